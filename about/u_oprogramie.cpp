@@ -1,0 +1,109 @@
+#include "about/u_oprogramie.h"
+
+#include "about/browser_command.h"
+#include "game/u_operacje.h"
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QUrl>
+
+TFOprogramie* FOprogramie = nullptr;
+
+TFOprogramie::TFOprogramie(QWidget* parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QFont memoFont(QStringLiteral("Tahoma"));
+    memoFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    memoFont.setPixelSize(13);
+    Memo1->setFont(memoFont);
+    QFont linkFont = LWebLink->font();
+    linkFont.setPixelSize(19);
+    linkFont.setUnderline(true);
+    LWebLink->setFont(linkFont);
+    QFont okFont(QStringLiteral("MS Sans Serif"));
+    okFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    okFont.setPixelSize(11);
+    okFont.setBold(true);
+    Button1->setFont(okFont);
+
+    const QPixmap logo(QStringLiteral(":/logo.png"));
+    Image1->setPixmap(logo.scaled(Image1->size() * devicePixelRatioF(), Qt::KeepAspectRatio,
+                                  Qt::SmoothTransformation));
+    Image1->installEventFilter(this);
+    LWebLink->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, &TFOprogramie::Button1Click);
+    FormCreate();
+}
+
+QString TFOprogramie::makerAddress()
+{
+    const QString configured = QStringLiteral(KLOCKO_HELP_URL);
+    if (!configured.isEmpty())
+        return configured;
+    // The help page is installed beside the program.
+    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/pomoc.html"))
+        .toString();
+}
+
+void TFOprogramie::FormCreate()
+{
+    QTextCursor cursor(Memo1->document()->firstBlock());
+    cursor.select(QTextCursor::BlockUnderCursor);
+    cursor.insertText(QStringLiteral("Klockomania, wersja %1 — układanie wyrazów z rozsypanych liter")
+                          .arg(QStringLiteral(KLOCKO_VERSION)));
+}
+
+void TFOprogramie::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFOprogramie::FormShow()
+{
+    if (FOperacje)
+        move(FOperacje->x() + 8, FOperacje->y() + 37);
+}
+
+bool TFOprogramie::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image1 || watched == LWebLink) {
+        auto* w = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Enter:
+            w->setCursor(Qt::PointingHandCursor);
+            break;
+        case QEvent::Leave:
+            w->setCursor(Qt::ArrowCursor);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                Image1Click();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFOprogramie::Button1Click()
+{
+    accept();
+}
+
+void TFOprogramie::Image1Click()
+{
+    platform::Platform& sys = platform::current();
+    const platform::BrowserCommand browser = sys.defaultBrowser();
+    sys.diagnostic(QStringLiteral("Path=") + browser.program + QStringLiteral(" Params=") + browser.params);
+    const QString url = makerAddress();
+    if (!sys.startProcess(browser.program, rules::browserArguments(browser.params, url)))
+        sys.errorDialog(this, QStringLiteral("Nie udało się otworzyć przeglądarki internetowej."));
+}

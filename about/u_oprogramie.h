@@ -1,0 +1,30 @@
+#pragma once
+// The about window: what the program is, its terms, and a link to its help page.
+
+#include "ui_u_oprogramie.h"
+
+#include <QDialog>
+
+class TFOprogramie : public QDialog, public Ui::TFOprogramie {
+    Q_OBJECT
+public:
+    explicit TFOprogramie(QWidget* parent = nullptr);
+
+    // The page the logo and the link open.
+    static QString makerAddress();
+
+    void FormCreate();
+
+public slots:
+    void Button1Click();
+    void Image1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+};
+
+extern TFOprogramie* FOprogramie;

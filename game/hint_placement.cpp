@@ -1,0 +1,32 @@
+#include "game/hint_placement.h"
+
+#include <cmath>
+
+namespace rules {
+
+QPoint wordUnderPicture(const QRect& box, const QSize& picture, const QSize& label)
+{
+    const int iw = box.width(), ih = box.height();
+    int left, top;
+    if (picture.width() <= 0 || picture.height() <= 0) {
+        left = iw / 2 + box.left() - label.width() / 2;
+        top = box.top() + ih;
+    } else {
+        const double r = double(picture.width()) / double(picture.height());
+        // nearbyint rounds halves to even under the default rounding mode
+        if (r < 1) {
+            const int shownWidth = static_cast<int>(std::nearbyint(ih * r));
+            left = shownWidth / 2 + box.left() - label.width() / 2;
+            top = box.top() + ih;
+        } else {
+            const int shownHeight = static_cast<int>(std::nearbyint(iw / r));
+            top = box.top() + shownHeight + label.height() / 3;
+            left = iw / 2 + box.left() - label.width() / 2;
+        }
+    }
+    if (left < 10)
+        left = 10;
+    return QPoint(left, top);
+}
+
+} // namespace rules

@@ -1,0 +1,15 @@
+#pragma once
+// Where the written word goes under the picture.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace rules {
+
+// The word label's top-left: centred under the picture's shown width, just below the box
+// for a portrait picture, a third of the label's height below the picture's shown bottom
+// for a landscape one; never left of x = 10. With no picture yet, centred under the box.
+QPoint wordUnderPicture(const QRect& box, const QSize& picture, const QSize& label);
+
+} // namespace rules

@@ -1,0 +1,49 @@
+#include "game/picture_box.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+bool PictureBox::load(const QString& path)
+{
+    // Only ordinary files: a FIFO or a device behind a .jpg name would block the reader.
+    if (!QFileInfo(path).isFile())
+        return false;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    reader.setDecideFormatFromContent(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty())
+        return false;
+    // EXIF rotation is applied after scaling, so fit the upright size and scale the
+    // stored one; decoding at the shown size lets the JPEG decoder skip most of the work.
+    const bool swaps = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize upright = swaps ? stored.transposed() : stored;
+    const QSize box = size().expandedTo(QSize(1, 1)) * devicePixelRatioF();
+    QSize target = upright.scaled(box, Qt::KeepAspectRatio).boundedTo(upright);
+    if (target.isEmpty())
+        target = QSize(1, 1);
+    reader.setScaledSize(swaps ? target.transposed() : target);
+    QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    m_image = std::move(image);
+    m_pictureSize = upright;
+    update();
+    return true;
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize shown = m_image.size().scaled(size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(QPoint(0, 0), shown), m_image);
+}

@@ -1,0 +1,51 @@
+#include "game/tile_rules.h"
+
+namespace rules {
+
+int draw(std::mt19937& random, int k)
+{
+    return std::uniform_int_distribution<int>(0, k)(random);
+}
+
+int chooseTile(int maxTile, TileSet used, int letterCount, std::mt19937& random)
+{
+    if (used == 0)
+        return draw(random, 1) == 0 ? 7 : 10;
+    if (used == tileBit(7))
+        return 10;
+    if (used == tileBit(10))
+        return 7;
+    if (letterCount > 4) {
+        const bool has2 = hasTile(used, 2), has3 = hasTile(used, 3);
+        if (!has2 && !has3)
+            return draw(random, 1) == 0 ? 2 : 3;
+        if (has2 != has3)
+            return has2 ? 3 : 2;
+    }
+    for (;;) {
+        const int r = draw(random, maxTile);
+        if (r != 0 && !hasTile(used, r))
+            return r;
+    }
+}
+
+std::array<int, 21> spreadShifts(int windowWidth, int letterCount,
+                                 const std::array<bool, 21>& visible)
+{
+    std::array<int, 21> shift{};
+    if (letterCount <= 6)
+        return shift;
+    const int d = (windowWidth - 1024) / 3;
+    static constexpr int rowCorrection[5] = {-20, 0, -25, 0, -25};
+    for (int row = 0; row < 5; ++row) {
+        const int a = row * 4 + 1;
+        if (!visible[a])
+            continue;
+        shift[a + 1] = d;
+        shift[a + 2] = 2 * d;
+        shift[a + 3] = 3 * d + rowCorrection[row];
+    }
+    return shift;
+}
+
+} // namespace rules

@@ -1,0 +1,30 @@
+#pragma once
+// Which tile carries which letter, and how the tile field widens with the window.
+
+#include <QtGlobal>
+
+#include <array>
+#include <random>
+
+namespace rules {
+
+// A set of tile numbers 1..20, bit n for tile n.
+using TileSet = quint32;
+constexpr TileSet tileBit(int n) { return TileSet(1) << n; }
+constexpr bool hasTile(TileSet s, int n) { return (s & tileBit(n)) != 0; }
+
+// The tile for the next letter. The first two letters sit in the middle of the field
+// (tiles 7 and 10); in words of five letters or more letters 3 and 4 take the middle of
+// the top row (tiles 2 and 3); the rest go to free tiles, all equally likely.
+int chooseTile(int maxTile, TileSet used, int letterCount, std::mt19937& random);
+
+// Uniform integer in 0..k.
+int draw(std::mt19937& random, int k);
+
+// How far the columns of the tile field move for a window width: d, 2d and 3d + k for
+// the second, third and fourth tile of a row whose first tile is showing. Entry n is the
+// shift of tile n; words of six letters or fewer are never spread.
+std::array<int, 21> spreadShifts(int windowWidth, int letterCount,
+                                 const std::array<bool, 21>& visible);
+
+} // namespace rules

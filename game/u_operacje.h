@@ -1,0 +1,135 @@
+#pragma once
+// The game window: the main window and the owner of the game state.
+
+#include "game/band_rules.h"
+#include "game/tile_rules.h"
+#include "ui_u_operacje.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QMainWindow>
+#include <QPoint>
+#include <QTimer>
+
+#include <array>
+#include <random>
+#include <vector>
+
+class TMediaPlayerVox;
+
+class TFOperacje : public QMainWindow, public Ui::TFOperacje {
+    Q_OBJECT
+public:
+    explicit TFOperacje(QWidget* parent = nullptr);
+    ~TFOperacje() override;
+
+    QTimer* TimerOpozniacz;
+    QTimer* TimerOrderOk;
+
+    // Sound paths and tile settings the settings window writes here.
+    QString RewardSound;
+    QString WrongSound;
+    QString SnapSound;
+    QColor DragColor;
+    QPoint DragStart;
+    QPoint DragNow;
+    int LetterCount = 0;
+    int TileMidY = 0;
+    int TileMidX = 0;
+
+    // The random generator of the game; seeded from the clock when the window is shown.
+    std::mt19937 Random;
+
+    void FormCreate();
+    void ApplySettings();
+    void FitWindowToScreen();
+    void PlaceBand();
+    void PlaceButtonRow();
+
+    QByteArray NazwaUcieta(const QByteArray& name) const;
+    qint16 CountLetters(const QByteArray& word) const;
+    QLabel* UchwytDoEtyk(const QString& name) const;
+
+    void PlayWav(const QString& fileName, bool delayed);
+
+    // Letter tiles
+    void ResetTiles();
+    void DealTiles(const QByteArray& fileName);
+    int ChooseTile(int maxTile, rules::TileSet used);
+    rules::TileSet VisibleTiles() const;
+    void SpreadTiles();
+
+    // Picture choice and puzzle flow
+    void ChooseNextPicture();
+    void PokazNazwePodObrazkiem(const QString& text);
+    QByteArray currentWord() const;
+    QString wordRecording() const;
+
+    // Dragging and the band
+    bool IsInBand(const QLabel* tile) const;
+    bool AllTilesInBand() const;
+    rules::Band band() const;
+    void wordCheck();
+    int LeftmostTile(rules::TileSet set) const;
+    void ZobrazujRownoUlozoneSlowo(const QByteArray& text);
+
+    // Tile commands
+    QLabel* LeftmostBandTile() const;
+    void CloseWidestGap();
+
+    // The colour of the selected colour button of the settings window.
+    QColor selectedDragColor() const;
+    // A label takes the size of its caption in its font.
+    static void fitTile(QLabel* label);
+    static void setTextColor(QLabel* label, const QColor& color);
+    // Whether Label1 still answers the mouse (not while it shows the solved word).
+    bool label1Attached() const { return m_label1Attached; }
+
+    // Screen size the window fits itself to; tests may fix it.
+    void setScreenSizeForFitting(QSize size) { m_screenOverride = size; }
+
+public slots:
+    void FormShow();
+    void ParametryClick();
+    void OProgramieClick();
+    void TimerOpozniaczTimer();
+    void BitBtnDalejClick();
+    void BPominClick();
+    void BGrajClick();
+    void BPodpowiedzClick();
+    void BMieszajClick();
+    void BShiftLeftClick();
+    void BRozsunClick();
+    void Button1Click();
+    void TimerOrderOkTimer();
+
+    void Label1MouseEnter(QLabel* tile);
+    void Label1MouseLeave(QLabel* tile);
+    void Label1MouseDown(QLabel* tile, const QPoint& cursor);
+    void Label1MouseMove(QLabel* tile, Qt::MouseButtons buttons, const QPoint& cursor);
+    void Label1MouseUp(QLabel* tile);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QSize screenSize() const;
+
+    bool m_shown = false;
+    bool m_bandPlaced = false;
+    bool m_label1Attached = true;
+    QSize m_screenOverride;
+};
+
+// The game's shared state, one instance of each for the whole process.
+extern TFOperacje* FOperacje;
+extern std::array<quint8, 21> TileOfLetter;     // [1..20]: tile of the i-th letter
+extern std::vector<bool> ShownPictures;         // list indices shown in no-repeat mode
+extern TMediaPlayerVox* Player;
+extern QString PicturesDir;                     // picture folder with a trailing "/"
+extern QByteArray ArrangedWord;
+extern std::array<int, 21> HomeLeft;            // [1..20]: design places of the tiles
+extern std::array<int, 21> HomeTop;
+extern int LastPicture;

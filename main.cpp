@@ -1,0 +1,28 @@
+// The program's entry: the three windows are created in their fixed order, then the
+// message loop runs.
+
+#include "about/u_oprogramie.h"
+#include "game/u_operacje.h"
+#include "platform/system_platform.h"
+#include "settings/u_parametry.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Klockomania"));
+    platform::SystemPlatform system;
+    platform::install(&system);
+
+    // The game window first: the settings window writes into it while it is created.
+    auto* game = new TFOperacje;
+    FParametry = new TFParametry(game);
+    FOprogramie = new TFOprogramie(game);
+
+    game->show();
+    const int code = app.exec();
+    delete game;
+    platform::install(nullptr);
+    return code;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The services the game needs from the system: dialogs, ending the process, sound, the
+// default browser. Game code calls only this interface so that tests can install a
+// recording fake instead of the real one.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace platform {
+
+enum class MessageIcon { Information, Warning };
+
+struct BrowserCommand {
+    QString program;   // path or name of the opener
+    QString params;    // argument template, "%s" stands for the address
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal message box with one OK button; returns when the user closed it.
+    virtual void messageBox(QWidget* parent, const QString& caption, const QString& text,
+                            MessageIcon icon) = 0;
+    // Modal error dialog with one OK button, captioned "Błąd".
+    virtual void errorDialog(QWidget* parent, const QString& text) = 0;
+    // Orderly stop: the process ends at once with `code`, no further window event runs.
+    // A test fake records the call and returns; callers must return right after it.
+    virtual void exitProcess(int code) = 0;
+
+    // Starts playing a sound file and returns at once; a sound still playing is cut.
+    // Returns false when nothing could be played (missing, undecodable, no device).
+    virtual bool playSound(const QString& path) = 0;
+    virtual void beep() = 0;
+
+    // The system's folder chooser; an empty string when the user cancelled.
+    virtual QString chooseFolder(QWidget* parent, const QString& start) = 0;
+
+    virtual BrowserCommand defaultBrowser() = 0;
+    // Starts a program detached, with an argument list (never through a shell).
+    virtual bool startProcess(const QString& program, const QStringList& args) = 0;
+    virtual void diagnostic(const QString& line) = 0;
+
+    // The system's own "task done" sound, played as the alternative reward.
+    virtual QString systemRewardSound() const = 0;
+};
+
+// The platform in use. Production installs SystemPlatform in main(); tests install a fake.
+Platform& current();
+void install(Platform* p);
+
+} // namespace platform

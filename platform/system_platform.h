@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/platform.h"
+
+#include <memory>
+
+class AudioOutput;
+
+namespace platform {
+
+// The real services: Qt dialogs, the sound card through AudioOutput, xdg-open.
+class SystemPlatform : public Platform {
+public:
+    SystemPlatform();
+    ~SystemPlatform() override;
+
+    void messageBox(QWidget* parent, const QString& caption, const QString& text,
+                    MessageIcon icon) override;
+    void errorDialog(QWidget* parent, const QString& text) override;
+    [[noreturn]] void exitProcess(int code) override;
+    bool playSound(const QString& path) override;
+    void beep() override;
+    QString chooseFolder(QWidget* parent, const QString& start) override;
+    BrowserCommand defaultBrowser() override;
+    bool startProcess(const QString& program, const QStringList& args) override;
+    void diagnostic(const QString& line) override;
+    QString systemRewardSound() const override;
+
+private:
+    std::unique_ptr<AudioOutput> m_audio;
+};
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#include "settings/picture_catalogue.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool hasJpgExtension(const QByteArray& name)
+{
+    return name.size() >= 4 && name.right(4).toLower() == ".jpg";
+}
+
+bool isValidUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// Regular file once links are followed: FIFOs, sockets, devices and folders would block
+// or mislead whoever opens them.
+bool isRegularFile(const QByteArray& path)
+{
+    struct stat st {};
+    return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+void PictureCatalogue::setDirectory(const QString& folder)
+{
+    if (m_loaded && folder == m_folder)
+        return;
+    m_folder = folder;
+    m_loaded = true;
+    reread();
+}
+
+void PictureCatalogue::reread()
+{
+    m_items.clear();
+    m_undecodable.clear();
+    m_index = -1;
+    m_readable = false;
+
+    // The listing is read byte-wise: names that are not UTF-8 must be seen to be reported.
+    const QByteArray dirPath = QFile::encodeName(m_folder);
+    DIR* dir = ::opendir(dirPath.isEmpty() ? "." : dirPath.constData());
+    if (!dir)
+        return;
+    m_readable = true;
+    const QByteArray prefix = dirPath.isEmpty() ? QByteArray() : dirPath + '/';
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.') || !hasJpgExtension(name))
+            continue;
+        if (!isRegularFile(prefix + name))
+            continue;
+        if (isValidUtf8(name))
+            m_items.append(name);
+        else
+            m_undecodable.append(name);
+    }
+    ::closedir(dir);
+
+    std::sort(m_items.begin(), m_items.end(), [](const QByteArray& a, const QByteArray& b) {
+        const int c = QString::compare(QString::fromUtf8(a), QString::fromUtf8(b), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    std::sort(m_undecodable.begin(), m_undecodable.end());
+}
+
+QByteArray PictureCatalogue::item(int index) const
+{
+    return index >= 0 && index < count() ? m_items[index] : QByteArray();
+}
+
+void PictureCatalogue::setItemIndex(int index)
+{
+    m_index = (index >= 0 && index < count()) ? index : -1;
+}
+
+QByteArray PictureCatalogue::currentItem() const
+{
+    return item(m_index);
+}

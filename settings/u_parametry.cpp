@@ -1,0 +1,395 @@
+#include "settings/u_parametry.h"
+
+#include "game/u_operacje.h"
+#include "platform/platform.h"
+#include "settings/name_check.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProxyStyle>
+
+TFParametry* FParametry = nullptr;
+bool FolderChanged = false;
+
+QString zasobyFile(const char* name)
+{
+    return QDir::currentPath() + QStringLiteral("/Zasoby/") + QString::fromUtf8(name);
+}
+
+namespace {
+
+// Hints appear almost at once, for every window of the program.
+class QuickHintStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+void setPixelFont(QWidget* w, int px, bool bold, const char* family = "MS Sans Serif")
+{
+    QFont f = w->font();
+    f.setFamilies({QString::fromLatin1(family), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(px);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+} // namespace
+
+TFParametry::TFParametry(QWidget* parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+    // No close button: OK is the way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    setPixelFont(this, 11, false);
+    for (QWidget* w : {static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(CBPodpGlos),
+                       static_cast<QWidget*>(CBPodpPismo), static_cast<QWidget*>(CBPodpStale)})
+        setPixelFont(w, 15, false);
+    setPixelFont(CBPomin, 13, true);
+    setPixelFont(Label6, 13, true);
+    setPixelFont(EPoziom, 16, true);
+    setPixelFont(BPlus, 11, true);
+    setPixelFont(BMinus, 15, true);
+    setPixelFont(LCount, 11, true);
+    setPixelFont(Label2, 11, true);
+    setPixelFont(BOK, 11, true);
+    setPixelFont(BDomyslne, 11, false);
+    GroupBox6->setFont(QApplication::font());
+    for (QRadioButton* rb : {RBBlack, RBBlue, RBMaroon, RBGreen, RBRed})
+        setPixelFont(rb, 11, true);
+    // The sample letter: the template of the tiles' font.
+    QFont litera(QStringLiteral("Arial"));
+    litera.setPixelSize(35);
+    litera.setBold(true);
+    LLitera->setFont(litera);
+    LLitera->setStyleSheet(QStringLiteral("color: black;"));
+
+    connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
+    connect(BPlus, &QPushButton::clicked, this, &TFParametry::BPlusClick);
+    connect(BMinus, &QPushButton::clicked, this, &TFParametry::BMinusClick);
+    connect(BDomyslne, &QPushButton::clicked, this, &TFParametry::BDomyslneClick);
+    connect(CBNoObraz, &QCheckBox::toggled, this, &TFParametry::CBNoObrazChange);
+    connect(CBPodpGlos, &QCheckBox::toggled, this, &TFParametry::CBPodpGlosChange);
+    connect(CBPodpPismo, &QCheckBox::toggled, this, &TFParametry::CBPodpPismoChange);
+    connect(CBPomin, &QCheckBox::toggled, this, &TFParametry::CBPominChange);
+    connect(CBPodpStale, &QCheckBox::toggled, this, &TFParametry::CBPodpStaleChange);
+    // In an exclusive group both the old and the new button change; the size and font in
+    // force must be the selected button's, so only the newly selected one acts.
+    for (QRadioButton* rb : {RBSmall, RBMedium, RBBig})
+        connect(rb, &QRadioButton::toggled, this, [this, rb](bool on) {
+            if (on)
+                RBSmallChange(rb);
+        });
+    for (QRadioButton* rb : {RBTimesNewRoman, RBArial})
+        connect(rb, &QRadioButton::toggled, this, [this, rb](bool on) {
+            if (on)
+                RBTimesNewRomanChange(rb);
+        });
+    RBOkrzyk->installEventFilter(this);
+    RBOklaski->installEventFilter(this);
+    connect(DEKatalog, &QLineEdit::textChanged, this, &TFParametry::DEKatalogChange);
+    connect(DEKatalogBrowse, &QToolButton::clicked, this, &TFParametry::DEKatalogBrowseClick);
+
+    FormCreate();
+}
+
+void TFParametry::FormCreate()
+{
+    // Same string as the edit's own text, so the folder procedure does not run yet.
+    DEKatalog->setText(FileListBox1.directory());
+    if (!dynamic_cast<QuickHintStyle*>(QApplication::style()))
+        QApplication::setStyle(new QuickHintStyle);
+    SetDefaults();
+}
+
+QString TFParametry::clappingFile() const
+{
+    return zasobyFile("oklaski.wav");
+}
+
+void TFParametry::SetDefaults()
+{
+    DEKatalog->setText(QDir::currentPath() + QStringLiteral("/Zasoby"));
+    CBNoGlos->setChecked(false);
+    CBNoObraz->setChecked(false);
+    CBPodpGlos->setChecked(true);
+    CBPodpPismo->setChecked(false);
+    CBPomin->setChecked(true);
+    EPoziom->setText(QStringLiteral("5"));
+    RBBig->setChecked(true);
+    RBArial->setChecked(true);
+    CBGrid->setChecked(true);
+    CBBeep->setChecked(true);
+    RBRed->setChecked(true);
+    QFont litera = LLitera->font();
+    litera.setPointSize(62);
+    LLitera->setFont(litera);
+    CBNoRepeat->setChecked(true);
+    const QString tada = platform::current().systemRewardSound();
+    if (QFileInfo(tada).isFile()) {
+        RBOkrzyk->setChecked(true);
+        FOperacje->RewardSound = tada;
+    } else {
+        RBOklaski->setChecked(true);
+        FOperacje->RewardSound = clappingFile();
+    }
+    FOperacje->WrongSound = zasobyFile("zle.wav");
+    FOperacje->SnapSound = zasobyFile("plusk_curbed.wav");
+    BOK->setEnabled(true);
+}
+
+void TFParametry::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFParametry::FormShow()
+{
+    LCount->setText(QString::number(FileListBox1.count()));
+    ListBox1->clear();
+    for (const QByteArray& name : FileListBox1.items())
+        ListBox1->addItem(QString::fromUtf8(name));
+    FolderChanged = false;
+    resize(width(), (FOperacje->height() / 10) * 9);
+}
+
+void TFParametry::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would close the window behind OK's back.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFParametry::closeEvent(QCloseEvent* event)
+{
+    // Only OK closes the window while the game runs; the game's own end hides it.
+    if (FOperacje && FOperacje->isVisible()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+bool TFParametry::eventFilter(QObject* watched, QEvent* event)
+{
+    // The reward buttons react to the user's mouse clicks only, after the click has
+    // changed the selection.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == RBOkrzyk)
+            QMetaObject::invokeMethod(this, &TFParametry::RBOkrzykMouseUp, Qt::QueuedConnection);
+        else if (watched == RBOklaski)
+            QMetaObject::invokeMethod(this, &TFParametry::RBOklaskiMouseUp, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFParametry::BOKClick()
+{
+    FOperacje->DragColor = FOperacje->selectedDragColor();
+    if (FolderChanged)
+        FOperacje->BitBtnDalejClick();
+    accept();
+}
+
+void TFParametry::BPlusClick()
+{
+    const int n = poziom();
+    if (n < 18) {
+        EPoziom->setText(QString::number(n + 1));
+        if (CBPomin->isChecked())
+            UpdatePominButton();
+    }
+}
+
+void TFParametry::BMinusClick()
+{
+    const int n = poziom();
+    if (n > 1) {
+        EPoziom->setText(QString::number(n - 1));
+        if (CBPomin->isChecked())
+            UpdatePominButton();
+    }
+}
+
+void TFParametry::UpdatePominButton()
+{
+    FOperacje->BPomin->setVisible(poziom() <= FOperacje->LetterCount);
+}
+
+void TFParametry::BDomyslneClick()
+{
+    SetDefaults();
+}
+
+void TFParametry::CBNoObrazChange()
+{
+    FOperacje->Image1->setVisible(!CBNoObraz->isChecked());
+}
+
+void TFParametry::CBPodpGlosChange()
+{
+    FOperacje->BGraj->setVisible(CBPodpGlos->isChecked());
+}
+
+void TFParametry::CBPodpPismoChange()
+{
+    FOperacje->BPodpowiedz->setVisible(CBPodpPismo->isChecked());
+    if (CBPodpStale->isChecked())
+        CBPodpStale->setChecked(false);
+}
+
+void TFParametry::CBPominChange()
+{
+    FOperacje->BPomin->setVisible(CBPomin->isChecked());
+}
+
+void TFParametry::CBPodpStaleChange()
+{
+    if (CBPodpStale->isChecked()) {
+        if (CBPodpPismo->isChecked())
+            CBPodpPismo->setChecked(false);
+        // With no current picture (a folder without pictures) there is no word to show.
+        const QByteArray name = FileListBox1.currentItem();
+        const QByteArray word = FOperacje->NazwaUcieta(name);
+        FOperacje->PokazNazwePodObrazkiem(QString::fromUtf8(word));
+    } else {
+        FOperacje->PokazNazwePodObrazkiem(QStringLiteral(" "));
+    }
+}
+
+void TFParametry::RBSmallChange(QObject* sender)
+{
+    int points = 62, midY = 45, midX = 45;
+    if (sender == RBSmall) {
+        points = 42;
+        midY = midX = 40;
+    } else if (sender == RBMedium) {
+        points = 52;
+        midY = midX = 40;
+    }
+    FOperacje->TileMidY = midY;
+    FOperacje->TileMidX = midX;
+    QFont litera = LLitera->font();
+    litera.setPointSize(points);
+    LLitera->setFont(litera);
+    for (int i = 1; i <= 20; ++i) {
+        QLabel* tile = FOperacje->UchwytDoEtyk(QStringLiteral("label") + QString::number(i));
+        QFont f = tile->font();
+        f.setPointSize(LLitera->font().pointSize());
+        tile->setFont(f);
+        FOperacje->fitTile(tile);
+    }
+    QFont podp = FOperacje->LPodp->font();
+    podp.setPointSize(LLitera->font().pointSize() / 2);
+    FOperacje->LPodp->setFont(podp);
+    FOperacje->fitTile(FOperacje->LPodp);
+}
+
+void TFParametry::RBTimesNewRomanChange(QObject* sender)
+{
+    const QString family = sender == RBTimesNewRoman ? QStringLiteral("Times New Roman")
+                                                     : QStringLiteral("Arial");
+    QFont litera = LLitera->font();
+    litera.setFamily(family);
+    LLitera->setFont(litera);
+    for (int i = 1; i <= 20; ++i) {
+        QLabel* tile = FOperacje->UchwytDoEtyk(QStringLiteral("label") + QString::number(i));
+        QFont f = tile->font();
+        f.setFamily(LLitera->font().family());
+        tile->setFont(f);
+        FOperacje->fitTile(tile);
+    }
+}
+
+void TFParametry::RBOklaskiMouseUp()
+{
+    if (RBOklaski->isChecked())
+        FOperacje->RewardSound = clappingFile();
+}
+
+void TFParametry::RBOkrzykMouseUp()
+{
+    const QString tada = platform::current().systemRewardSound();
+    const bool exists = QFileInfo(tada).isFile();
+    if (RBOkrzyk->isChecked() && !exists) {
+        platform::current().errorDialog(
+            this, QStringLiteral("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!"));
+        RBOklaski->setChecked(true);
+    }
+    if (RBOkrzyk->isChecked() && exists)
+        FOperacje->RewardSound = tada;
+}
+
+void TFParametry::DEKatalogChange()
+{
+    const QString folder = DEKatalog->text();
+    FolderChanged = FileListBox1.directory() != folder;
+    FileListBox1.setDirectory(folder);
+    const int n = FileListBox1.count();
+    LCount->setText(QString::number(n));
+    if (n < 1 && FileListBox1.undecodableNames().isEmpty()) {
+        ListBox1->clear();
+        platform::current().errorDialog(
+            this, QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
+        BOK->setEnabled(false);
+        return;
+    }
+    BOK->setEnabled(true);
+    if (n >= 1)
+        PicturesDir = FileListBox1.directory() + QLatin1Char('/');
+    ListBox1->clear();
+    for (const QByteArray& name : FileListBox1.items())
+        ListBox1->addItem(QString::fromUtf8(name));
+    ValidatePictureNames();
+}
+
+void TFParametry::ValidatePictureNames()
+{
+    const auto refuse = [this](const QString& text) {
+        platform::current().messageBox(this, QStringLiteral("Klockomania"), text,
+                                       platform::MessageIcon::Warning);
+        platform::current().exitProcess(0);
+    };
+    const int n = FileListBox1.count();
+    for (int i = 0; i < n; ++i) {
+        FileListBox1.setItemIndex(i);
+        const QByteArray word = FOperacje->NazwaUcieta(FileListBox1.currentItem());
+        switch (rules::checkWord(word)) {
+        case rules::NameProblem::ForbiddenChar:
+            return refuse(rules::forbiddenCharMessage(QString::fromUtf8(word)));
+        case rules::NameProblem::TooLong:
+            return refuse(rules::tooLongMessage(QString::fromUtf8(word), rules::wordCharCount(word)));
+        case rules::NameProblem::None:
+            break;
+        }
+    }
+    // A name that is not UTF-8 cannot be dealt as letters; the parent is told which file.
+    if (!FileListBox1.undecodableNames().isEmpty()) {
+        const QByteArray word = FOperacje->NazwaUcieta(FileListBox1.undecodableNames().first());
+        return refuse(rules::forbiddenCharMessage(QString::fromUtf8(word)));
+    }
+}
+
+void TFParametry::DEKatalogBrowseClick()
+{
+    const QString chosen = platform::current().chooseFolder(this, DEKatalog->text());
+    if (!chosen.isEmpty())
+        DEKatalog->setText(chosen);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The settings window: its controls are the game's options, read by the game at the
+// moment it needs them. It also keeps the picture catalogue.
+
+#include "settings/picture_catalogue.h"
+#include "ui_u_parametry.h"
+
+#include <QDialog>
+
+class TFParametry : public QDialog, public Ui::TFParametry {
+    Q_OBJECT
+public:
+    explicit TFParametry(QWidget* parent = nullptr);
+
+    // The hidden file list of the picture folder.
+    PictureCatalogue FileListBox1;
+
+    void FormCreate();
+    void SetDefaults();
+    void ValidatePictureNames();
+    void UpdatePominButton();
+
+    int poziom() const { return EPoziom->text().toInt(); }
+
+public slots:
+    void BOKClick();
+    void BPlusClick();
+    void BMinusClick();
+    void BDomyslneClick();
+    void CBNoObrazChange();
+    void CBPodpGlosChange();
+    void CBPodpPismoChange();
+    void CBPominChange();
+    void CBPodpStaleChange();
+    void RBSmallChange(QObject* sender);
+    void RBTimesNewRomanChange(QObject* sender);
+    void RBOkrzykMouseUp();
+    void RBOklaskiMouseUp();
+    void DEKatalogChange();
+    void DEKatalogBrowseClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+    QString clappingFile() const;
+};
+
+extern TFParametry* FParametry;
+// Whether the last change of the folder edit moved the catalogue to another folder.
+extern bool FolderChanged;
+
+// Paths of the three effect sounds, always in "Zasoby" beneath the current directory.
+QString zasobyFile(const char* name);

@@ -1,0 +1,61 @@
+#include "sound/u_pudlo.h"
+
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <exception>
+
+TMediaPlayerVox::TMediaPlayerVox(QTimer* delayTimer)
+    : m_delayTimer(delayTimer)
+{
+}
+
+void TMediaPlayerVox::Play()
+{
+    if (Delayed) {
+        // Arming a running timer must not restart its count.
+        if (!m_delayTimer->isActive())
+            m_delayTimer->start();
+        return;
+    }
+    PlayNow();
+}
+
+QString TMediaPlayerVox::copyFolder()
+{
+    const QString temp = qEnvironmentVariable("TEMP");
+    return temp.isEmpty() ? QDir::tempPath() : temp;
+}
+
+namespace {
+
+// Replaces the copy with a fresh one; false when the copy could not be made whole. A
+// failed copy leaves no file behind, so a stale sound can never be played in its place.
+bool makeFreshCopy(const QString& source, const QString& copy)
+{
+    QFile::remove(copy);
+    if (source.isEmpty() || !QFileInfo(source).isFile())
+        return false;
+    if (QFile::copy(source, copy))
+        return true;
+    QFile::remove(copy);
+    return false;
+}
+
+} // namespace
+
+void TMediaPlayerVox::PlayNow()
+{
+    try {
+        CopyPath = QDir(copyFolder()).filePath(QStringLiteral("kopia_ansii.wav"));
+        if (makeFreshCopy(FileName, CopyPath))
+            platform::current().playSound(CopyPath);
+    } catch (const std::exception&) {
+        platform::current().beep();
+    }
+    m_delayTimer->stop();
+}

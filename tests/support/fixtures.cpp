@@ -1,0 +1,114 @@
+#include "tests/support/fixtures.h"
+
+#include "about/u_oprogramie.h"
+#include "game/u_operacje.h"
+#include "settings/u_parametry.h"
+
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fixtures {
+
+void writeJpeg(const QString& path, QSize size, Qt::GlobalColor color)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(color);
+    if (!img.save(path, "JPEG"))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray wavBytes(int samples, qint16 level)
+{
+    QByteArray data;
+    const auto put32 = [&](quint32 v) { data.append(reinterpret_cast<const char*>(&v), 4); };
+    const auto put16 = [&](quint16 v) { data.append(reinterpret_cast<const char*>(&v), 2); };
+    const quint32 bytes = static_cast<quint32>(samples) * 2;
+    data.append("RIFF");
+    put32(36 + bytes);
+    data.append("WAVEfmt ");
+    put32(16);
+    put16(1);       // PCM
+    put16(1);       // mono
+    put32(8000);
+    put32(16000);
+    put16(2);
+    put16(16);
+    data.append("data");
+    put32(bytes);
+    for (int i = 0; i < samples; ++i)
+        put16(static_cast<quint16>(i % 2 ? level : -level));
+    return data;
+}
+
+void writeWav(const QString& path, int samples, qint16 level)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(wavBytes(samples, level)) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void writeRawNamedFile(const QString& folder, const QByteArray& name, const QByteArray& content)
+{
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, content.constData(), content.size()) != content.size())
+        qFatal("cannot write raw-named file");
+    ::close(fd);
+}
+
+Workspace::Workspace()
+    : m_previous(QDir::currentPath())
+{
+    QDir(m_dir.path()).mkdir(QStringLiteral("Zasoby"));
+    QDir::setCurrent(m_dir.path());
+}
+
+Workspace::~Workspace()
+{
+    QDir::setCurrent(m_previous);
+}
+
+void Workspace::addPictures(const QString& folder, const QStringList& fileNames, bool recordings)
+{
+    QDir().mkpath(folder);
+    for (const QString& name : fileNames) {
+        writeJpeg(folder + QLatin1Char('/') + name);
+        if (recordings)
+            writeWav(folder + QLatin1Char('/') + name.left(name.size() - 4) + QStringLiteral(".wav"));
+    }
+}
+
+void Workspace::addEffects()
+{
+    writeWav(zasoby() + QStringLiteral("/oklaski.wav"), 800, 3000);
+    writeWav(zasoby() + QStringLiteral("/zle.wav"), 800, 2000);
+    writeWav(zasoby() + QStringLiteral("/plusk_curbed.wav"), 800, 1500);
+}
+
+Game::Game(bool show)
+{
+    auto* game = new TFOperacje;
+    game->setScreenSizeForFitting(QSize(1920, 1080));
+    FParametry = new TFParametry(game);
+    FOprogramie = new TFOprogramie(game);
+    if (show)
+        game->show();
+}
+
+Game::~Game()
+{
+    delete FOperacje;   // owns the other two windows
+    FParametry = nullptr;
+    FOprogramie = nullptr;
+}
+
+TFOperacje* Game::window() const
+{
+    return FOperacje;
+}
+
+} // namespace fixtures

@@ -1,0 +1,53 @@
+#pragma once
+// Picture folders and game windows for tests, built in a temporary directory that
+// becomes the current directory (the game finds "Zasoby" beneath it).
+
+#include "tests/support/recording_platform.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TFOperacje;
+
+namespace fixtures {
+
+// A small real JPEG of the given size.
+void writeJpeg(const QString& path, QSize size = QSize(40, 30), Qt::GlobalColor color = Qt::red);
+// A short 16-bit mono WAV whose samples are all `level` (so files can be told apart).
+QByteArray wavBytes(int samples, qint16 level);
+void writeWav(const QString& path, int samples = 800, qint16 level = 1000);
+// A file name given as raw bytes (it may not be UTF-8).
+void writeRawNamedFile(const QString& folder, const QByteArray& name, const QByteArray& content);
+
+// A temporary working directory with an (initially empty) Zasoby folder in it.
+class Workspace {
+public:
+    Workspace();
+    ~Workspace();
+    QString root() const { return m_dir.path(); }
+    QString zasoby() const { return m_dir.path() + QStringLiteral("/Zasoby"); }
+    QString path(const QString& rel) const { return m_dir.filePath(rel); }
+    // Pictures (and, with recordings, a WAV per word) named by UTF-8 file names.
+    void addPictures(const QString& folder, const QStringList& fileNames, bool recordings = false);
+    void addEffects();   // oklaski.wav, zle.wav, plusk_curbed.wav with distinct levels
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// The three windows in their start-up order, on the recording platform.
+class Game {
+public:
+    explicit Game(bool show = true);
+    ~Game();
+    RecordingPlatform sys;
+    TFOperacje* window() const;
+};
+
+} // namespace fixtures

@@ -1,0 +1,62 @@
+#pragma once
+// A platform for tests: answers every dialog at once and records what the game asked for.
+
+#include "platform/platform.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct RecordedMessage {
+    QString caption;
+    QString text;
+    platform::MessageIcon icon;
+};
+
+struct RecordedSound {
+    QString path;
+    QByteArray content;   // the file's bytes at the moment it was played
+};
+
+struct RecordedProcess {
+    QString program;
+    QStringList args;
+};
+
+class RecordingPlatform : public platform::Platform {
+public:
+    RecordingPlatform() { platform::install(this); }
+    ~RecordingPlatform() override { platform::install(nullptr); }
+
+    QList<RecordedMessage> messages;
+    QStringList errors;
+    QList<int> exits;
+    QList<RecordedSound> sounds;
+    int beeps = 0;
+    QString folderAnswer;
+    platform::BrowserCommand browser{QStringLiteral("/usr/bin/xdg-open"), QStringLiteral("%s")};
+    bool startResult = true;
+    QList<RecordedProcess> started;
+    QStringList diagnostics;
+    QString rewardSound = QStringLiteral("/nonexistent/complete.oga");
+
+    void messageBox(QWidget*, const QString& caption, const QString& text,
+                    platform::MessageIcon icon) override
+    {
+        messages.append({caption, text, icon});
+    }
+    void errorDialog(QWidget*, const QString& text) override { errors.append(text); }
+    void exitProcess(int code) override { exits.append(code); }
+    bool playSound(const QString& path) override;
+    void beep() override { ++beeps; }
+    QString chooseFolder(QWidget*, const QString&) override { return folderAnswer; }
+    platform::BrowserCommand defaultBrowser() override { return browser; }
+    bool startProcess(const QString& program, const QStringList& args) override
+    {
+        started.append({program, args});
+        return startResult;
+    }
+    void diagnostic(const QString& line) override { diagnostics.append(line); }
+    QString systemRewardSound() const override { return rewardSound; }
+};

@@ -1,0 +1,424 @@
+// The game's pure rules, checked as tables of cases.
+
+#include "about/browser_command.h"
+#include "game/band_rules.h"
+#include "game/hint_placement.h"
+#include "game/picture_choice.h"
+#include "game/tile_rules.h"
+#include "game/window_fit.h"
+#include "game/word_rules.h"
+#include "settings/name_check.h"
+
+#include <QtTest>
+
+#include <map>
+#include <set>
+
+class RulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wordAndLetters_data();
+    void wordAndLetters();
+    void lettersNeverSplitACharacter();
+    void screenFitting_data();
+    void screenFitting();
+    void screenFittingEdges();
+    void buttonRowOnFullHd();
+    void nameCheck_data();
+    void nameCheck();
+    void nameMessages();
+    void tilePatternFrequencies();
+    void everyLetterGetsItsOwnTile();
+    void spreadShifts();
+    void noRepeatShowsEachPictureOnce();
+    void noRepeatRecordsIndicesBeyond256();
+    void repeatModeAvoidsOnlyThePrevious();
+    void bandEdgesAreInside();
+    void leftmostTieGoesToLowerNumber();
+    void shiftLeftSteps();
+    void closeWidestGap();
+    void wordUnderPicture();
+    void browserCommand_data();
+    void browserCommand();
+};
+
+// ---- words: catches cutting the wrong bytes or counting bytes instead of letters
+
+void RulesTest::wordAndLetters_data()
+{
+    QTest::addColumn<QByteArray>("fileName");
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<int>("letters");
+    QTest::newRow("kot") << QByteArray("kot.jpg") << QByteArray("kot") << 3;
+    QTest::newRow("Ala") << QByteArray("Ala.jpg") << QByteArray("Ala") << 3;
+    QTest::newRow("żaba") << QByteArray("żaba.jpg") << QByteArray("żaba") << 4;
+    QTest::newRow("żółw") << QByteArray("żółw.jpg") << QByteArray("żółw") << 4;
+    QTest::newRow("upper ext") << QByteArray("A.JPG") << QByteArray("A") << 1;
+    QTest::newRow("only ext") << QByteArray(".jpg") << QByteArray() << 0;
+    QTest::newRow("3 bytes") << QByteArray("abc") << QByteArray() << 0;
+    QTest::newRow("apostrophe") << QByteArray("o'k.jpg") << QByteArray("o'k") << 2;
+    QTest::newRow("trailing apostrophe") << QByteArray("ab'.jpg") << QByteArray("ab'") << 3;
+    QTest::newRow("trailing dot") << QByteArray("kot..jpg") << QByteArray("kot.") << 4;
+    QTest::newRow("euro sign") << QByteArray("a€b.jpg") << QByteArray("a€b") << 3;
+    QTest::newRow("emoji") << QByteArray("🐈.jpg") << QByteArray("🐈") << 1;
+    QTest::newRow("sign before Polish letter") << QByteArray("o'ż.jpg") << QByteArray("o'ż") << 2;
+    QTest::newRow("invalid byte joins the next") << QByteArray("k\xb3o.jpg") << QByteArray("k\xb3o") << 2;
+}
+
+void RulesTest::wordAndLetters()
+{
+    QFETCH(QByteArray, fileName);
+    QFETCH(QByteArray, word);
+    QFETCH(int, letters);
+    QCOMPARE(rules::wordOfFileName(fileName), word);
+    QCOMPARE(int(rules::countLetters(word)), letters);
+    QCOMPARE(rules::splitLetters(word).join(), word);   // nothing lost, nothing invented
+}
+
+void RulesTest::lettersNeverSplitACharacter()
+{
+    const QList<QByteArray> letters = rules::splitLetters(QByteArray("żółw"));
+    QCOMPARE(letters, (QList<QByteArray>{"ż", "ó", "ł", "w"}));
+    for (const QByteArray& l : rules::splitLetters("x€'🐈ą."))
+        QVERIFY2(QString::fromUtf8(l).toUtf8() == l, l.toHex().constData());
+}
+
+// ---- window fitting: the table of screens
+
+void RulesTest::screenFitting_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QList<int>>("bandTopBottomRight");
+    QTest::addColumn<QList<int>>("dalejLeftTopHeight");
+    QTest::newRow("800x600") << QSize(800, 600) << QRect(1, 10, 788, 690) << QList<int>{446, 599, 781} << QList<int>{625, 612, 54};
+    QTest::newRow("1024x768") << QSize(1024, 768) << QRect(1, 10, 1009, 690) << QList<int>{446, 599, 1002} << QList<int>{846, 612, 54};
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << QRect(5, 40, 1261, 712) << QList<int>{453, 606, 1254} << QList<int>{1098, 617, 68};
+    QTest::newRow("1366x768") << QSize(1366, 768) << QRect(5, 10, 1346, 690) << QList<int>{446, 599, 1339} << QList<int>{1183, 612, 54};
+    QTest::newRow("1440x900") << QSize(1440, 900) << QRect(6, 40, 1419, 690) << QList<int>{453, 606, 1412} << QList<int>{1256, 615, 48};
+    QTest::newRow("1600x900") << QSize(1600, 900) << QRect(262, 40, 1066, 690) << QList<int>{453, 606, 1059} << QList<int>{903, 615, 48};
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QRect(315, 40, 1280, 750) << QList<int>{453, 606, 1273} << QList<int>{1117, 621, 102};
+    QTest::newRow("2560x1440") << QSize(2560, 1440) << QRect(422, 40, 1706, 990) << QList<int>{453, 606, 1699} << QList<int>{1543, 645, 318};
+}
+
+static const rules::BandLines kDesignBand{QRect(7, 443, 650, 1), QRect(7, 520, 650, 1),
+                                          QRect(7, 443, 1, 77), QRect(656, 443, 1, 77)};
+static const rules::ButtonRow kDesignRow{QRect(850, 592, 158, 52), QRect(802, 588, 39, 60),
+                                         QRect(762, 587, 39, 62), QRect(722, 587, 39, 62),
+                                         QRect(626, 588, 91, 61), QRect(16, 600, 112, 49)};
+
+void RulesTest::screenFitting()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QRect, window);
+    QFETCH(QList<int>, bandTopBottomRight);
+    QFETCH(QList<int>, dalejLeftTopHeight);
+    const QRect w = rules::fitWindowToScreen(screen.width(), screen.height());
+    QCOMPARE(w, window);
+    const rules::BandLines b = rules::placeBand(kDesignBand, w.width(), screen.height());
+    QCOMPARE((QList<int>{b.top.top(), b.bottom.top(), b.right.left()}), bandTopBottomRight);
+    QCOMPARE(b.top.top(), b.left.top());
+    QCOMPARE(b.right.top(), b.left.top());
+    QCOMPARE(b.left.height(), 154);
+    QCOMPARE(b.bottom.width(), w.width() - 14);
+    const rules::ButtonRow r = rules::placeButtonRow(kDesignRow, w.width(), w.height(),
+                                                     b.bottom.top(), b.left.left(), screen.height());
+    QCOMPARE((QList<int>{r.dalej.left(), r.dalej.top(), r.dalej.height()}), dalejLeftTopHeight);
+}
+
+void RulesTest::screenFittingEdges()
+{
+    // 1536 wide: T = 1024 is not above 1024, so the width is 1536 - 23.
+    QCOMPARE(rules::fitWindowToScreen(1536, 900).width(), 1513);
+    QCOMPARE(rules::fitWindowToScreen(1024, 900).left(), 1);
+    QCOMPARE(rules::fitWindowToScreen(1025, 900).left(), 512 - 1010 / 2 - 5);
+    QCOMPARE(rules::fitWindowToScreen(1920, 960).height(), 690);   // 640 + 30 is still below 690
+    QCOMPARE(rules::fitWindowToScreen(1920, 1050).height(), 730);
+    QCOMPARE(rules::fitWindowToScreen(1920, 959).height(), 690);
+    QCOMPARE(rules::fitWindowToScreen(1920, 1035).height(), 690 + 30);   // 960 and up add 30
+    QCOMPARE(rules::fitWindowToScreen(640, 480).height(), 690);
+    QCOMPARE(rules::fitWindowToScreen(640, 480).top(), 10);
+    QCOMPARE(rules::fitWindowToScreen(640, 800).top(), 40);
+}
+
+void RulesTest::buttonRowOnFullHd()
+{
+    const rules::ButtonRow r = rules::placeButtonRow(kDesignRow, 1280, 750, 606, 7, 1080);
+    QCOMPARE(r.mieszaj.left(), 1075);
+    QCOMPARE(r.graj.left(), 1033);
+    QCOMPARE(r.podpowiedz.left(), 991);
+    QCOMPARE(r.pomin.left(), 897);
+    QCOMPARE(r.shiftLeft.left(), 7);
+    for (const QRect& b : {r.mieszaj, r.graj, r.podpowiedz, r.pomin, r.shiftLeft}) {
+        QCOMPARE(b.top(), 621);
+        QCOMPARE(b.height(), 102);
+    }
+    QCOMPARE(r.pomin.width(), 91);   // widths stay as designed
+}
+
+// ---- names
+
+void RulesTest::nameCheck_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<int>("problem");
+    using P = rules::NameProblem;
+    QTest::newRow("kot") << QByteArray("kot") << int(P::None);
+    QTest::newRow("ząb") << QByteArray("ząb") << int(P::None);
+    QTest::newRow("hyphen digit") << QByteArray("pies-2") << int(P::ForbiddenChar);
+    QTest::newRow("space") << QByteArray("mały kot") << int(P::ForbiddenChar);
+    QTest::newRow("underscore") << QByteArray("a_b") << int(P::ForbiddenChar);
+    QTest::newRow("digit only") << QByteArray("7") << int(P::ForbiddenChar);
+    QTest::newRow("other punctuation") << QByteArray("kot.mały") << int(P::None);
+    QTest::newRow("empty") << QByteArray() << int(P::None);
+    QTest::newRow("20 letters") << QByteArray(20, 'a') << int(P::None);
+    QTest::newRow("21 letters") << QByteArray(21, 'a') << int(P::TooLong);
+    QTest::newRow("20 Polish letters") << QString(20, QChar(0x017C)).toUtf8() << int(P::None);
+}
+
+void RulesTest::nameCheck()
+{
+    QFETCH(QByteArray, word);
+    QFETCH(int, problem);
+    QCOMPARE(int(rules::checkWord(word)), problem);
+}
+
+void RulesTest::nameMessages()
+{
+    QCOMPARE(rules::forbiddenCharMessage(QStringLiteral("pies-2")),
+             QStringLiteral("W katalogu z obrazkami znaleziono plik o niedozwolonej nazwie :\r\n\r\n"
+                            "pies-2\r\n\r\nSpacje, cyfry i kreski są niedozwolone. Popraw tę nazwę "
+                            "i spróbuj jeszcze raz. Nastąpi zamknięcie programu."));
+    QCOMPARE(rules::tooLongMessage(QStringLiteral("abc"), 21),
+             QStringLiteral("W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest max. "
+                            "20 znaków) :\r\n\r\nabc   - 21 znaków!\r\n\r\nPopraw tę nazwę i spróbuj "
+                            "jeszcze raz. Nastąpi zamknięcie programu."));
+    QCOMPARE(rules::wordCharCount("ząb"), 3);
+}
+
+// ---- tiles
+
+// Deals a word of `letters` letters many times and counts which tile each letter got.
+static std::vector<std::map<int, int>> dealMany(int letters, int deals)
+{
+    std::mt19937 random(12345);
+    std::vector<std::map<int, int>> counts(letters + 1);
+    for (int d = 0; d < deals; ++d) {
+        rules::TileSet used = 0;
+        for (int i = 1; i <= letters; ++i) {
+            const int t = rules::chooseTile(20, used, letters, random);
+            [&] { QVERIFY(t >= 1 && t <= 20 && !rules::hasTile(used, t)); }();
+            used |= rules::tileBit(t);
+            ++counts[i][t];
+        }
+    }
+    return counts;
+}
+
+void RulesTest::tilePatternFrequencies()
+{
+    const int deals = 4000;
+    // One letter: tile 7 or 10, about half each.
+    auto one = dealMany(1, deals);
+    QCOMPARE(one[1].size(), size_t(2));
+    QVERIFY(one[1][7] > deals * 0.45 && one[1][10] > deals * 0.45);
+    // Four letters: 7 and 10 first, then evenly over the other eighteen (2 and 3 not preferred).
+    auto four = dealMany(4, deals);
+    QCOMPARE(four[2][7] + four[2][10], deals);
+    QCOMPARE(four[1][7], four[2][10]);
+    QCOMPARE(four[3].size(), size_t(18));
+    for (const auto& [tile, n] : four[3])
+        QVERIFY2(n > deals / 18 * 0.7 && n < deals / 18 * 1.3, qPrintable(QString::number(tile)));
+    // Five letters: 2 and 3 for letters 3 and 4, the fifth evenly over the other sixteen.
+    auto five = dealMany(5, deals);
+    QCOMPARE(five[3][2] + five[3][3], deals);
+    QCOMPARE(five[3][2], five[4][3]);
+    QVERIFY(five[3][2] > deals * 0.45 && five[3][3] > deals * 0.45);
+    QCOMPARE(five[5].size(), size_t(16));
+    for (int t : {2, 3, 7, 10})
+        QCOMPARE(five[5].count(t), size_t(0));
+}
+
+void RulesTest::everyLetterGetsItsOwnTile()
+{
+    auto twenty = dealMany(20, 50);
+    std::set<int> tiles;
+    for (int i = 1; i <= 20; ++i)
+        for (const auto& [t, n] : twenty[i])
+            tiles.insert(t);
+    QCOMPARE(tiles.size(), size_t(20));
+}
+
+void RulesTest::spreadShifts()
+{
+    std::array<bool, 21> visible{};
+    visible[1] = visible[9] = true;   // rows 1 and 3 start with a letter; row 2 does not
+    // Six letters are never spread.
+    QCOMPARE(rules::spreadShifts(1261, 6, visible), (std::array<int, 21>{}));
+    // 1024 wide: d = 0, only the row corrections of the fourth column.
+    auto s = rules::spreadShifts(1024, 7, visible);
+    QCOMPARE(s[4], -20);
+    QCOMPARE(s[12], -25);
+    QCOMPARE(s[2], 0);
+    QCOMPARE(rules::spreadShifts(1022, 7, visible)[4], -20);
+    // 1261 wide: d = 79; a row whose first tile is hidden stays.
+    visible[5] = true;
+    s = rules::spreadShifts(1261, 7, visible);
+    QCOMPARE((QList<int>{s[6], s[7], s[8]}), (QList<int>{79, 158, 237}));
+    visible[5] = false;
+    s = rules::spreadShifts(1261, 7, visible);
+    QCOMPARE((QList<int>{s[6], s[7], s[8]}), (QList<int>{0, 0, 0}));
+    // Narrow windows move left, truncating toward zero.
+    QCOMPARE(rules::spreadShifts(788, 7, visible)[2], -78);
+    QCOMPARE(rules::spreadShifts(1009, 7, visible)[2], -5);
+}
+
+// ---- pictures
+
+void RulesTest::noRepeatShowsEachPictureOnce()
+{
+    std::mt19937 random(7);
+    std::vector<bool> shown;
+    std::set<int> seen;
+    for (int k = 0; k < 3; ++k)
+        seen.insert(rules::nextUnshownPicture(shown, 3, random));
+    QCOMPARE(seen, (std::set<int>{0, 1, 2}));
+    QCOMPARE(rules::nextUnshownPicture(shown, 3, random), -1);
+    // An empty list ends at once; recorded indices of an old list count for a new one.
+    std::vector<bool> none;
+    QCOMPARE(rules::nextUnshownPicture(none, 0, random), -1);
+    QVERIFY(rules::allPicturesShown(shown, 2));
+    QVERIFY(!rules::allPicturesShown(shown, 4));
+}
+
+void RulesTest::noRepeatRecordsIndicesBeyond256()
+{
+    std::mt19937 random(1);
+    std::vector<bool> shown;
+    std::set<int> seen;
+    for (int k = 0; k < 300; ++k)
+        QVERIFY(seen.insert(rules::nextUnshownPicture(shown, 300, random)).second);
+    QCOMPARE(rules::nextUnshownPicture(shown, 300, random), -1);
+}
+
+void RulesTest::repeatModeAvoidsOnlyThePrevious()
+{
+    std::mt19937 random(3);
+    int last = -1;
+    // One picture: always it, and nothing remembered.
+    for (int k = 0; k < 5; ++k) {
+        QCOMPARE(rules::nextRepeatPicture(last, 1, random), 0);
+        QCOMPARE(last, -1);
+    }
+    last = 5;   // left from a longer list before a change of folder
+    QCOMPARE(rules::nextRepeatPicture(last, 1, random), 0);
+    // Two pictures alternate strictly.
+    int prev = rules::nextRepeatPicture(last, 2, random);
+    for (int k = 0; k < 20; ++k) {
+        const int i = rules::nextRepeatPicture(last, 2, random);
+        QCOMPARE(i, 1 - prev);
+        prev = i;
+    }
+    QCOMPARE(rules::nextRepeatPicture(last, 0, random), -1);
+}
+
+// ---- band
+
+void RulesTest::bandEdgesAreInside()
+{
+    const rules::Band b{7, 1273, 453, 606};
+    QCOMPARE(b.middle(), 529);
+    QCOMPARE((rules::Band{0, 10, 100, 111}.middle()), 105);
+    QVERIFY(b.contains(7, 453) && b.contains(1273, 606));
+    QVERIFY(!b.contains(6, 500) && !b.contains(1274, 500));
+    QVERIFY(!b.contains(100, 452) && !b.contains(100, 607));
+}
+
+void RulesTest::leftmostTieGoesToLowerNumber()
+{
+    QCOMPARE(rules::leftmostTile({{5, 100, 60}, {3, 100, 60}, {9, 120, 60}}), 3);
+    QCOMPARE(rules::leftmostTile({{9, 50, 60}, {3, 100, 60}}), 9);
+    QCOMPARE(rules::leftmostTile({}), -1);
+}
+
+void RulesTest::shiftLeftSteps()
+{
+    // A tile 60 wide at 207 with the left line at 7: 110, 55, 27, 14, 7, then 3.
+    int left = 207;
+    QList<int> steps;
+    for (int k = 0; k < 6; ++k) {
+        const int s = rules::shiftLeftStep({1, left, 60}, 7);
+        steps << s;
+        if (s > 5)
+            left -= s;
+    }
+    QCOMPARE(steps, (QList<int>{110, 55, 27, 14, 7, 3}));
+    QCOMPARE(left, -6);
+}
+
+void RulesTest::closeWidestGap()
+{
+    // Two tiles 41 apart stay; 42 apart the right one moves by 21.
+    QVERIFY(rules::closeWidestGap({{1, 0, 60}, {2, 41, 60}}).tiles.isEmpty());
+    const auto m = rules::closeWidestGap({{1, 0, 60}, {2, 42, 60}});
+    QCOMPARE(m.tiles, QList<int>{2});
+    QCOMPARE(m.by, 21);
+    // Three tiles at x, x+60, x+200: the third to x+130, then x+95, then the second and
+    // third by 30, then nothing.
+    QList<rules::TileBox> t{{4, 10, 60}, {8, 70, 60}, {2, 210, 60}};
+    QList<int> lefts;
+    for (int press = 0; press < 4; ++press) {
+        const auto mv = rules::closeWidestGap(t);
+        for (auto& box : t)
+            if (mv.tiles.contains(box.number))
+                box.left -= mv.by;
+        lefts << t[1].left << t[2].left;
+    }
+    QCOMPARE(lefts, (QList<int>{70, 140, 70, 105, 40, 75, 40, 75}));
+    QVERIFY(rules::closeWidestGap({{1, 0, 60}}).tiles.isEmpty());
+    // Equal widest gaps: the first one wins.
+    QCOMPARE(rules::closeWidestGap({{1, 0, 30}, {2, 100, 30}, {3, 200, 30}}).tiles, (QList<int>{2, 3}));
+}
+
+void RulesTest::wordUnderPicture()
+{
+    const QRect box(24, 26, 369, 361);
+    const QSize label(100, 30);
+    // Portrait 300x400: shown width 271, centred under it, just below the box.
+    QCOMPARE(rules::wordUnderPicture(box, QSize(300, 400), label), QPoint(159 - 50, 387));
+    // Landscape 400x300: shown height 277, a third of the label below.
+    QCOMPARE(rules::wordUnderPicture(box, QSize(400, 300), label), QPoint(208 - 50, 303 + 10));
+    // A very wide label stops at 10; no picture: centred under the box.
+    QCOMPARE(rules::wordUnderPicture(box, QSize(400, 300), QSize(900, 30)).x(), 10);
+    QCOMPARE(rules::wordUnderPicture(box, QSize(), label), QPoint(208 - 50, 387));
+}
+
+// ---- browser
+
+void RulesTest::browserCommand_data()
+{
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QStringList>("args");
+    const QString url = QStringLiteral("file:///opt/k/pomoc.html");
+    QTest::newRow("only %s") << QStringLiteral("%s") << QStringLiteral("/usr/bin/xdg-open ") + url << QStringList{url};
+    QTest::newRow("no %s") << QStringLiteral(" --new-window") << QStringLiteral("/usr/bin/xdg-open ") + url + QStringLiteral(" --new-window")
+                           << QStringList{url, QStringLiteral("--new-window")};
+    QTest::newRow("first %s only") << QStringLiteral("-a %s %s") << QStringLiteral("/usr/bin/xdg-open -a ") + url + QStringLiteral(" %s")
+                                   << QStringList{QStringLiteral("-a"), url, QStringLiteral("%s")};
+}
+
+void RulesTest::browserCommand()
+{
+    QFETCH(QString, params);
+    QFETCH(QString, commandLine);
+    QFETCH(QStringList, args);
+    const QString url = QStringLiteral("file:///opt/k/pomoc.html");
+    QCOMPARE(rules::browserCommandLine(QStringLiteral("/usr/bin/xdg-open"), params, url), commandLine);
+    QCOMPARE(rules::browserArguments(params, url), args);
+    // An address with a space or a leading dash stays one argument.
+    QVERIFY(rules::browserArguments(QStringLiteral("%s"), QStringLiteral("-x y")) == QStringList{QStringLiteral("-x y")});
+}
+
+QTEST_APPLESS_MAIN(RulesTest)
+#include "test_rules.moc"
