@@ -19,7 +19,7 @@ bool hasJpgExtension(const QByteArray& name)
 bool isValidUtf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(bytes);
+    const QString decoded = decoder.decode(bytes);   // decoding is lazy until converted
     return !decoder.hasError();
 }
 

@@ -1,0 +1,102 @@
+// The picture catalogue over real folders: which files count as pictures, their order,
+// and the names it must report instead of dropping.
+
+#include "settings/picture_catalogue.h"
+#include "tests/support/fixtures.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+class CatalogueTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsOnlyRegularVisibleJpgFiles();
+    void sortsWithoutRegardToCase();
+    void reportsNamesThatAreNotUtf8();
+    void sameFolderStringDoesNotReread();
+    void missingFolderIsEmpty();
+};
+
+void CatalogueTest::listsOnlyRegularVisibleJpgFiles()
+{
+    // Catches listing FIFOs behind links (opening one blocks for ever), folders, hidden
+    // files, and other extensions.
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    fixtures::writeJpeg(d + "/kot.jpg");
+    fixtures::writeJpeg(d + "/DOM.JPG");
+    fixtures::writeJpeg(d + "/Las.Jpg");
+    fixtures::writeJpeg(d + "/.ukryty.jpg");
+    fixtures::writeJpeg(d + "/obraz.png");
+    QDir(d).mkdir("katalog.jpg");
+    QVERIFY(::mkfifo(QFile::encodeName(d + "/fifo.jpg").constData(), 0644) == 0);
+    QVERIFY(::mkfifo(QFile::encodeName(d + "/cel").constData(), 0644) == 0);
+    QVERIFY(QFile::link(d + "/cel", d + "/link_do_fifo.jpg"));
+    QVERIFY(QFile::link(d + "/kot.jpg", d + "/link.jpg"));
+    QVERIFY(QFile::link(d + "/nie_ma.jpg", d + "/zerwany.jpg"));
+
+    PictureCatalogue c;
+    c.setDirectory(d);
+    QVERIFY(c.readable());
+    QCOMPARE(c.items(), (QList<QByteArray>{"DOM.JPG", "kot.jpg", "Las.Jpg", "link.jpg"}));
+    QCOMPARE(c.itemIndex(), -1);
+    QVERIFY(c.currentItem().isEmpty());
+}
+
+void CatalogueTest::sortsWithoutRegardToCase()
+{
+    QTemporaryDir dir;
+    for (const char* n : {"zebra.jpg", "Ala.jpg", "żaba.jpg", "bob.jpg", "Zamek.jpg"})
+        fixtures::writeJpeg(dir.path() + "/" + QString::fromUtf8(n));
+    PictureCatalogue c;
+    c.setDirectory(dir.path());
+    QCOMPARE(c.items(), (QList<QByteArray>{"Ala.jpg", "bob.jpg", "Zamek.jpg", "zebra.jpg", "żaba.jpg"}));
+    c.setItemIndex(2);
+    QCOMPARE(c.currentItem(), QByteArray("Zamek.jpg"));
+    c.setItemIndex(99);
+    QCOMPARE(c.itemIndex(), -1);
+}
+
+void CatalogueTest::reportsNamesThatAreNotUtf8()
+{
+    // A Latin-2 name from an old disk must not vanish without a word.
+    QTemporaryDir dir;
+    fixtures::writeJpeg(dir.path() + "/kot.jpg");
+    QImage img(4, 4, QImage::Format_RGB32);
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPEG");
+    fixtures::writeRawNamedFile(dir.path(), QByteArray("\xbf" "aba.jpg"), buf.data());
+    PictureCatalogue c;
+    c.setDirectory(dir.path());
+    QCOMPARE(c.items(), QList<QByteArray>{"kot.jpg"});
+    QCOMPARE(c.undecodableNames(), QList<QByteArray>{QByteArray("\xbf" "aba.jpg")});
+    // Qt's own removal cannot see such a name either.
+    ::unlink((QFile::encodeName(dir.path()) + "/\xbf" "aba.jpg").constData());
+}
+
+void CatalogueTest::sameFolderStringDoesNotReread()
+{
+    QTemporaryDir dir;
+    fixtures::writeJpeg(dir.path() + "/kot.jpg");
+    PictureCatalogue c;
+    c.setDirectory(dir.path());
+    fixtures::writeJpeg(dir.path() + "/pies.jpg");
+    c.setDirectory(dir.path());
+    QCOMPARE(c.count(), 1);
+    c.setDirectory(dir.path() + "/");   // another string for the same folder rereads
+    QCOMPARE(c.count(), 2);
+}
+
+void CatalogueTest::missingFolderIsEmpty()
+{
+    PictureCatalogue c;
+    c.setDirectory("/nonexistent/folder/for/klockomania");
+    QCOMPARE(c.count(), 0);
+    QVERIFY(!c.readable());
+}
+
+QTEST_MAIN(CatalogueTest)
+#include "test_catalogue.moc"

@@ -1,0 +1,243 @@
+// Start-up of the three windows on picture folders made by the test: the defaults the
+// game starts from, the folder check that stops the program, and the window fitting.
+
+#include "about/u_oprogramie.h"
+#include "game/u_operacje.h"
+#include "settings/u_parametry.h"
+#include "tests/support/fixtures.h"
+
+#include <QtTest>
+
+using fixtures::Game;
+using fixtures::Workspace;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultsAtFirstPuzzle();
+    void skipButtonFollowsTheFirstWord_data();
+    void skipButtonFollowsTheFirstWord();
+    void systemRewardSoundIsPreferredWhenPresent();
+    void badNameStopsTheProgram_data();
+    void badNameStopsTheProgram();
+    void twentyLetterWordsPass();
+    void folderWithoutPictures_data();
+    void folderWithoutPictures();
+    void windowFitsTheScreen();
+    void menuOpensSettingsBesideTheGame();
+    void closingTheGameHidesSettings();
+};
+
+void StartupTest::defaultsAtFirstPuzzle()
+{
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {"kot.jpg", "żaba.jpg", "ciężarówka.jpg"});
+    Game g;
+    TFOperacje* w = g.window();
+    QVERIFY(g.sys.messages.isEmpty() && g.sys.errors.isEmpty() && g.sys.exits.isEmpty());
+    QCOMPARE(PicturesDir, QDir::currentPath() + "/Zasoby/");
+    QVERIFY(FolderChanged);   // "Zasoby" became the absolute folder
+    QCOMPARE(FParametry->LCount->text(), QString("3"));
+    QCOMPARE(FParametry->ListBox1->count(), 3);
+    QCOMPARE(w->windowTitle(), QString("Liczba obrazkow : 3"));
+    QCOMPARE(w->DragColor, QColor(255, 0, 0));
+    QCOMPARE(w->TileMidY, 45);
+    QCOMPARE(w->TileMidX, 40);
+    QCOMPARE(w->RewardSound, QDir::currentPath() + "/Zasoby/oklaski.wav");
+    QVERIFY(FParametry->RBOklaski->isChecked());
+    QCOMPARE(w->WrongSound, QDir::currentPath() + "/Zasoby/zle.wav");
+    QCOMPARE(w->SnapSound, QDir::currentPath() + "/Zasoby/plusk_curbed.wav");
+    // The first puzzle: its tiles dealt in the sample letter's font, its word under the picture.
+    const QByteArray word = w->currentWord();
+    QVERIFY(!word.isEmpty());
+    QCOMPARE(w->LetterCount, int(w->CountLetters(word)));
+    QCOMPARE(qPopulationCount(w->VisibleTiles()), uint(w->LetterCount));
+    QCOMPARE(w->Label7->font().pointSize(), 62);
+    QCOMPARE(w->Label7->font().family(), FParametry->LLitera->font().family());
+    QCOMPARE(w->LPodp->text(), QString::fromUtf8(word));
+    QVERIFY(!w->BitBtnDalej->isEnabled());
+    QVERIFY(w->BGraj->isVisible());
+    QVERIFY(!w->BPodpowiedz->isVisible());
+    QVERIFY(w->Image1->isVisible());
+    QVERIFY(!w->Image1->pictureSize().isEmpty());
+    QVERIFY(w->TimerOpozniacz->isActive());
+}
+
+void StartupTest::skipButtonFollowsTheFirstWord_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("skipAllowed");
+    QTest::addColumn<bool>("skipShown");
+    QTest::newRow("5 letters") << "żabka.jpg" << true << true;
+    QTest::newRow("4 letters") << "żaba.jpg" << true << false;
+    QTest::newRow("5 letters, skip off") << "żabka.jpg" << false << false;
+}
+
+void StartupTest::skipButtonFollowsTheFirstWord()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, skipAllowed);
+    QFETCH(bool, skipShown);
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {picture});
+    Game g(false);
+    FParametry->CBPomin->setChecked(skipAllowed);
+    g.window()->show();
+    QCOMPARE(g.window()->BPomin->isVisible(), skipShown);
+}
+
+void StartupTest::systemRewardSoundIsPreferredWhenPresent()
+{
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    fixtures::writeWav(ws.path("complete.oga"));
+    auto* game = new TFOperacje;
+    {
+        RecordingPlatform sys;
+        sys.rewardSound = ws.path("complete.oga");
+        FParametry = new TFParametry(game);
+        QVERIFY(FParametry->RBOkrzyk->isChecked());
+        QCOMPARE(game->RewardSound, ws.path("complete.oga"));
+    }
+    delete game;
+}
+
+void StartupTest::badNameStopsTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("text");
+    const QString tail = "\r\n\r\nSpacje, cyfry i kreski są niedozwolone. Popraw tę nazwę i spróbuj "
+                         "jeszcze raz. Nastąpi zamknięcie programu.";
+    const QString head = "W katalogu z obrazkami znaleziono plik o niedozwolonej nazwie :\r\n\r\n";
+    QTest::newRow("hyphen") << QByteArray("pies-2.jpg") << head + "pies-2" + tail;
+    QTest::newRow("space") << QByteArray("mały kot.jpg") << head + "mały kot" + tail;
+    QTest::newRow("underscore") << QByteArray("a_b.jpg") << head + "a_b" + tail;
+    QTest::newRow("too long") << QByteArray("abcdefghijklmnopqrstu.jpg")
+                              << "W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest "
+                                 "max. 20 znaków) :\r\n\r\nabcdefghijklmnopqrstu   - 21 znaków!\r\n\r\n"
+                                 "Popraw tę nazwę i spróbuj jeszcze raz. Nastąpi zamknięcie programu.";
+    QTest::newRow("not UTF-8") << QByteArray("\xbf" "aba.jpg") << head + QString(QChar(0xFFFD)) + "aba" + tail;
+}
+
+void StartupTest::badNameStopsTheProgram()
+{
+    // Catches a bad name slipping through, a wrong text, or the stop not being orderly.
+    QFETCH(QByteArray, name);
+    QFETCH(QString, text);
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    QImage img(4, 4, QImage::Format_RGB32);
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPEG");
+    fixtures::writeRawNamedFile(ws.zasoby(), name, buf.data());
+    {
+        Game g(false);
+        QCOMPARE(g.sys.messages.size(), 1);
+        QCOMPARE(g.sys.messages[0].caption, QString("Klockomania"));
+        QCOMPARE(int(g.sys.messages[0].icon), int(platform::MessageIcon::Warning));
+        QCOMPARE(g.sys.messages[0].text, text);
+        QCOMPARE(g.sys.exits, QList<int>{0});
+    }
+    ::unlink((QFile::encodeName(ws.zasoby()) + '/' + name).constData());
+}
+
+void StartupTest::twentyLetterWordsPass()
+{
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {"abcdefghijklmnopqrst.jpg", QString(20, QChar(0x017C)) + ".jpg",
+                                 "kot.mały.jpg"});
+    Game g;
+    QVERIFY(g.sys.messages.isEmpty());
+    QVERIFY(g.sys.exits.isEmpty());
+}
+
+void StartupTest::folderWithoutPictures_data()
+{
+    QTest::addColumn<bool>("folderExists");
+    QTest::newRow("empty folder") << true;
+    QTest::newRow("no folder") << false;
+}
+
+void StartupTest::folderWithoutPictures()
+{
+    // The parent is told, OK is disabled, and the game neither crashes nor deals.
+    QFETCH(bool, folderExists);
+    Workspace ws;
+    if (!folderExists)
+        QDir(ws.zasoby()).removeRecursively();
+    Game g(false);
+    QCOMPARE(g.sys.errors, QStringList{"Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"});
+    QVERIFY(FParametry->BOK->isEnabled());   // the defaults enable OK in any case
+    FParametry->DEKatalog->setText(ws.path("nic"));
+    QVERIFY(!FParametry->BOK->isEnabled());
+    QCOMPARE(FParametry->LCount->text(), QString("0"));
+    QCOMPARE(FParametry->ListBox1->count(), 0);
+    QVERIFY(PicturesDir.isEmpty());
+    // No-repeat mode ends at the first puzzle with the end message.
+    g.window()->show();
+    QCOMPARE(g.sys.exits, QList<int>{0});
+    QCOMPARE(g.sys.messages.size(), 1);
+    QCOMPARE(int(g.sys.messages[0].icon), int(platform::MessageIcon::Information));
+    QVERIFY(g.sys.messages[0].text.startsWith("Wszystkie obrazki zostaly wyswietlone."));
+}
+
+void StartupTest::windowFitsTheScreen()
+{
+    // The real window on a 1920 x 1080 screen, the table's row for it.
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    Game g;
+    TFOperacje* w = g.window();
+    QCOMPARE(w->size(), QSize(1280, 750));
+    QCOMPARE((QList<int>{w->lg->y(), w->ld->y(), w->lp->x(), w->ll->x()}), (QList<int>{453, 606, 1273, 7}));
+    QCOMPARE(w->ll->height(), 154);
+    QCOMPARE(w->BitBtnDalej->geometry(), QRect(1117, 621, 158, 102));
+    QCOMPARE(w->BMieszaj->x(), 1075);
+    QCOMPARE(w->BPomin->geometry(), QRect(897, 621, 91, 102));
+    QCOMPARE(w->BShiftLeft->x(), 7);
+    // A second showing does not move the band again.
+    w->hide();
+    w->show();
+    QCOMPARE(w->lg->y(), 453);
+}
+
+void StartupTest::menuOpensSettingsBesideTheGame()
+{
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    Game g;
+    TFOperacje* w = g.window();
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        checked = FParametry->isVisible() && FParametry->isModal();
+        QCOMPARE(FParametry->pos(), w->pos() + QPoint(8, 20));
+        QCOMPARE(FParametry->height(), (w->height() / 10) * 9);
+        FParametry->BOK->click();
+    });
+    w->Parametry->trigger();
+    QVERIFY(checked);
+    QVERIFY(!FParametry->isVisible());
+    QTimer::singleShot(0, [&] {
+        checked = FOprogramie->isVisible();
+        QCOMPARE(FOprogramie->pos(), w->pos() + QPoint(8, 37));
+        FOprogramie->Button1->click();
+    });
+    checked = false;
+    w->OProgramie->trigger();
+    QVERIFY(checked);
+}
+
+void StartupTest::closingTheGameHidesSettings()
+{
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    Game g;
+    FParametry->show();
+    g.window()->close();
+    QVERIFY(!FParametry->isVisible());
+    QVERIFY(!g.window()->isVisible());
+}
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
