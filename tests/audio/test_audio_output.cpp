@@ -369,11 +369,15 @@ void AudioOutputTest::playsWhatLibsndfileDecodes()
                  "the device takes this file as it is, so the conversion goes untested");
     }
 
+    QElapsedTimer et; et.start();
     Recorder rec({hz});
     QString error;
     QVERIFY2(rec.start(&error), qPrintable(error));
+    qDebug() << "rec started" << et.elapsed();
     AudioOutput out;
     QVERIFY(playWithin(out, path, "a tone"));
+    qDebug() << "played" << et.elapsed();
+    auto tl = qScopeGuard([&]{ qDebug() << "end" << et.elapsed() << rec.timeline(); });
     const int wanted = std::max(1, int(seconds * kWindowsPerSecond * 0.6));
     QVERIFY2(rec.runUntil([&] { return rec.heard(0) >= wanted; }, 15s),
              qPrintable(QStringLiteral("%1 Hz not heard for %2 windows: %3")
