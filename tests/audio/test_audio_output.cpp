@@ -37,16 +37,15 @@ constexpr double kHeardShare = 0.5;
 
 constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 
-// Records the default sink's monitor with parec and cuts the recording into windows,
-// each scored for how much of its energy sits at each of the given frequencies.
+// Records the default sink's monitor with parec for the whole run (the first samples
+// take a second or two to come, so one recorder serves every test) and cuts what it
+// hears into windows, each scored for how much of its energy sits at each tone listened for.
 class Recorder {
 public:
     struct Window {
         double rms = 0;
         std::vector<double> share; // one per tone
     };
-
-    explicit Recorder(std::vector<double> tonesHz) : tones_(std::move(tonesHz)) {}
 
     ~Recorder()
     {
@@ -66,13 +65,25 @@ public:
             *error = QStringLiteral("parec did not start: ") + proc_.errorString();
             return false;
         }
-        // Samples must already be flowing when the sound starts, or its beginning is lost.
-        if (!runUntil([this] { return windows_.size() >= 4; })) {
+        if (!runUntil([this] { return !windows_.empty(); })) {
             *error = QStringLiteral("parec records nothing: ")
                 + QString::fromLocal8Bit(proc_.readAllStandardError());
             return false;
         }
         return true;
+    }
+
+    // Starts a fresh recording that scores the given tones, once the line is quiet:
+    // what an earlier test left on its way out must not count here.
+    bool listen(std::vector<double> tonesHz)
+    {
+        tones_ = std::move(tonesHz);
+        windows_.clear();
+        const bool quiet = runUntil([this] {
+            return windows_.size() >= 4 && std::none_of(windows_.end() - 4, windows_.end(), isLoud);
+        });
+        windows_.clear();
+        return quiet;
     }
 
     // Runs the event loop, which keeps the sound fed, until `done` holds.
@@ -143,11 +154,10 @@ private:
     {
         raw_ += proc_.readAllStandardOutput();
         const qsizetype bytes = qsizetype(kWindow) * 2;
-        while (raw_.size() - consumed_ >= bytes) {
-            const auto* x = reinterpret_cast<const qint16*>(raw_.constData() + consumed_);
-            windows_.push_back(score(x));
-            consumed_ += bytes;
-        }
+        qsizetype used = 0;
+        for (; raw_.size() - used >= bytes; used += bytes)
+            windows_.push_back(score(reinterpret_cast<const qint16*>(raw_.constData() + used)));
+        raw_.remove(0, used);
     }
 
     // Goertzel at each tone, as a share of the window's energy.
@@ -175,7 +185,6 @@ private:
     std::vector<double> tones_;
     QProcess proc_;
     QByteArray raw_;
-    qsizetype consumed_ = 0;
     std::vector<Window> windows_;
 };
 
@@ -216,6 +225,7 @@ private:
     QString file(const QString& name) const { return dir_.filePath(name); }
 
     QTemporaryDir dir_;
+    Recorder rec_;
 };
 
 void AudioOutputTest::initTestCase()
@@ -224,6 +234,8 @@ void AudioOutputTest::initTestCase()
     // Fail, not skip: without a server every check below would be about nothing.
     QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(),
              "no audio output; run this test through tests/audio/with-pulseaudio.sh");
+    QString error;
+    QVERIFY2(rec_.start(&error), qPrintable(error));
 }
 
 void AudioOutputTest::cutsThePreviousSound()
@@ -233,31 +245,29 @@ void AudioOutputTest::cutsThePreviousSound()
     QVERIFY(writeTone(first, kWav16, 44100, 1, 440, 6.0));
     QVERIFY(writeTone(second, kWav16, 44100, 1, 1000, 1.0));
 
-    Recorder rec({440, 1000});
-    QString error;
-    QVERIFY2(rec.start(&error), qPrintable(error));
+    QVERIFY2(rec_.listen({440, 1000}), "the line never went quiet");
     AudioOutput out;
 
     QVERIFY(playWithin(out, first, "the first tone"));
-    QVERIFY2(rec.runUntil([&] { return rec.heard(0) >= 4; }),
-             qPrintable("the first tone never arrived: " + rec.timeline()));
+    QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= 4; }),
+             qPrintable("the first tone never arrived: " + rec_.timeline()));
     QVERIFY(playWithin(out, second, "the second tone"));
-    const int secondAt = rec.position();
-    QVERIFY(rec.runUntil([&] { return rec.position() >= secondAt + 3 * kWindowsPerSecond; }));
+    const int secondAt = rec_.position();
+    QVERIFY(rec_.runUntil([&] { return rec_.position() >= secondAt + 3 * kWindowsPerSecond; }));
 
-    const QString timeline = rec.timeline();
-    const int b = rec.firstHeard(1);
-    QVERIFY2(b >= 0 && rec.heard(1) >= kWindowsPerSecond * 6 / 10,
+    const QString timeline = rec_.timeline();
+    const int b = rec_.firstHeard(1);
+    QVERIFY2(b >= 0 && rec_.heard(1) >= kWindowsPerSecond * 6 / 10,
              qPrintable("the second tone is missing or short: " + timeline));
-    for (int i = b + 1; i < int(rec.windows().size()); ++i) {
-        const Recorder::Window& w = rec.windows()[size_t(i)];
+    for (int i = b + 1; i < int(rec_.windows().size()); ++i) {
+        const Recorder::Window& w = rec_.windows()[size_t(i)];
         QVERIFY2(!Recorder::isLoud(w) || w.share[0] < 0.15,
                  qPrintable(QStringLiteral("the first tone sounds with the second (window %1): %2")
                                 .arg(i)
                                 .arg(timeline)));
     }
     // Played on uncut, the six-second tone would fill the whole recording after the switch.
-    QVERIFY2(rec.heard(0) < 2 * kWindowsPerSecond,
+    QVERIFY2(rec_.heard(0) < 2 * kWindowsPerSecond,
              qPrintable("the first tone went on: " + timeline));
 }
 
@@ -266,23 +276,21 @@ void AudioOutputTest::stopSilences()
     const QString path = file(QStringLiteral("long.wav"));
     QVERIFY(writeTone(path, kWav16, 44100, 1, 440, 6.0));
 
-    Recorder rec({440});
-    QString error;
-    QVERIFY2(rec.start(&error), qPrintable(error));
+    QVERIFY2(rec_.listen({440}), "the line never went quiet");
     AudioOutput out;
     QVERIFY(playWithin(out, path, "a tone"));
-    QVERIFY2(rec.runUntil([&] { return rec.heard(0) >= 4; }),
-             qPrintable("the tone never arrived: " + rec.timeline()));
+    QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= 4; }),
+             qPrintable("the tone never arrived: " + rec_.timeline()));
 
     out.stop();
-    const int stoppedAt = rec.position();
-    QVERIFY(rec.runUntil([&] { return rec.position() >= stoppedAt + 3 * kWindowsPerSecond; }));
+    const int stoppedAt = rec_.position();
+    QVERIFY(rec_.runUntil([&] { return rec_.position() >= stoppedAt + 3 * kWindowsPerSecond; }));
     const int settled = stoppedAt + 3 * kWindowsPerSecond / 2;
-    for (int i = settled; i < int(rec.windows().size()); ++i)
-        QVERIFY2(!Recorder::isLoud(rec.windows()[size_t(i)]),
+    for (int i = settled; i < int(rec_.windows().size()); ++i)
+        QVERIFY2(!Recorder::isLoud(rec_.windows()[size_t(i)]),
                  qPrintable(QStringLiteral("still sounding %1 s after stop(): %2")
                                 .arg(double(i - stoppedAt) / kWindowsPerSecond)
-                                .arg(rec.timeline())));
+                                .arg(rec_.timeline())));
 }
 
 // The same path twice: the second play() must hear the file as it is now. The first
@@ -292,30 +300,28 @@ void AudioOutputTest::rereadsTheFileAndOutlivesTheLastOne()
     const QString path = file(QStringLiteral("kura.wav"));
     QVERIFY(writeTone(path, kWav16, 44100, 1, 440, 0.3));
 
-    Recorder rec({440, 1000});
-    QString error;
-    QVERIFY2(rec.start(&error), qPrintable(error));
+    QVERIFY2(rec_.listen({440, 1000}), "the line never went quiet");
     AudioOutput out;
 
     QVERIFY(playWithin(out, path, "a short tone"));
-    QVERIFY2(rec.runUntil([&] { return rec.heard(0) >= 3; }),
-             qPrintable("the short tone never arrived: " + rec.timeline()));
+    QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= 3; }),
+             qPrintable("the short tone never arrived: " + rec_.timeline()));
     // Its end: a few quiet windows after it.
-    QVERIFY2(rec.runUntil([&] {
-                 const auto& w = rec.windows();
+    QVERIFY2(rec_.runUntil([&] {
+                 const auto& w = rec_.windows();
                  return w.size() >= 4
                      && std::none_of(w.end() - 4, w.end(), Recorder::isLoud);
              }),
-             qPrintable("the short tone did not end: " + rec.timeline()));
+             qPrintable("the short tone did not end: " + rec_.timeline()));
 
     QVERIFY(writeTone(path, kWav16, 44100, 1, 1000, 1.5));
     QVERIFY(playWithin(out, path, "the rewritten file"));
-    const int from = rec.position();
-    QVERIFY(rec.runUntil([&] { return rec.position() >= from + 3 * kWindowsPerSecond; }));
-    QVERIFY2(rec.heard(0, from) == 0,
-             qPrintable("the old contents played again: " + rec.timeline()));
-    QVERIFY2(rec.heard(1, from) >= kWindowsPerSecond * 12 / 10,
-             qPrintable("the new contents are missing or cut short: " + rec.timeline()));
+    const int from = rec_.position();
+    QVERIFY(rec_.runUntil([&] { return rec_.position() >= from + 3 * kWindowsPerSecond; }));
+    QVERIFY2(rec_.heard(0, from) == 0,
+             qPrintable("the old contents played again: " + rec_.timeline()));
+    QVERIFY2(rec_.heard(1, from) >= kWindowsPerSecond * 12 / 10,
+             qPrintable("the new contents are missing or cut short: " + rec_.timeline()));
 }
 
 void AudioOutputTest::playsWhatLibsndfileDecodes_data()
@@ -369,21 +375,15 @@ void AudioOutputTest::playsWhatLibsndfileDecodes()
                  "the device takes this file as it is, so the conversion goes untested");
     }
 
-    QElapsedTimer et; et.start();
-    Recorder rec({hz});
-    QString error;
-    QVERIFY2(rec.start(&error), qPrintable(error));
-    qDebug() << "rec started" << et.elapsed();
+    QVERIFY2(rec_.listen({hz}), "the line never went quiet");
     AudioOutput out;
     QVERIFY(playWithin(out, path, "a tone"));
-    qDebug() << "played" << et.elapsed();
-    auto tl = qScopeGuard([&]{ qDebug() << "end" << et.elapsed() << rec.timeline(); });
     const int wanted = std::max(1, int(seconds * kWindowsPerSecond * 0.6));
-    QVERIFY2(rec.runUntil([&] { return rec.heard(0) >= wanted; }, 15s),
+    QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= wanted; }, 15s),
              qPrintable(QStringLiteral("%1 Hz not heard for %2 windows: %3")
                             .arg(hz)
                             .arg(wanted)
-                            .arg(rec.timeline())));
+                            .arg(rec_.timeline())));
 }
 
 void AudioOutputTest::refusesWhatItCannotPlay_data()
@@ -442,14 +442,12 @@ void AudioOutputTest::longFileIsStreamed()
     const QString path = file(QStringLiteral("dziesięć minut.wav"));
     QVERIFY(writeTone(path, kWav16, 44100, 1, 440, 600.0));
 
-    Recorder rec({440});
-    QString error;
-    QVERIFY2(rec.start(&error), qPrintable(error));
+    QVERIFY2(rec_.listen({440}), "the line never went quiet");
     AudioOutput out;
     const qint64 before = residentKb();
     QVERIFY(playWithin(out, path, "a ten-minute file"));
-    QVERIFY2(rec.runUntil([&] { return rec.heard(0) >= 10; }),
-             qPrintable("the long file is not heard: " + rec.timeline()));
+    QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= 10; }),
+             qPrintable("the long file is not heard: " + rec_.timeline()));
     const qint64 after = residentKb();
     QVERIFY(before > 0 && after > 0);
     QVERIFY2(after - before < 20 * 1024,

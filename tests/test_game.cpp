@@ -1,0 +1,398 @@
+// Whole puzzles played with mouse events on the offscreen platform: dragging, snapping,
+// judging the band, the reward, the hints and the tile commands.
+
+#include "game/u_operacje.h"
+#include "settings/u_parametry.h"
+#include "tests/support/fixtures.h"
+
+#include <QtTest>
+
+using fixtures::Game;
+using fixtures::Workspace;
+
+namespace {
+
+void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Drags a tile with the mouse so that its top-left ends at `target` (window client
+// coordinates), in a few steps, and lets go.
+void drag(QLabel* tile, const QPoint& target, Qt::MouseButton button = Qt::LeftButton)
+{
+    QWidget* area = tile->parentWidget();
+    const QPoint grip(12, 12);
+    QPoint cursor = tile->mapToGlobal(grip);
+    const QPoint end = area->mapToGlobal(target + grip);
+    sendMouse(tile, QEvent::MouseButtonPress, cursor, button, button);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint next = cursor + (end - cursor) * step / 4;
+        sendMouse(tile, QEvent::MouseMove, next, Qt::NoButton, button);
+    }
+    sendMouse(tile, QEvent::MouseButtonRelease, end, button, Qt::NoButton);
+}
+
+QLabel* tileOfLetter(int i)
+{
+    return FOperacje->UchwytDoEtyk(QStringLiteral("label") + QString::number(TileOfLetter[i]));
+}
+
+// The effect files differ by sample level; which one a recorded sound was.
+QString soundName(const RecordedSound& s)
+{
+    if (s.content == fixtures::wavBytes(800, 3000)) return "oklaski";
+    if (s.content == fixtures::wavBytes(800, 2000)) return "zle";
+    if (s.content == fixtures::wavBytes(800, 1500)) return "plusk";
+    if (s.content == fixtures::wavBytes(800, 1000)) return "word";
+    return "?";
+}
+
+QStringList soundNames(const QList<RecordedSound>& sounds)
+{
+    QStringList names;
+    for (const RecordedSound& s : sounds)
+        names << soundName(s);
+    return names;
+}
+
+} // namespace
+
+class GameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void rightBandIsRewarded();
+    void wrongOrderGetsTheWrongSound();
+    void dragFollowsOnlyTheLeftButton();
+    void droppedOutsideTheBandStaysAndDisablesNext();
+    void newPuzzleCancelsAPendingDisplay();
+    void solvedDisplayAlwaysLetsTheChildGoOn();
+    void noRepeatModeEndsAfterTheLastPicture();
+    void emptyFolderInRepeatModeLeavesTheGameUsable();
+    void brokenPictureKeepsThePreviousOne();
+    void writtenHintToggles();
+    void sayTheWordPlaysOnceAndHides();
+    void skipStartsTheNextPuzzle();
+    void shuffleDealsAgain();
+    void shiftLeftPullsTheBandTiles();
+    void longWordsAreSpread();
+
+private:
+    void start(const QStringList& pictures, bool noRepeat = false);
+    void solve();
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<Game> game;
+};
+
+void GameTest::init()
+{
+    ws = std::make_unique<Workspace>();
+    ws->addEffects();
+}
+
+void GameTest::cleanup()
+{
+    game.reset();
+    ws.reset();
+}
+
+void GameTest::start(const QStringList& pictures, bool noRepeat)
+{
+    ws->addPictures(ws->zasoby(), pictures, true);
+    game = std::make_unique<Game>(false);
+    FParametry->CBNoRepeat->setChecked(noRepeat);
+    game->window()->show();
+    game->window()->Random.seed(42);
+    FOperacje->TimerOpozniacz->stop();
+    game->sys.sounds.clear();
+}
+
+// Lays the word's tiles on the band in the right order, left to right.
+void GameTest::solve()
+{
+    for (int i = 1; i <= FOperacje->LetterCount; ++i)
+        drag(tileOfLetter(i), QPoint(40 + 110 * i, 470));
+}
+
+void GameTest::rightBandIsRewarded()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    QCOMPARE(w->LetterCount, 3);
+    drag(tileOfLetter(1), QPoint(100, 470));
+    QCOMPARE(tileOfLetter(1)->y(), w->band().middle() - w->TileMidY);   // snapped vertically
+    QCOMPARE(tileOfLetter(1)->x(), 100);                               // not horizontally
+    drag(tileOfLetter(2), QPoint(230, 500));
+    QCOMPARE(soundNames(game->sys.sounds), (QStringList{"plusk", "plusk"}));
+    QVERIFY(!w->BitBtnDalej->isEnabled());
+    drag(tileOfLetter(3), QPoint(360, 460));
+    // At once: snap and beep, next enabled, skip hidden, say-word shown, display pending.
+    QCOMPARE(ArrangedWord, QByteArray("kot"));
+    QCOMPARE(soundNames(game->sys.sounds), (QStringList{"plusk", "plusk", "plusk"}));
+    QCOMPARE(game->sys.beeps, 1);
+    QVERIFY(w->BitBtnDalej->isEnabled());
+    QVERIFY(!w->BPomin->isVisible());
+    QVERIFY(w->BGraj->isVisible());
+    QVERIFY(w->TimerOrderOk->isActive());
+    // A release during the wait repeats the sounds but does not restart the wait.
+    const int id = w->TimerOrderOk->timerId();
+    drag(tileOfLetter(3), QPoint(360, 460));
+    QCOMPARE(w->TimerOrderOk->timerId(), id);
+    // 700 ms later: the whole word on Label1, the tiles gone, the reward heard.
+    QTRY_COMPARE_WITH_TIMEOUT(w->Label1->text(), QString("kot"), 10000);
+    QCOMPARE(soundNames(game->sys.sounds).last(), QString("oklaski"));
+    QCOMPARE(w->VisibleTiles(), rules::tileBit(1));
+    QCOMPARE(w->Label1->x(), 100);
+    QVERIFY(!w->label1Attached());
+    QVERIFY(!w->TimerOrderOk->isActive());
+    // The word label no longer moves.
+    const QPoint before = w->Label1->pos();
+    drag(w->Label1, QPoint(500, 200));
+    QCOMPARE(w->Label1->pos(), before);
+    // Shift-left now pulls the word halfway to the band's left line.
+    w->BShiftLeft->click();
+    QCOMPARE(w->Label1->x(), 100 - (100 - 7) / 2);
+}
+
+void GameTest::wrongOrderGetsTheWrongSound()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    FParametry->CBBeep->setChecked(false);
+    drag(tileOfLetter(2), QPoint(100, 470));
+    drag(tileOfLetter(1), QPoint(230, 470));
+    drag(tileOfLetter(3), QPoint(360, 470));
+    QCOMPARE(ArrangedWord, QByteArray("okt"));
+    QCOMPARE(soundNames(game->sys.sounds), QStringList{"zle"});
+    QVERIFY(!w->BitBtnDalej->isEnabled());
+    QVERIFY(!w->TimerOrderOk->isActive());
+    // Putting it right is rewarded without the snap sounds.
+    drag(tileOfLetter(1), QPoint(20, 470));
+    QCOMPARE(ArrangedWord, QByteArray("kot"));
+    QVERIFY(w->BitBtnDalej->isEnabled());
+    QCOMPARE(game->sys.beeps, 0);
+}
+
+void GameTest::dragFollowsOnlyTheLeftButton()
+{
+    start({"kot.jpg"});
+    QLabel* t = tileOfLetter(1);
+    const QPoint home = t->pos();
+    drag(t, QPoint(300, 470), Qt::RightButton);
+    QCOMPARE(t->pos(), home);
+    // Hover colours the tile, leaving restores the default colour.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), t->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(t, &enter);
+    QCOMPARE(t->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(t, &leave);
+    QCOMPARE(t->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+}
+
+void GameTest::droppedOutsideTheBandStaysAndDisablesNext()
+{
+    start({"kot.jpg"});
+    drag(tileOfLetter(1), QPoint(600, 300));
+    QCOMPARE(tileOfLetter(1)->pos(), QPoint(600, 300));
+    QVERIFY(game->sys.sounds.isEmpty());
+    QVERIFY(!FOperacje->BitBtnDalej->isEnabled());
+    // A test point exactly on the band's top line is inside; one pixel above is not.
+    FOperacje->TileMidY = 45;
+    tileOfLetter(1)->move(100, FOperacje->lg->y() - 45);
+    QVERIFY(FOperacje->IsInBand(tileOfLetter(1)));
+    tileOfLetter(1)->move(100, FOperacje->lg->y() - 46);
+    QVERIFY(!FOperacje->IsInBand(tileOfLetter(1)));
+}
+
+void GameTest::newPuzzleCancelsAPendingDisplay()
+{
+    start({"kot.jpg", "dom.jpg"});
+    solve();
+    QVERIFY(FOperacje->TimerOrderOk->isActive());
+    FOperacje->BitBtnDalej->click();
+    QVERIFY(!FOperacje->TimerOrderOk->isActive());
+    QVERIFY(FOperacje->label1Attached());
+    QVERIFY(!FOperacje->BitBtnDalej->isEnabled());
+}
+
+void GameTest::solvedDisplayAlwaysLetsTheChildGoOn()
+{
+    start({"kot.jpg"});
+    solve();
+    drag(tileOfLetter(2), QPoint(600, 250));   // off the band during the wait
+    QVERIFY(!FOperacje->BitBtnDalej->isEnabled());
+    FOperacje->TimerOrderOkTimer();
+    QVERIFY(FOperacje->BitBtnDalej->isEnabled());
+    QCOMPARE(FOperacje->Label1->text(), QString("kot"));
+}
+
+void GameTest::noRepeatModeEndsAfterTheLastPicture()
+{
+    start({"kot.jpg", "dom.jpg", "las.jpg"}, true);
+    QSet<QByteArray> seen{FOperacje->currentWord()};
+    for (int k = 0; k < 2; ++k) {
+        solve();
+        FOperacje->BitBtnDalej->click();
+        seen.insert(FOperacje->currentWord());
+    }
+    QCOMPARE(seen, (QSet<QByteArray>{"kot", "dom", "las"}));
+    QVERIFY(game->sys.exits.isEmpty());
+    FOperacje->BitBtnDalejClick();
+    QCOMPARE(game->sys.exits, QList<int>{0});
+    QCOMPARE(game->sys.messages.size(), 1);
+    QCOMPARE(game->sys.messages[0].caption, QString("Klockomania"));
+    QCOMPARE(game->sys.messages[0].text,
+             QString("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
+                     "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
+                     "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."));
+}
+
+void GameTest::emptyFolderInRepeatModeLeavesTheGameUsable()
+{
+    start({"kot.jpg"});
+    QDir(ws->root()).mkdir("pusty");
+    FParametry->DEKatalog->setText(ws->path("pusty"));
+    FParametry->BOK->setEnabled(true);
+    FOperacje->BitBtnDalejClick();
+    QCOMPARE(FOperacje->LetterCount, 0);
+    QCOMPARE(FOperacje->VisibleTiles(), rules::TileSet(0));
+    QVERIFY(game->sys.exits.isEmpty());
+    FOperacje->BMieszajClick();
+    FOperacje->BShiftLeftClick();
+    FOperacje->BPodpowiedzClick();
+    FOperacje->BGrajClick();
+    QCOMPARE(FOperacje->VisibleTiles(), rules::TileSet(0));
+}
+
+void GameTest::brokenPictureKeepsThePreviousOne()
+{
+    start({"kot.jpg"});
+    const QImage before = FOperacje->Image1->shownImage();
+    QVERIFY(!before.isNull());
+    QFile bad(ws->zasoby() + "/zepsuty.jpg");
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("to nie jest obrazek");
+    bad.close();
+    QFile(ws->zasoby() + "/pusty.jpg").open(QIODevice::WriteOnly);
+    QVERIFY(!FOperacje->Image1->load(ws->zasoby() + "/zepsuty.jpg"));
+    QVERIFY(!FOperacje->Image1->load(ws->zasoby() + "/pusty.jpg"));
+    QCOMPARE(FOperacje->Image1->shownImage(), before);
+    // A puzzle whose picture is broken still deals its word.
+    FParametry->DEKatalog->setText(ws->path("Zasoby/"));
+    FParametry->CBNoRepeat->setChecked(true);
+    for (int k = 0; k < 2; ++k) {
+        FOperacje->BitBtnDalejClick();
+        if (FOperacje->currentWord() == "zepsuty")
+            break;
+    }
+    QCOMPARE(FOperacje->currentWord(), QByteArray("zepsuty"));
+    QCOMPARE(qPopulationCount(FOperacje->VisibleTiles()), 7u);
+    QCOMPARE(FOperacje->Image1->shownImage(), before);
+}
+
+void GameTest::writtenHintToggles()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    FParametry->CBPodpPismo->setChecked(true);
+    QVERIFY(w->BPodpowiedz->isVisible());
+    QCOMPARE(w->windowTitle(), QString("Liczba obrazkow : 1"));
+    w->BPodpowiedz->click();
+    QCOMPARE(w->windowTitle(), QString(17, ' ') + "kot");
+    QCOMPARE(w->LPodp->text(), QString("kot"));
+    w->BPodpowiedz->click();
+    QVERIFY(w->windowTitle().isEmpty());
+    QVERIFY(w->LPodp->text().isEmpty());
+    w->BPodpowiedz->click();
+    QCOMPARE(w->LPodp->text(), QString("kot"));
+    // The label sits under the picture, in half the tile size, grey.
+    QVERIFY(w->LPodp->y() >= w->Image1->y());
+    QCOMPARE(w->LPodp->font().pointSize(), w->Label1->font().pointSize() / 2);
+}
+
+void GameTest::sayTheWordPlaysOnceAndHides()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    w->PlayWav(w->wordRecording(), true);   // the puzzle's pending recording
+    w->BGraj->click();
+    QCOMPARE(soundNames(game->sys.sounds), QStringList{"word"});
+    QVERIFY(!w->TimerOpozniacz->isActive());
+    QVERIFY(!w->BGraj->isVisible());
+    // With "do not say the word" ticked it plays nothing but still hides.
+    w->BGraj->show();
+    FParametry->CBNoGlos->setChecked(true);
+    w->BGraj->click();
+    QCOMPARE(game->sys.sounds.size(), 1);
+    QVERIFY(!w->BGraj->isVisible());
+}
+
+void GameTest::skipStartsTheNextPuzzle()
+{
+    start({"kaczka.jpg", "pociąg.jpg"});
+    TFOperacje* w = game->window();
+    QVERIFY(w->BPomin->isVisible());
+    const QByteArray first = w->currentWord();
+    w->BPomin->click();
+    QVERIFY(w->currentWord() != first);
+    QVERIFY(w->BPomin->isVisible());   // the next word has 6 letters too
+    QVERIFY(w->TimerOpozniacz->isActive());   // its recording is on its way
+    QVERIFY(w->windowTitle().isEmpty());
+}
+
+void GameTest::shuffleDealsAgain()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    solve();
+    w->TimerOrderOkTimer();
+    w->BMieszaj->click();
+    QVERIFY(ArrangedWord.isEmpty());
+    QVERIFY(w->label1Attached());
+    QCOMPARE(qPopulationCount(w->VisibleTiles()), 3u);
+    QVERIFY(w->BitBtnDalej->isEnabled());
+    QCOMPARE(w->LPodp->text(), QString("kot"));   // the permanent hint is written again
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(tileOfLetter(i)->pos(), QPoint(HomeLeft[TileOfLetter[i]], HomeTop[TileOfLetter[i]]));
+}
+
+void GameTest::shiftLeftPullsTheBandTiles()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    drag(tileOfLetter(1), QPoint(400, 470));
+    drag(tileOfLetter(2), QPoint(600, 470));
+    const QPoint offBand = tileOfLetter(3)->pos();
+    const int width = tileOfLetter(1)->width();
+    const int s = (width / 3 + 400 - 7) / 2;
+    w->BShiftLeft->click();
+    QCOMPARE(tileOfLetter(1)->x(), 400 - s);
+    QCOMPARE(tileOfLetter(2)->x(), 600 - s);
+    QCOMPARE(tileOfLetter(3)->pos(), offBand);
+    // Repeated presses bring the first tile to rest, then close the gap.
+    for (int k = 0; k < 20; ++k)
+        w->BShiftLeft->click();
+    QVERIFY(tileOfLetter(2)->x() - tileOfLetter(1)->x() <= 2 * (width / 3) + 1);
+}
+
+void GameTest::longWordsAreSpread()
+{
+    start({"ośmiornica.jpg"});
+    TFOperacje* w = game->window();
+    QCOMPARE(w->LetterCount, 10);
+    const int d = (w->width() - 1024) / 3;
+    for (int n : {2, 6, 10, 14, 18}) {
+        const int a = n - 1;
+        const QLabel* t = w->UchwytDoEtyk(QString("label%1").arg(n));
+        const bool rowMoved = w->UchwytDoEtyk(QString("label%1").arg(a))->isVisible();
+        QCOMPARE(t->x(), HomeLeft[n] + (rowMoved ? d : 0));
+    }
+}
+
+QTEST_MAIN(GameTest)
+#include "test_game.moc"
