@@ -1,0 +1,266 @@
+// The settings window's handlers acting on the game while the window is open.
+
+#include "about/u_oprogramie.h"
+#include "game/u_operacje.h"
+#include "settings/u_parametry.h"
+#include "tests/support/fixtures.h"
+
+#include <QtTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using fixtures::Game;
+using fixtures::Workspace;
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void permanentHintChain();
+    void permanentHintWithoutAPicture();
+    void levelStaysWithinBoundsAndDrivesSkip();
+    void checkBoxesShowAndHideTheGameButtons();
+    void letterSizeAndFontFollowTheSelectedButton();
+    void colourTakesEffectOnlyOnOk();
+    void folderChangeThenOkStartsANewPuzzle();
+    void okWithoutFolderChangeKeepsThePuzzle();
+    void defaultsButtonReturnsToZasoby();
+    void rewardChoiceWithoutTheSystemSound();
+    void browseButtonUsesTheFolderChooser();
+    void hintsShowAtOnce();
+    void aboutLinkStartsTheBrowserWithoutAShell();
+    void aboutTextHasTwentyLines();
+
+private:
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<Game> game;
+};
+
+void SettingsTest::init()
+{
+    ws = std::make_unique<Workspace>();
+    ws->addEffects();
+    ws->addPictures(ws->zasoby(), {"żabka.jpg"});
+    ws->addPictures(ws->path("inne"), {"dom.jpg"});
+    game = std::make_unique<Game>();
+}
+
+void SettingsTest::cleanup()
+{
+    game.reset();
+    ws.reset();
+}
+
+void SettingsTest::permanentHintChain()
+{
+    TFOperacje* w = game->window();
+    // Ticking "permanent" while "written hint" is ticked: both end unticked, the button is
+    // hidden, and the word stands under the picture.
+    FParametry->CBPodpStale->setChecked(false);
+    FParametry->CBPodpPismo->setChecked(true);
+    QVERIFY(w->BPodpowiedz->isVisible());
+    FParametry->CBPodpStale->setChecked(true);
+    QVERIFY(!FParametry->CBPodpStale->isChecked());
+    QVERIFY(!FParametry->CBPodpPismo->isChecked());
+    QVERIFY(!w->BPodpowiedz->isVisible());
+    QCOMPARE(w->LPodp->text(), QString("żabka"));
+    // Ticking "written hint" while "permanent" is ticked blanks the line.
+    FParametry->CBPodpStale->setChecked(true);
+    QCOMPARE(w->LPodp->text(), QString("żabka"));
+    FParametry->CBPodpPismo->setChecked(true);
+    QVERIFY(!FParametry->CBPodpStale->isChecked());
+    QCOMPARE(w->LPodp->text(), QString(" "));
+}
+
+void SettingsTest::permanentHintWithoutAPicture()
+{
+    QDir(ws->root()).mkdir("pusty");
+    FParametry->DEKatalog->setText(ws->path("pusty"));
+    FParametry->CBPodpStale->setChecked(false);
+    FParametry->CBPodpStale->setChecked(true);   // no current picture: nothing fails
+    QVERIFY(game->window()->LPodp->text().isEmpty());
+}
+
+void SettingsTest::levelStaysWithinBoundsAndDrivesSkip()
+{
+    TFOperacje* w = game->window();
+    QCOMPARE(w->LetterCount, 5);
+    QVERIFY(w->BPomin->isVisible());
+    FParametry->BPlus->click();
+    QCOMPARE(FParametry->EPoziom->text(), QString("6"));
+    QVERIFY(!w->BPomin->isVisible());
+    FParametry->BMinus->click();
+    QVERIFY(w->BPomin->isVisible());
+    for (int k = 0; k < 30; ++k)
+        FParametry->BPlus->click();
+    QCOMPARE(FParametry->EPoziom->text(), QString("18"));
+    w->BPomin->show();
+    FParametry->BPlus->click();   // at 18 nothing happens, not even a refresh
+    QVERIFY(w->BPomin->isVisible());
+    for (int k = 0; k < 30; ++k)
+        FParametry->BMinus->click();
+    QCOMPARE(FParametry->EPoziom->text(), QString("1"));
+    // Ticking "skip" shows the button whatever the level.
+    FParametry->EPoziom->setText("18");
+    FParametry->CBPomin->setChecked(false);
+    QVERIFY(!w->BPomin->isVisible());
+    FParametry->CBPomin->setChecked(true);
+    QVERIFY(w->BPomin->isVisible());
+}
+
+void SettingsTest::checkBoxesShowAndHideTheGameButtons()
+{
+    TFOperacje* w = game->window();
+    FParametry->CBNoObraz->setChecked(true);
+    QVERIFY(!w->Image1->isVisible());
+    FParametry->CBNoObraz->setChecked(false);
+    QVERIFY(w->Image1->isVisible());
+    FParametry->CBPodpGlos->setChecked(false);
+    QVERIFY(!w->BGraj->isVisible());
+    FParametry->CBPodpGlos->setChecked(true);
+    QVERIFY(w->BGraj->isVisible());
+}
+
+void SettingsTest::letterSizeAndFontFollowTheSelectedButton()
+{
+    TFOperacje* w = game->window();
+    FParametry->RBSmall->setChecked(true);
+    QCOMPARE(w->Label12->font().pointSize(), 42);   // hidden tiles too
+    QCOMPARE(w->LPodp->font().pointSize(), 21);
+    QCOMPARE((QList<int>{w->TileMidX, w->TileMidY}), (QList<int>{40, 40}));
+    FParametry->RBMedium->setChecked(true);
+    QCOMPARE(w->Label1->font().pointSize(), 52);
+    FParametry->RBBig->setChecked(true);
+    QCOMPARE(w->Label1->font().pointSize(), 62);
+    QCOMPARE(w->LPodp->font().pointSize(), 31);
+    QCOMPARE((QList<int>{w->TileMidX, w->TileMidY}), (QList<int>{45, 45}));
+    FParametry->RBTimesNewRoman->setChecked(true);
+    QCOMPARE(w->Label20->font().family(), QString("Times New Roman"));
+    QCOMPARE(w->Label20->font().pointSize(), 62);
+    FParametry->RBArial->setChecked(true);
+    QCOMPARE(w->Label20->font().family(), QString("Arial"));
+}
+
+void SettingsTest::colourTakesEffectOnlyOnOk()
+{
+    TFOperacje* w = game->window();
+    FParametry->RBBlue->setChecked(true);
+    QCOMPARE(w->DragColor, QColor(255, 0, 0));
+    FParametry->BOKClick();
+    QCOMPARE(w->DragColor, QColor(0, 0, 255));
+    FParametry->RBMaroon->setChecked(true);
+    FParametry->BOKClick();
+    QCOMPARE(w->DragColor, QColor(128, 0, 0));
+}
+
+void SettingsTest::folderChangeThenOkStartsANewPuzzle()
+{
+    // Repeat mode: in no-repeat mode index 0, shown in the old folder, counts as shown.
+    FParametry->CBNoRepeat->setChecked(false);
+    FParametry->show();   // showing clears the change flag
+    FParametry->DEKatalog->setText(ws->path("inne"));
+    QVERIFY(FolderChanged);
+    QCOMPARE(PicturesDir, ws->path("inne") + "/");
+    FParametry->BOK->click();
+    QCOMPARE(game->window()->currentWord(), QByteArray("dom"));
+    QCOMPARE(game->window()->LetterCount, 3);
+    QVERIFY(!FParametry->isVisible());
+    QVERIFY(game->sys.exits.isEmpty());
+}
+
+void SettingsTest::okWithoutFolderChangeKeepsThePuzzle()
+{
+    TFOperacje* w = game->window();
+    const QPoint tile = w->UchwytDoEtyk(QString("label%1").arg(TileOfLetter[3]))->pos();
+    FParametry->show();
+    QVERIFY(!FolderChanged);
+    FParametry->BOK->click();
+    QCOMPARE(w->currentWord(), QByteArray("żabka"));
+    QCOMPARE(w->UchwytDoEtyk(QString("label%1").arg(TileOfLetter[3]))->pos(), tile);
+}
+
+void SettingsTest::defaultsButtonReturnsToZasoby()
+{
+    FParametry->show();
+    FParametry->DEKatalog->setText(ws->path("inne"));
+    FParametry->CBPodpStale->setChecked(false);
+    FParametry->BDomyslne->click();
+    QCOMPARE(FParametry->DEKatalog->text(), QDir::currentPath() + "/Zasoby");
+    QVERIFY(FolderChanged);
+    QVERIFY(!FParametry->CBPodpStale->isChecked());   // the defaults leave it alone
+    FParametry->BOK->click();
+    QCOMPARE(game->window()->currentWord(), QByteArray("żabka"));
+}
+
+void SettingsTest::rewardChoiceWithoutTheSystemSound()
+{
+    // Only the user's click runs the handler, after it changed the selection.
+    TFOperacje* w = game->window();
+    QTest::mouseClick(FParametry->RBOkrzyk, Qt::LeftButton);
+    QTRY_COMPARE(game->sys.errors.size(), 1);
+    QCOMPARE(game->sys.errors[0], QString("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!"));
+    QVERIFY(FParametry->RBOklaski->isChecked());
+    QCOMPARE(w->RewardSound, ws->zasoby() + "/oklaski.wav");
+    // Selected by the program, nothing is said.
+    FParametry->RBOkrzyk->setChecked(true);
+    QTest::qWait(10);
+    QCOMPARE(game->sys.errors.size(), 1);
+    // With the system sound present a click picks it.
+    fixtures::writeWav(ws->path("complete.oga"));
+    game->sys.rewardSound = ws->path("complete.oga");
+    FParametry->RBOklaski->setChecked(true);
+    QTest::mouseClick(FParametry->RBOkrzyk, Qt::LeftButton);
+    QTRY_COMPARE(w->RewardSound, ws->path("complete.oga"));
+    QTest::mouseClick(FParametry->RBOklaski, Qt::LeftButton);
+    QTRY_COMPARE(w->RewardSound, ws->zasoby() + "/oklaski.wav");
+}
+
+void SettingsTest::browseButtonUsesTheFolderChooser()
+{
+    game->sys.folderAnswer = ws->path("inne");
+    FParametry->DEKatalogBrowse->click();
+    QCOMPARE(FParametry->DEKatalog->text(), ws->path("inne"));
+    game->sys.folderAnswer.clear();   // cancelled: the folder stays
+    FParametry->DEKatalogBrowse->click();
+    QCOMPARE(FParametry->DEKatalog->text(), ws->path("inne"));
+}
+
+void SettingsTest::hintsShowAtOnce()
+{
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1);
+    QCOMPARE(game->window()->BGraj->toolTip(), QString("Powiedz słowo"));
+}
+
+void SettingsTest::aboutLinkStartsTheBrowserWithoutAShell()
+{
+    game->sys.browser = {"/usr/bin/xdg-open", "%s"};
+    QTest::mouseClick(FOprogramie->LWebLink, Qt::LeftButton);
+    QTest::mouseClick(FOprogramie->Image1, Qt::LeftButton);
+    QCOMPARE(game->sys.started.size(), 2);
+    QCOMPARE(game->sys.started[0].program, QString("/usr/bin/xdg-open"));
+    QCOMPARE(game->sys.started[0].args, QStringList{TFOprogramie::makerAddress()});
+    QVERIFY(TFOprogramie::makerAddress().startsWith("file://"));
+    QCOMPARE(game->sys.diagnostics[0], QString("Path=/usr/bin/xdg-open Params=%s"));
+    game->sys.startResult = false;
+    QTest::mouseClick(FOprogramie->LWebLink, Qt::LeftButton);
+    QCOMPARE(game->sys.errors.size(), 1);
+    // Hand cursor over the link, default when the mouse leaves.
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(FOprogramie->Image1, &enter);
+    QCOMPARE(FOprogramie->Image1->cursor().shape(), Qt::PointingHandCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(FOprogramie->Image1, &leave);
+    QCOMPARE(FOprogramie->Image1->cursor().shape(), Qt::ArrowCursor);
+}
+
+void SettingsTest::aboutTextHasTwentyLines()
+{
+    QCOMPARE(FOprogramie->Memo1->document()->blockCount(), 20);
+    QVERIFY(FOprogramie->Memo1->document()->firstBlock().text().contains("1.2"));
+    QVERIFY(FOprogramie->Memo1->toPlainText().contains("Noto Emoji"));
+    QCOMPARE(FOprogramie->windowTitle(), QString("  O programie..."));
+}
+
+QTEST_MAIN(SettingsTest)
+#include "test_settings.moc"
