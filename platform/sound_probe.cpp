@@ -1,0 +1,29 @@
+#include "platform/sound_probe.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sndfile.h>
+
+#include <vector>
+
+SoundProbe probeSound(const QString& path)
+{
+    SoundProbe probe;
+    // Only ordinary files: libsndfile blocks for ever on a FIFO.
+    if (!QFileInfo(path).isFile())
+        return probe;
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return probe;
+    std::vector<short> chunk(4096 * std::max(1, info.channels));
+    sf_count_t read = 0;
+    while ((read = sf_readf_short(file, chunk.data(), 4096)) > 0)
+        probe.frames += read;
+    probe.ok = sf_error(file) == SF_ERR_NO_ERROR && probe.frames > 0;
+    probe.sampleRate = info.samplerate;
+    probe.channels = info.channels;
+    sf_close(file);
+    return probe;
+}
