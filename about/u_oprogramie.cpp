@@ -25,6 +25,10 @@ TFOprogramie::TFOprogramie(QWidget* parent)
     linkFont.setPixelSize(19);
     linkFont.setUnderline(true);
     LWebLink->setFont(linkFont);
+    // The link keeps its centre but grows to its caption.
+    const int centre = LWebLink->geometry().center().x();
+    LWebLink->resize(std::max(LWebLink->width(), LWebLink->sizeHint().width()), LWebLink->height());
+    LWebLink->move(centre - LWebLink->width() / 2, LWebLink->y());
     QFont okFont(QStringLiteral("MS Sans Serif"));
     okFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     okFont.setPixelSize(11);
@@ -54,7 +58,7 @@ void TFOprogramie::FormCreate()
 {
     QTextCursor cursor(Memo1->document()->firstBlock());
     cursor.select(QTextCursor::BlockUnderCursor);
-    cursor.insertText(QStringLiteral("Klockomania, wersja %1 — układanie wyrazów z rozsypanych liter")
+    cursor.insertText(QStringLiteral("Klockomania %1 — układanie wyrazów z rozsypanych liter")
                           .arg(QStringLiteral(KLOCKO_VERSION)));
 }
 

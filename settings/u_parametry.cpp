@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "settings/name_check.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -75,6 +76,15 @@ TFParametry::TFParametry(QWidget* parent)
     litera.setBold(true);
     LLitera->setFont(litera);
     LLitera->setStyleSheet(QStringLiteral("color: black;"));
+    // Captions keep their places but grow to their text: the substitute fonts of this
+    // system are wider than the ones the form was drawn with.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QLabel*>(w))
+            if (w->sizeHint().width() > w->width())
+                w->resize(w->sizeHint().width(), w->height());
+    // The count stands between its two captions, whatever their widths.
+    LCount->move(Label1->geometry().right() + 2, LCount->y());
+    Label5->move(LCount->x() + LCount->width(), Label5->y());
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
     connect(BPlus, &QPushButton::clicked, this, &TFParametry::BPlusClick);
@@ -136,6 +146,7 @@ void TFParametry::SetDefaults()
     QFont litera = LLitera->font();
     litera.setPointSize(62);
     LLitera->setFont(litera);
+    TFOperacje::fitTile(LLitera);
     CBNoRepeat->setChecked(true);
     const QString tada = platform::current().systemRewardSound();
     if (QFileInfo(tada).isFile()) {
@@ -289,6 +300,7 @@ void TFParametry::RBSmallChange(QObject* sender)
     QFont litera = LLitera->font();
     litera.setPointSize(points);
     LLitera->setFont(litera);
+    TFOperacje::fitTile(LLitera);
     for (int i = 1; i <= 20; ++i) {
         QLabel* tile = FOperacje->UchwytDoEtyk(QStringLiteral("label") + QString::number(i));
         QFont f = tile->font();
@@ -309,6 +321,7 @@ void TFParametry::RBTimesNewRomanChange(QObject* sender)
     QFont litera = LLitera->font();
     litera.setFamily(family);
     LLitera->setFont(litera);
+    TFOperacje::fitTile(LLitera);
     for (int i = 1; i <= 20; ++i) {
         QLabel* tile = FOperacje->UchwytDoEtyk(QStringLiteral("label") + QString::number(i));
         QFont f = tile->font();
