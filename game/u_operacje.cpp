@@ -254,12 +254,14 @@ qint16 TFOperacje::CountLetters(const QByteArray& word) const
 
 QByteArray TFOperacje::currentWord() const
 {
-    return NazwaUcieta(FParametry->FileListBox1.currentItem());
+    return rules::composedWord(NazwaUcieta(FParametry->FileListBox1.currentItem()));
 }
 
 QString TFOperacje::wordRecording() const
 {
-    return PicturesDir + QString::fromUtf8(currentWord()) + QStringLiteral(".wav");
+    // Named like the picture on disk, whatever its composition.
+    return PicturesDir + QString::fromUtf8(NazwaUcieta(FParametry->FileListBox1.currentItem())) +
+           QStringLiteral(".wav");
 }
 
 void TFOperacje::PlayWav(const QString& fileName, bool delayed)
@@ -326,7 +328,7 @@ int TFOperacje::ChooseTile(int maxTile, rules::TileSet used)
 
 void TFOperacje::DealTiles(const QByteArray& fileName)
 {
-    const QList<QByteArray> letters = rules::splitLetters(NazwaUcieta(fileName));
+    const QList<QByteArray> letters = rules::splitLetters(rules::composedWord(NazwaUcieta(fileName)));
     rules::TileSet used = 0;
     int i = 0;
     for (const QByteArray& letter : letters) {
@@ -390,7 +392,7 @@ void TFOperacje::ChooseNextPicture()
     list.setItemIndex(i);
     // An empty folder in repeat mode: no picture and no tiles, the game waits for a folder.
     const QByteArray fileName = list.currentItem();
-    LetterCount = CountLetters(NazwaUcieta(fileName));
+    LetterCount = CountLetters(rules::composedWord(NazwaUcieta(fileName)));
     if (fileName.isEmpty())
         return;
     Image1->load(PicturesDir + QString::fromUtf8(fileName));

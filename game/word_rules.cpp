@@ -1,11 +1,18 @@
 #include "game/word_rules.h"
 
+#include <QString>
+
 namespace rules {
 
 QByteArray wordOfFileName(const QByteArray& fileName)
 {
     const qsizetype keep = fileName.size() - 4;
     return keep > 0 ? fileName.left(keep) : QByteArray();
+}
+
+QByteArray composedWord(const QByteArray& word)
+{
+    return QString::fromUtf8(word).normalized(QString::NormalizationForm_C).toUtf8();
 }
 
 int utf8CharLength(const QByteArray& bytes, int pos)

@@ -10,6 +10,11 @@ namespace rules {
 // The file name less its last four bytes (".jpg" in any case); empty for 4 bytes or fewer.
 QByteArray wordOfFileName(const QByteArray& fileName);
 
+// The word as the child sees it: composed (NFC), so a name written on a Mac (with separate
+// accents) deals, shows and compares like one written here. Files are still found by
+// their names as they are on disk.
+QByteArray composedWord(const QByteArray& word);
+
 // Splits a word into letters. A letter is one whole UTF-8 character; a one-byte character
 // outside A..Z and a..z takes the next whole character with it (an apostrophe joins the
 // letter after it), unless it ends the word, where it stands alone. Bytes that are not

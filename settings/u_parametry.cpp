@@ -2,6 +2,7 @@
 
 #include "game/u_operacje.h"
 #include "platform/platform.h"
+#include "game/word_rules.h"
 #include "settings/name_check.h"
 
 #include <QAbstractButton>
@@ -278,7 +279,7 @@ void TFParametry::CBPodpStaleChange()
             CBPodpPismo->setChecked(false);
         // With no current picture (a folder without pictures) there is no word to show.
         const QByteArray name = FileListBox1.currentItem();
-        const QByteArray word = FOperacje->NazwaUcieta(name);
+        const QByteArray word = rules::composedWord(FOperacje->NazwaUcieta(name));
         FOperacje->PokazNazwePodObrazkiem(QString::fromUtf8(word));
     } else {
         FOperacje->PokazNazwePodObrazkiem(QStringLiteral(" "));
@@ -383,7 +384,7 @@ void TFParametry::ValidatePictureNames()
     const int n = FileListBox1.count();
     for (int i = 0; i < n; ++i) {
         FileListBox1.setItemIndex(i);
-        const QByteArray word = FOperacje->NazwaUcieta(FileListBox1.currentItem());
+        const QByteArray word = rules::composedWord(FOperacje->NazwaUcieta(FileListBox1.currentItem()));
         switch (rules::checkWord(word)) {
         case rules::NameProblem::ForbiddenChar:
             return refuse(rules::forbiddenCharMessage(QString::fromUtf8(word)));

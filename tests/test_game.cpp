@@ -81,6 +81,7 @@ private slots:
     void shuffleDealsAgain();
     void shiftLeftPullsTheBandTiles();
     void longWordsAreSpread();
+    void decomposedNamePlaysLikeAComposedOne();
 
 private:
     void start(const QStringList& pictures, bool noRepeat = false);
@@ -392,6 +393,25 @@ void GameTest::longWordsAreSpread()
         const bool rowMoved = w->UchwytDoEtyk(QString("label%1").arg(a))->isVisible();
         QCOMPARE(t->x(), HomeLeft[n] + (rowMoved ? d : 0));
     }
+}
+
+void GameTest::decomposedNamePlaysLikeAComposedOne()
+{
+    // "żaba" written on a Mac arrives as z + combining dot: the tiles, the hint and the
+    // check use the composed word, while the recording is found by the name on disk.
+    const QString nfd = QString::fromUtf8("żaba").normalized(QString::NormalizationForm_D);
+    QVERIFY(nfd.toUtf8() != QByteArray("żaba"));
+    start({nfd + ".jpg"});
+    TFOperacje* w = game->window();
+    QCOMPARE(w->LetterCount, 4);
+    QCOMPARE(tileOfLetter(1)->text(), QString::fromUtf8(" ż "));
+    QCOMPARE(w->LPodp->text().toUtf8(), QByteArray("żaba"));
+    w->BGraj->click();
+    QCOMPARE(soundNames(game->sys.sounds), QStringList{"word"});
+    FParametry->CBBeep->setChecked(false);
+    solve();
+    QCOMPARE(ArrangedWord, QByteArray("żaba"));
+    QVERIFY(w->BitBtnDalej->isEnabled());
 }
 
 QTEST_MAIN(GameTest)

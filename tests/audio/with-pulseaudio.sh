@@ -40,12 +40,11 @@ export PULSE_RUNTIME_PATH="$dir/run/pulse"
 export PULSE_STATE_PATH="$dir/state"
 export PULSE_SERVER="unix:$dir/native"
 unset PULSE_SINK PULSE_SOURCE PULSE_CLIENTCONFIG DBUS_SESSION_BUS_ADDRESS
-mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR" "$PULSE_STATE_PATH"
+mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR" "$PULSE_STATE_PATH"
 
 # -n: no default.pa, only the modules named here. As root (CI runs as root) pulseaudio
-# warns but runs in user mode. It never exits on idle or on a client's request.
-pulseaudio --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit \
-  -n \
+# warns but runs in user mode. It never exits on idle; a test may end it with `pactl exit`.
+pulseaudio --daemonize=no --use-pid-file=no --exit-idle-time=-1 -n \
   --load="module-null-sink sink_name=klocko_test rate=44100 channels=2" \
   --load="module-native-protocol-unix auth-anonymous=1 socket=$dir/native" \
   --log-target=stderr >"$dir/pulse.log" 2>&1 &

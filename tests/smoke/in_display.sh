@@ -10,6 +10,8 @@ work=$3
 
 pid=""
 failures=0
+# For smoke.sh, to stop the cases through their own clean-up when it is interrupted.
+echo $$ >"$work/inner.pid"
 
 # A finished child stays a zombie until waited for, so kill -0 cannot tell; read its state.
 running() {
@@ -37,13 +39,18 @@ start() {
   pid=$!
 }
 
-# wait_title SUBSTRING SECONDS: the window's id on stdout; fails if the program ends first.
+# wait_title SUBSTRING SECONDS [UNWANTED]: the window's id on stdout; fails if the program
+# ends first or, when given, a window titled with UNWANTED shows up instead.
 wait_title() {
   local end=$((SECONDS + $2)) id
   while [ "$SECONDS" -lt "$end" ]; do
     if id=$("$xwin" wait-title "$1" 1 2>/dev/null); then
       echo "$id"
       return 0
+    fi
+    if [ $# -ge 3 ] && "$xwin" wait-title "$3" 0 >/dev/null 2>&1; then
+      echo "a window titled '$3' appeared instead of '$1'" >&2
+      return 1
     fi
     running "$pid" || { echo "the program ended before a window titled '$1' appeared" >&2; return 1; }
   done
@@ -100,7 +107,7 @@ run_digit() {
   log="$work/digit.log"
   start "$work/digit" "$log"
   local id title type listing
-  id=$(wait_title "Klockomania" 60) || { fail "the warning box did not appear"; return; }
+  id=$(wait_title "Klockomania" 60 "Liczba obrazkow") || { fail "the warning box did not appear"; return; }
   title=$("$xwin" title "$id")
   [ "$title" = "Klockomania" ] || { fail "warning box title is '$title'"; return; }
   type=$("$xwin" type "$id")

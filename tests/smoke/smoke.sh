@@ -23,11 +23,34 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/klocko-smoke.XXXXXX")
 runner=""
+# timeout leads its own process group (xvfb-run, Xvfb, the cases, the program), so the
+# group id reaches everything the run started, orphans included.
+group_alive() {
+  local f s state pgrp
+  for f in /proc/[0-9]*/stat; do
+    { read -r s <"$f"; } 2>/dev/null || continue
+    read -r state _ pgrp _ <<<"${s##*) }"
+    [ "$pgrp" = "$1" ] && [ "$state" != Z ] && return 0
+  done
+  return 1
+}
+# Lets the group finish on its own for up to $1 s (Xvfb removes its lock file as it
+# ends), then kills what is left.
+settle_group() {
+  local end=$((SECONDS + $1))
+  while group_alive "$runner" && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
+  kill -KILL -- "-$runner" 2>/dev/null || true
+  wait "$runner" 2>/dev/null || true
+  runner=""
+}
 cleanup() {
-  # timeout sends its signal to its whole process group: xvfb-run, Xvfb, the program.
-  if [ -n "$runner" ] && kill -0 "$runner" 2>/dev/null; then
-    kill -TERM "$runner" 2>/dev/null || true
-    wait "$runner" 2>/dev/null || true
+  if [ -n "$runner" ]; then
+    # Interrupted: the cases stop their program and xvfb-run then tidies up after itself.
+    # Without the cases' pid yet, timeout passes the signal on to the whole group.
+    local inner
+    inner=$(cat "$work/inner.pid" 2>/dev/null) || inner=""
+    kill -TERM "${inner:-$runner}" 2>/dev/null || true
+    settle_group 15
   fi
   rm -rf "$work"
 }
@@ -64,7 +87,7 @@ timeout -k 10 160 xvfb-run -a -e "$work/xvfb.log" -s "-screen 0 1280x1024x24" \
   bash "$here/in_display.sh" "$prog" "$xwin" "$work" &
 runner=$!
 wait "$runner" || rc=$?
-runner=""
+settle_group 10
 
 if [ "$rc" -ne 0 ]; then
   if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
