@@ -1,5 +1,9 @@
 #include "game/picture_box.h"
 
+#include "game/jpeg_guard.h"
+
+#include <QFile>
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -14,6 +18,28 @@ bool PictureBox::load(const QString& path)
     // Only ordinary files: a FIFO or a device behind a .jpg name would block the reader.
     if (!QFileInfo(path).isFile())
         return false;
+    // libjpeg's own memory cap, read once before its first use: a progressive file that
+    // declares a huge size is refused instead of allocating gigabytes.
+    static const bool capped = [] {
+        if (qEnvironmentVariableIsEmpty("JPEGMEM"))
+            qputenv("JPEGMEM", "200M");
+        return true;
+    }();
+    Q_UNUSED(capped);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const qint64 size = file.size();
+        const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+        if (!mapped)
+            return false;
+        const bool acceptable = rules::jpegAcceptable(
+            rules::scanJpeg(QByteArrayView(reinterpret_cast<const char*>(mapped), size)));
+        file.unmap(const_cast<uchar*>(mapped));
+        if (!acceptable)
+            return false;
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     reader.setDecideFormatFromContent(true);

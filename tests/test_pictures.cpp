@@ -1,0 +1,182 @@
+// Pictures from the real world and from hostile folders: what is decoded, what is given
+// up on (the previous picture then stays), and how phone photos are turned upright.
+
+#include "game/jpeg_guard.h"
+#include "game/picture_box.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QtTest>
+
+namespace {
+
+QByteArray encode(const QImage& img, bool progressive = false,
+                  QImageIOHandler::Transformations t = QImageIOHandler::TransformationNone)
+{
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter w(&buf, "jpeg");
+    w.setQuality(85);
+    w.setProgressiveScanWrite(progressive);
+    w.setTransformation(t);
+    if (!w.write(img))
+        qFatal("cannot encode");
+    return buf.data();
+}
+
+QImage photo(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x * y) % 256));
+    return img;
+}
+
+// Rewrites the frame header's declared size.
+QByteArray withDeclaredSize(QByteArray jpeg, int w, int h)
+{
+    for (int i = 2; i + 8 < jpeg.size(); ++i) {
+        const auto m = static_cast<unsigned char>(jpeg[i + 1]);
+        if (static_cast<unsigned char>(jpeg[i]) == 0xFF && (m == 0xC0 || m == 0xC2)) {
+            jpeg[i + 5] = char(h >> 8);
+            jpeg[i + 6] = char(h & 0xFF);
+            jpeg[i + 7] = char(w >> 8);
+            jpeg[i + 8] = char(w & 0xFF);
+            return jpeg;
+        }
+    }
+    qFatal("no frame header");
+}
+
+// Inserts `count` copies of a segment right after the start-of-image marker.
+QByteArray withSegments(const QByteArray& jpeg, const QByteArray& segment, int count)
+{
+    return jpeg.left(2) + segment.repeated(count) + jpeg.mid(2);
+}
+
+QByteArray segment(unsigned char marker, const QByteArray& payload)
+{
+    const int len = payload.size() + 2;
+    return QByteArray("\xFF") + char(marker) + char(len >> 8) + char(len & 0xFF) + payload;
+}
+
+// An empty progressive refinement scan header, as a hostile file repeats it before EOI.
+QByteArray withEmptyScans(const QByteArray& jpeg, int count)
+{
+    const QByteArray sos = segment(0xDA, QByteArray("\x01\x01\x00\x01\x3F\x10", 6));
+    const qsizetype eoi = jpeg.lastIndexOf("\xFF\xD9");
+    return jpeg.left(eoi) + sos.repeated(count) + jpeg.mid(eoi);
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void markersAreRead();
+    void hostileFilesAreGivenUp_data();
+    void hostileFilesAreGivenUp();
+    void ordinaryFilesAreDecoded_data();
+    void ordinaryFilesAreDecoded();
+    void phonePhotoIsShownUprightWithinTheBox();
+};
+
+void PicturesTest::markersAreRead()
+{
+    const auto baseline = rules::scanJpeg(encode(photo(64, 48)));
+    QVERIFY(baseline.isJpeg && !baseline.progressive);
+    QCOMPARE(baseline.size, QSize(64, 48));
+    QCOMPARE(baseline.scans, 1);
+    const auto progressive = rules::scanJpeg(encode(photo(64, 48), true));
+    QVERIFY(progressive.progressive);
+    QVERIFY(progressive.scans > 1 && progressive.scans < 20);
+    QVERIFY(!rules::scanJpeg(QByteArray("\x89PNG....")).isJpeg);
+    QCOMPARE(rules::scanJpeg(withSegments(encode(photo(8, 8)), segment(0xFE, QByteArray(1000, 'x')), 3)).commentBytes, 3000);
+}
+
+void PicturesTest::hostileFilesAreGivenUp_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    const QByteArray small = encode(photo(64, 48));
+    const QByteArray prog = encode(photo(64, 48), true);
+    QTest::newRow("progressive declaring 32000x32000") << withDeclaredSize(prog, 32000, 32000);
+    QTest::newRow("baseline declaring 46000x46000") << withDeclaredSize(small, 46000, 46000);
+    QTest::newRow("thousands of empty scans") << withEmptyScans(prog, 5000);
+    QTest::newRow("megabytes of comments") << withSegments(small, segment(0xFE, QByteArray(65000, 'c')), 40);
+    QTest::newRow("zero size") << withDeclaredSize(small, 0, 0);
+    QTest::newRow("cut before the picture data") << small.left(small.size() / 3);
+    QTest::newRow("cut in the picture data") << small.left(small.size() * 2 / 3);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a picture") << QByteArray("to nie jest obrazek");
+}
+
+void PicturesTest::hostileFilesAreGivenUp()
+{
+    // Each is refused quickly (a watchdog of the test run, never a timing check), and the
+    // picture shown before stays.
+    QFETCH(QByteArray, data);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("dobry.jpg"), encode(photo(64, 48)));
+    writeFile(dir.filePath("zly.jpg"), data);
+    PictureBox box;
+    box.resize(369, 361);
+    QVERIFY(box.load(dir.filePath("dobry.jpg")));
+    const QImage before = box.shownImage();
+    QVERIFY(!box.load(dir.filePath("zly.jpg")));
+    QCOMPARE(box.shownImage(), before);
+    QCOMPARE(box.pictureSize(), QSize(64, 48));
+}
+
+void PicturesTest::ordinaryFilesAreDecoded_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("baseline") << encode(photo(640, 480)) << QSize(640, 480);
+    QTest::newRow("progressive") << encode(photo(640, 480), true) << QSize(640, 480);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    photo(30, 20).save(&png, "PNG");
+    QTest::newRow("PNG named .jpg") << png.data() << QSize(30, 20);
+    QTest::newRow("with a short comment") << withSegments(encode(photo(40, 30)), segment(0xFE, "aparat"), 1) << QSize(40, 30);
+}
+
+void PicturesTest::ordinaryFilesAreDecoded()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("obraz.jpg"), data);
+    PictureBox box;
+    box.resize(369, 361);
+    QVERIFY(box.load(dir.filePath("obraz.jpg")));
+    QCOMPARE(box.pictureSize(), size);
+    // Decoded no larger than it is shown.
+    QVERIFY(box.shownImage().width() <= 369 && box.shownImage().height() <= 361);
+}
+
+void PicturesTest::phonePhotoIsShownUprightWithinTheBox()
+{
+    // Stored landscape with an EXIF "rotate 90": shown portrait, fitted to the box.
+    QTemporaryDir dir;
+    writeFile(dir.filePath("telefon.jpg"),
+              encode(photo(800, 400), false, QImageIOHandler::TransformationRotate90));
+    PictureBox box;
+    box.resize(369, 361);
+    QVERIFY(box.load(dir.filePath("telefon.jpg")));
+    QCOMPARE(box.pictureSize(), QSize(400, 800));
+    const QImage shown = box.shownImage();
+    QVERIFY(shown.height() > shown.width());
+    QVERIFY2(shown.height() <= 361 && shown.width() <= 369,
+             qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+}
+
+QTEST_MAIN(PicturesTest)
+#include "test_pictures.moc"
