@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -69,10 +71,16 @@ void PictureCatalogue::reread()
     }
     ::closedir(dir);
 
-    std::sort(m_items.begin(), m_items.end(), [](const QByteArray& a, const QByteArray& b) {
-        const int c = QString::compare(QString::fromUtf8(a), QString::fromUtf8(b), Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    // Case-insensitive order; the folded keys are made once, not at every comparison, so
+    // that folders of tens of thousands of pictures sort in a blink.
+    std::vector<std::pair<QString, QByteArray>> keyed;
+    keyed.reserve(m_items.size());
+    for (QByteArray& name : m_items)
+        keyed.emplace_back(QString::fromUtf8(name).toCaseFolded(), std::move(name));
+    std::sort(keyed.begin(), keyed.end());
+    m_items.clear();
+    for (auto& entry : keyed)
+        m_items.append(std::move(entry.second));
     std::sort(m_undecodable.begin(), m_undecodable.end());
 }
 

@@ -172,11 +172,19 @@ void TFParametry::showEvent(QShowEvent* event)
 void TFParametry::FormShow()
 {
     LCount->setText(QString::number(FileListBox1.count()));
-    ListBox1->clear();
-    for (const QByteArray& name : FileListBox1.items())
-        ListBox1->addItem(QString::fromUtf8(name));
+    fillListBox();
     FolderChanged = false;
     resize(width(), (FOperacje->height() / 10) * 9);
+}
+
+void TFParametry::fillListBox()
+{
+    QStringList names;
+    names.reserve(FileListBox1.count());
+    for (const QByteArray& name : FileListBox1.items())
+        names.append(QString::fromUtf8(name));
+    ListBox1->clear();
+    ListBox1->addItems(names);
 }
 
 void TFParametry::keyPressEvent(QKeyEvent* event)
@@ -368,9 +376,7 @@ void TFParametry::DEKatalogChange()
     BOK->setEnabled(true);
     if (n >= 1)
         PicturesDir = FileListBox1.directory() + QLatin1Char('/');
-    ListBox1->clear();
-    for (const QByteArray& name : FileListBox1.items())
-        ListBox1->addItem(QString::fromUtf8(name));
+    fillListBox();
     ValidatePictureNames();
 }
 

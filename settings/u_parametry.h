@@ -47,6 +47,7 @@ protected:
 
 private:
     void FormShow();
+    void fillListBox();
     QString clappingFile() const;
 };
 
