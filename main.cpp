@@ -7,6 +7,7 @@
 #include "settings/u_parametry.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
 
     // The game window first: the settings window writes into it while it is created.
     auto* game = new TFOperacje;
+    // The icon lives in the game library's resources, available once the window exists.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     FParametry = new TFParametry(game);
     FOprogramie = new TFOprogramie(game);
 

@@ -23,6 +23,8 @@ bool PictureBox::load(const QString& path)
     static const bool capped = [] {
         if (qEnvironmentVariableIsEmpty("JPEGMEM"))
             qputenv("JPEGMEM", "200M");
+        // Pictures are decoded at the size they are shown; nothing bigger is ever needed.
+        QImageReader::setAllocationLimit(64);
         return true;
     }();
     Q_UNUSED(capped);

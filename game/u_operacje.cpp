@@ -552,9 +552,11 @@ bool TFOperacje::IsInBand(const QLabel* tile) const
 bool TFOperacje::AllTilesInBand() const
 {
     bool result = true;
-    for (int i = 1; i <= LetterCount && i <= 20; ++i)
-        if (!IsInBand(UchwytDoEtyk(QStringLiteral("label") + QString::number(TileOfLetter[i]))))
+    for (int i = 1; i <= LetterCount && i <= 20; ++i) {
+        const QLabel* tile = UchwytDoEtyk(QStringLiteral("label") + QString::number(TileOfLetter[i]));
+        if (!tile || !IsInBand(tile))
             result = false;
+    }
     return result;
 }
 
@@ -630,7 +632,8 @@ void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
     Label1->setText(QString::fromUtf8(text));
     fitTile(Label1);
     for (int i = 1; i <= LetterCount && i <= 20; ++i)
-        UchwytDoEtyk(QStringLiteral("Label") + QString::number(TileOfLetter[i]))->setVisible(false);
+        if (QLabel* tile = UchwytDoEtyk(QStringLiteral("Label") + QString::number(TileOfLetter[i])))
+            tile->setVisible(false);
     if (ll->x() + TileMidX > Label1->x())
         Label1->move(Label1->x() + 2 * TileMidX, Label1->y());
     Label1->setVisible(true);
