@@ -74,7 +74,7 @@ TFOperacje::TFOperacje(QWidget* parent)
     setPixelFont(LPodp, QStringLiteral("MS Sans Serif"), 20, true);
     setTextColor(LPodp, palette().color(QPalette::Disabled, QPalette::WindowText));
     for (int n = 1; n <= 20; ++n) {
-        QLabel* tile = UchwytDoEtyk(QStringLiteral("Label") + QString::number(n));
+        QLabel* tile = tileLabel(n);
         setPixelFont(tile, QStringLiteral("Arial Black"), 24, false);
         setTextColor(tile, Qt::black);
         tile->installEventFilter(this);
@@ -114,9 +114,9 @@ TFOperacje::~TFOperacje()
 void TFOperacje::FormCreate()
 {
     for (int n = 1; n <= 20; ++n)
-        HomeLeft[n] = UchwytDoEtyk(QStringLiteral("Label") + QString::number(n))->x();
+        HomeLeft[n] = tileLabel(n)->x();
     for (int n = 1; n <= 20; ++n)
-        HomeTop[n] = UchwytDoEtyk(QStringLiteral("Label") + QString::number(n))->y();
+        HomeTop[n] = tileLabel(n)->y();
     delete Player;
     Player = new TMediaPlayerVox(TimerOpozniacz);
     connect(TimerOpozniacz, &QTimer::timeout, this, &TFOperacje::TimerOpozniaczTimer,
@@ -212,7 +212,7 @@ void TFOperacje::ApplySettings()
     const QFont litera = FParametry->LLitera->font();
     const QColor literaColor = FParametry->LLitera->palette().color(QPalette::WindowText);
     for (int n = 1; n <= 20; ++n) {
-        QLabel* tile = UchwytDoEtyk(QStringLiteral("Label") + QString::number(n));
+        QLabel* tile = tileLabel(n);
         tile->setFont(litera);
         setTextColor(tile, literaColor);
         fitTile(tile);
@@ -290,6 +290,11 @@ QLabel* TFOperacje::UchwytDoEtyk(const QString& name) const
     return nullptr;
 }
 
+QLabel* TFOperacje::tileLabel(int n) const
+{
+    return UchwytDoEtyk(QStringLiteral("Label") + QString::number(n));
+}
+
 void TFOperacje::fitTile(QLabel* label)
 {
     label->resize(label->sizeHint());
@@ -307,13 +312,13 @@ void TFOperacje::ResetTiles()
     // A solved-word display still pending belongs to the puzzle being left.
     TimerOrderOk->stop();
     for (int n = 1; n <= 20; ++n) {
-        QLabel* tile = UchwytDoEtyk(QStringLiteral("Label") + QString::number(n));
+        QLabel* tile = tileLabel(n);
         tile->setText(QString());
         tile->setVisible(false);
         tile->setCursor(Qt::PointingHandCursor);
     }
     for (int n = 1; n <= 20; ++n) {
-        QLabel* tile = UchwytDoEtyk(QStringLiteral("Label") + QString::number(n));
+        QLabel* tile = tileLabel(n);
         tile->move(HomeLeft[n], HomeTop[n]);
     }
     setWindowTitle(QString());
@@ -338,7 +343,7 @@ void TFOperacje::DealTiles(const QByteArray& fileName)
         const int t = ChooseTile(20, used);
         used |= rules::tileBit(t);
         TileOfLetter[i] = static_cast<quint8>(t);
-        QLabel* tile = UchwytDoEtyk(QStringLiteral("label") + QString::number(t));
+        QLabel* tile = tileLabel(t);
         tile->setVisible(true);
         tile->setText(QLatin1Char(' ') + QString::fromUtf8(letter) + QLatin1Char(' '));
         fitTile(tile);
@@ -349,7 +354,7 @@ rules::TileSet TFOperacje::VisibleTiles() const
 {
     rules::TileSet s = 0;
     for (int n = 1; n <= 20; ++n)
-        if (UchwytDoEtyk(QStringLiteral("Label") + QString::number(n))->isVisibleTo(this))
+        if (tileLabel(n)->isVisibleTo(this))
             s |= rules::tileBit(n);
     return s;
 }
@@ -362,7 +367,7 @@ void TFOperacje::SpreadTiles()
     const std::array<int, 21> shift = rules::spreadShifts(width(), LetterCount, visible);
     for (int n = 1; n <= 20; ++n)
         if (shift[n] != 0) {
-            QLabel* tile = UchwytDoEtyk(QStringLiteral("Label") + QString::number(n));
+            QLabel* tile = tileLabel(n);
             tile->move(tile->x() + shift[n], tile->y());
         }
 }
@@ -553,7 +558,7 @@ bool TFOperacje::AllTilesInBand() const
 {
     bool result = true;
     for (int i = 1; i <= LetterCount && i <= 20; ++i) {
-        const QLabel* tile = UchwytDoEtyk(QStringLiteral("label") + QString::number(TileOfLetter[i]));
+        const QLabel* tile = tileLabel(TileOfLetter[i]);
         if (!tile || !IsInBand(tile))
             result = false;
     }
@@ -577,7 +582,7 @@ int TFOperacje::LeftmostTile(rules::TileSet set) const
     QList<rules::TileBox> boxes;
     for (int n = 1; n <= 20; ++n)
         if (rules::hasTile(set, n)) {
-            const QLabel* t = UchwytDoEtyk(QStringLiteral("Label") + QString::number(n));
+            const QLabel* t = tileLabel(n);
             boxes.append({n, t->x(), t->width()});
         }
     return rules::leftmostTile(boxes);
@@ -594,7 +599,7 @@ void TFOperacje::wordCheck()
     while (s != 0) {
         const int k = LeftmostTile(s);
         const QByteArray caption =
-            UchwytDoEtyk(QStringLiteral("Label") + QString::number(k))->text().toUtf8();
+            tileLabel(k)->text().toUtf8();
         for (const char c : caption)
             if (c != ' ')
                 ArrangedWord.append(c);
@@ -627,12 +632,12 @@ void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
 {
     const int k = LeftmostTile(VisibleTiles());
     if (k > 0)
-        Label1->move(UchwytDoEtyk(QStringLiteral("Label") + QString::number(k))->x(), Label1->y());
+        Label1->move(tileLabel(k)->x(), Label1->y());
     Label1->move(Label1->x(), band().middle() - TileMidY);
     Label1->setText(QString::fromUtf8(text));
     fitTile(Label1);
     for (int i = 1; i <= LetterCount && i <= 20; ++i)
-        if (QLabel* tile = UchwytDoEtyk(QStringLiteral("Label") + QString::number(TileOfLetter[i])))
+        if (QLabel* tile = tileLabel(TileOfLetter[i]))
             tile->setVisible(false);
     if (ll->x() + TileMidX > Label1->x())
         Label1->move(Label1->x() + 2 * TileMidX, Label1->y());
@@ -663,25 +668,25 @@ QLabel* TFOperacje::LeftmostBandTile() const
 {
     QList<rules::TileBox> boxes;
     for (int n = 1; n <= 20; ++n) {
-        const QLabel* t = UchwytDoEtyk(QStringLiteral("Label") + QString::number(n));
+        const QLabel* t = tileLabel(n);
         if (IsInBand(t))
             boxes.append({n, t->x(), t->width()});
     }
     const int best = rules::leftmostTile(boxes);
-    return best > 0 ? UchwytDoEtyk(QStringLiteral("Label") + QString::number(best)) : nullptr;
+    return best > 0 ? tileLabel(best) : nullptr;
 }
 
 void TFOperacje::CloseWidestGap()
 {
     QList<rules::TileBox> boxes;
     for (int n = 1; n <= 20; ++n) {
-        const QLabel* t = UchwytDoEtyk(QStringLiteral("Label") + QString::number(n));
+        const QLabel* t = tileLabel(n);
         if (IsInBand(t))
             boxes.append({n, t->x(), t->width()});
     }
     const rules::GapMove move = rules::closeWidestGap(boxes);
     for (const int n : move.tiles) {
-        QLabel* t = UchwytDoEtyk(QStringLiteral("Label") + QString::number(n));
+        QLabel* t = tileLabel(n);
         t->move(t->x() - move.by, t->y());
     }
 }
@@ -695,7 +700,7 @@ void TFOperacje::BShiftLeftClick()
         const int s = rules::shiftLeftStep({0, t->x(), t->width()}, ll->x());
         if (s > 5) {
             for (int n = 1; n <= 20; ++n) {
-                QLabel* tile = UchwytDoEtyk(QStringLiteral("Label") + QString::number(n));
+                QLabel* tile = tileLabel(n);
                 if (IsInBand(tile))
                     tile->move(tile->x() - s, tile->y());
             }

@@ -49,6 +49,7 @@ public:
     QByteArray NazwaUcieta(const QByteArray& name) const;
     qint16 CountLetters(const QByteArray& word) const;
     QLabel* UchwytDoEtyk(const QString& name) const;
+    QLabel* tileLabel(int n) const;   // tile n, 1..20
 
     void PlayWav(const QString& fileName, bool delayed);
 

@@ -313,7 +313,7 @@ void TFParametry::RBSmallChange(QObject* sender)
     LLitera->setFont(litera);
     TFOperacje::fitTile(LLitera);
     for (int i = 1; i <= 20; ++i) {
-        QLabel* tile = FOperacje->UchwytDoEtyk(QStringLiteral("label") + QString::number(i));
+        QLabel* tile = FOperacje->tileLabel(i);
         QFont f = tile->font();
         f.setPointSize(LLitera->font().pointSize());
         tile->setFont(f);
@@ -334,7 +334,7 @@ void TFParametry::RBTimesNewRomanChange(QObject* sender)
     LLitera->setFont(litera);
     TFOperacje::fitTile(LLitera);
     for (int i = 1; i <= 20; ++i) {
-        QLabel* tile = FOperacje->UchwytDoEtyk(QStringLiteral("label") + QString::number(i));
+        QLabel* tile = FOperacje->tileLabel(i);
         QFont f = tile->font();
         f.setFamily(LLitera->font().family());
         tile->setFont(f);
