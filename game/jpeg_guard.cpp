@@ -1,5 +1,7 @@
 #include "game/jpeg_guard.h"
 
+#include <cstring>
+
 namespace rules {
 
 namespace {
@@ -14,6 +16,7 @@ JpegFacts scanJpeg(QByteArrayView data)
     JpegFacts f;
     const auto* p = reinterpret_cast<const unsigned char*>(data.data());
     const qsizetype n = data.size();
+    f.fileBytes = n;
     if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
         return f;
     f.isJpeg = true;
@@ -21,7 +24,11 @@ JpegFacts scanJpeg(QByteArrayView data)
     bool inScans = false;
     while (i + 1 < n) {
         if (p[i] != 0xFF) {
-            ++i;   // entropy-coded data, or garbage between segments
+            // Entropy-coded data, or garbage between segments: jump to the next 0xFF.
+            const void* next = std::memchr(p + i, 0xFF, size_t(n - i));
+            if (!next)
+                break;
+            i = static_cast<const unsigned char*>(next) - p;
             continue;
         }
         const unsigned char m = p[i + 1];
@@ -68,7 +75,8 @@ bool jpegAcceptable(const JpegFacts& f, const JpegLimits& limits)
         return false;
     const qint64 maxPixels = f.progressive ? limits.maxProgressivePixels : limits.maxBaselinePixels;
     // A file cut short would show a half-grey picture: it counts as one that failed.
-    return f.complete && f.scans >= 1 && pixels <= maxPixels && f.scans <= limits.maxScans &&
+    return f.complete && f.scans >= 1 && pixels <= maxPixels && f.fileBytes <= limits.maxFileBytes &&
+           f.scans <= limits.maxScans &&
            f.commentBytes <= limits.maxCommentBytes && f.headerBytes <= limits.maxHeaderBytes;
 }
 

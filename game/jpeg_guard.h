@@ -15,6 +15,7 @@ struct JpegFacts {
     qint64 commentBytes = 0;    // COM segments
     qint64 headerBytes = 0;     // all segments before the first scan
     bool complete = false;      // the end-of-image marker was found: not cut short
+    qint64 fileBytes = 0;
 };
 
 JpegFacts scanJpeg(QByteArrayView data);
@@ -24,7 +25,10 @@ JpegFacts scanJpeg(QByteArrayView data);
 struct JpegLimits {
     int maxScans = 64;
     qint64 maxBaselinePixels = 64'000'000;
-    qint64 maxProgressivePixels = 16'000'000;   // libjpeg holds all coefficients of these
+    // libjpeg holds every coefficient of a progressive picture and reads every byte of the
+    // compressed data whatever the shown size, so these two set the decoding time.
+    qint64 maxProgressivePixels = 12'600'000;
+    qint64 maxFileBytes = 40'000'000;
     qint64 maxCommentBytes = 1'000'000;
     qint64 maxHeaderBytes = 8'000'000;
 };

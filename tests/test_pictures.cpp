@@ -3,22 +3,22 @@
 
 #include "game/jpeg_guard.h"
 #include "game/picture_box.h"
+#include "tests/support/fixtures.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QtTest>
 
 namespace {
 
-QByteArray encode(const QImage& img, bool progressive = false,
-                  QImageIOHandler::Transformations t = QImageIOHandler::TransformationNone)
+QByteArray encode(const QImage& img, bool progressive = false)
 {
     QBuffer buf;
     buf.open(QIODevice::WriteOnly);
     QImageWriter w(&buf, "jpeg");
     w.setQuality(85);
     w.setProgressiveScanWrite(progressive);
-    w.setTransformation(t);
     if (!w.write(img))
         qFatal("cannot encode");
     return buf.data();
@@ -99,6 +99,15 @@ void PicturesTest::markersAreRead()
     QVERIFY(progressive.progressive);
     QVERIFY(progressive.scans > 1 && progressive.scans < 20);
     QVERIFY(!rules::scanJpeg(QByteArray("\x89PNG....")).isJpeg);
+    // Where the limits fall: a 12 MP progressive photo passes, 13 MP does not; the file
+    // size counts too, since every compressed byte is decoded whatever the shown size.
+    const QByteArray prog = encode(photo(64, 48), true);
+    QVERIFY(rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(prog, 4000, 3000))));
+    QVERIFY(!rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(prog, 4200, 3100))));
+    QVERIFY(rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(encode(photo(64, 48)), 8000, 6000))));
+    rules::JpegLimits tight;
+    tight.maxFileBytes = prog.size() - 1;
+    QVERIFY(!rules::jpegAcceptable(rules::scanJpeg(prog), tight));
     QCOMPARE(rules::scanJpeg(withSegments(encode(photo(8, 8)), segment(0xFE, QByteArray(1000, 'x')), 3)).commentBytes, 3000);
 }
 
@@ -166,10 +175,12 @@ void PicturesTest::phonePhotoIsShownUprightWithinTheBox()
 {
     // Stored landscape with an EXIF "rotate 90": shown portrait, fitted to the box.
     QTemporaryDir dir;
-    writeFile(dir.filePath("telefon.jpg"),
-              encode(photo(800, 400), false, QImageIOHandler::TransformationRotate90));
+    writeFile(dir.filePath("telefon.jpg"), fixtures::withExifOrientation(encode(photo(800, 400)), 6));
     PictureBox box;
     box.resize(369, 361);
+    QImageReader probe(dir.filePath("telefon.jpg"));
+    QCOMPARE(probe.size(), QSize(800, 400));   // stored landscape, really
+    QVERIFY(probe.transformation().testFlag(QImageIOHandler::TransformationRotate90));
     QVERIFY(box.load(dir.filePath("telefon.jpg")));
     QCOMPARE(box.pictureSize(), QSize(400, 800));
     const QImage shown = box.shownImage();

@@ -51,6 +51,31 @@ void writeWav(const QString& path, int samples, qint16 level)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+QByteArray exifOrientationSegment(quint16 orientation)
+{
+    QByteArray tiff = QByteArray("MM\0\x2A", 4);
+    const auto put16 = [&](quint16 v) { char b[2]; qToBigEndian(v, b); tiff.append(b, 2); };
+    const auto put32 = [&](quint32 v) { char b[4]; qToBigEndian(v, b); tiff.append(b, 4); };
+    put32(8);        // the first directory follows the header
+    put16(1);        // one entry
+    put16(0x0112);   // Orientation
+    put16(3);        // SHORT
+    put32(1);
+    put16(orientation);
+    put16(0);        // padding of the 4-byte value field
+    put32(0);        // no next directory
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    char len[2];
+    qToBigEndian<quint16>(quint16(payload.size() + 2), len);
+    return segment + QByteArray(len, 2) + payload;
+}
+
+QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation)
+{
+    return jpeg.left(2) + exifOrientationSegment(orientation) + jpeg.mid(2);
+}
+
 void writeRawNamedFile(const QString& folder, const QByteArray& name, const QByteArray& content)
 {
     const QByteArray path = QFile::encodeName(folder) + '/' + name;

@@ -21,6 +21,11 @@ void writeJpeg(const QString& path, QSize size = QSize(40, 30), Qt::GlobalColor 
 // A short 16-bit mono WAV whose samples are all `level` (so files can be told apart).
 QByteArray wavBytes(int samples, qint16 level);
 void writeWav(const QString& path, int samples = 800, qint16 level = 1000);
+// An APP1 segment holding only the EXIF orientation tag, as cameras write it; Qt's
+// writer rotates the pixels instead of writing one.
+QByteArray exifOrientationSegment(quint16 orientation);
+// The JPEG with that segment inserted right after the start-of-image marker.
+QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation);
 // A file name given as raw bytes (it may not be UTF-8).
 void writeRawNamedFile(const QString& folder, const QByteArray& name, const QByteArray& content);
 
