@@ -698,13 +698,13 @@ int drive()
             }
         }
     }
-    // Which kind it was, for the reader; a kind that failed has no figures to count.
-    const auto of = [](const QString& kind) {
-        return kind.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(kind);
-    };
-    printLine(QStringLiteral("worst"), "blocked",
-              hung ? QStringLiteral("HUNG") : ms(worstBlocked) + of(worstBlockedKind));
-    printLine(QStringLiteral("worst"), "peak", mb(worstPeak) + of(worstPeakKind));
+    // The figures stay "name: value unit"; which kind gave them goes on lines of its own.
+    printLine(QStringLiteral("worst"), "blocked", hung ? QStringLiteral("HUNG") : ms(worstBlocked));
+    printLine(QStringLiteral("worst"), "peak", mb(worstPeak));
+    if (!worstBlockedKind.isEmpty())
+        printLine(QStringLiteral("worst"), "blocked-kind", worstBlockedKind);
+    if (!worstPeakKind.isEmpty())
+        printLine(QStringLiteral("worst"), "peak-kind", worstPeakKind);
     return ok ? 0 : 1;
 }
 

@@ -33,6 +33,8 @@ bool PictureBox::load(const QString& path)
         if (!file.open(QIODevice::ReadOnly))
             return false;
         const qint64 size = file.size();
+        if (size > rules::JpegLimits{}.maxFileBytes)
+            return false;
         const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
         if (!mapped)
             return false;
