@@ -501,6 +501,7 @@ bool TFOperacje::eventFilter(QObject* watched, QEvent* event)
         Label1MouseLeave(tile);
         return false;
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:   // a child's double click is a press like any other
         if (attached)
             Label1MouseDown(tile, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;

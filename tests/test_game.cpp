@@ -69,6 +69,7 @@ private slots:
     void rightBandIsRewarded();
     void wrongOrderGetsTheWrongSound();
     void dragFollowsOnlyTheLeftButton();
+    void doubleClickStartsADragToo();
     void droppedOutsideTheBandStaysAndDisablesNext();
     void newPuzzleCancelsAPendingDisplay();
     void solvedDisplayAlwaysLetsTheChildGoOn();
@@ -193,6 +194,22 @@ void GameTest::dragFollowsOnlyTheLeftButton()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(t, &leave);
     QCOMPARE(t->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+}
+
+void GameTest::doubleClickStartsADragToo()
+{
+    // The second press of a double click arrives as a double-click event; without taking
+    // the cursor there, the tile would jump by the distance from the previous drag.
+    start({"kot.jpg"});
+    QLabel* t = tileOfLetter(1);
+    drag(t, QPoint(300, 250));
+    const QPoint grip = t->mapToGlobal(QPoint(12, 12));
+    sendMouse(t, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(t, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
+    // The second click lands a few pixels away, as a child's hand does.
+    sendMouse(t, QEvent::MouseButtonDblClick, grip + QPoint(3, 0), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(t, QEvent::MouseMove, grip + QPoint(8, 7), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(t->pos(), QPoint(305, 257));
 }
 
 void GameTest::droppedOutsideTheBandStaysAndDisablesNext()
