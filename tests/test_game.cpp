@@ -73,6 +73,8 @@ private slots:
     void droppedOutsideTheBandStaysAndDisablesNext();
     void newPuzzleCancelsAPendingDisplay();
     void solvedDisplayAlwaysLetsTheChildGoOn();
+    void solvedWordKeepsClearOfTheLeftLine_data();
+    void solvedWordKeepsClearOfTheLeftLine();
     void noRepeatModeEndsAfterTheLastPicture();
     void emptyFolderInRepeatModeLeavesTheGameUsable();
     void brokenPictureKeepsThePreviousOne();
@@ -247,6 +249,30 @@ void GameTest::solvedDisplayAlwaysLetsTheChildGoOn()
     FOperacje->TimerOrderOkTimer();
     QVERIFY(FOperacje->BitBtnDalej->isEnabled());
     QCOMPARE(FOperacje->Label1->text(), QString("kot"));
+}
+
+void GameTest::solvedWordKeepsClearOfTheLeftLine_data()
+{
+    QTest::addColumn<int>("firstLeft");   // relative to the band's left line
+    QTest::addColumn<int>("wordLeft");
+    QTest::newRow("10 left of the line") << -10 << 70;
+    QTest::newRow("40 right of the line") << 40 << 40;
+}
+
+void GameTest::solvedWordKeepsClearOfTheLeftLine()
+{
+    QFETCH(int, firstLeft);
+    QFETCH(int, wordLeft);
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    QCOMPARE(w->TileMidX, 40);
+    const int line = w->ll->x();
+    for (int i = 1; i <= 3; ++i)
+        drag(tileOfLetter(i), QPoint(line + firstLeft + 150 * (i - 1), 470));
+    QVERIFY(w->TimerOrderOk->isActive());
+    w->TimerOrderOkTimer();
+    QCOMPARE(w->Label1->x(), line + wordLeft);
+    QCOMPARE(w->Label1->y(), w->band().middle() - w->TileMidY);
 }
 
 void GameTest::noRepeatModeEndsAfterTheLastPicture()
