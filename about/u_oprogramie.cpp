@@ -1,6 +1,7 @@
 #include "about/u_oprogramie.h"
 
 #include "about/browser_command.h"
+#include "game/form_fonts.h"
 #include "game/u_operacje.h"
 #include "platform/platform.h"
 
@@ -17,10 +18,7 @@ TFOprogramie::TFOprogramie(QWidget* parent)
 {
     setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
-    QFont memoFont(QStringLiteral("Tahoma"));
-    memoFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-    memoFont.setPixelSize(13);
-    Memo1->setFont(memoFont);
+    setPixelFont(Memo1, 13, false, QStringLiteral("Tahoma"));
     QFont linkFont = LWebLink->font();
     linkFont.setPixelSize(19);
     linkFont.setUnderline(true);
@@ -29,11 +27,7 @@ TFOprogramie::TFOprogramie(QWidget* parent)
     const int centre = LWebLink->geometry().center().x();
     LWebLink->resize(std::max(LWebLink->width(), LWebLink->sizeHint().width()), LWebLink->height());
     LWebLink->move(centre - LWebLink->width() / 2, LWebLink->y());
-    QFont okFont(QStringLiteral("MS Sans Serif"));
-    okFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    okFont.setPixelSize(11);
-    okFont.setBold(true);
-    Button1->setFont(okFont);
+    setPixelFont(Button1, 11, true);
 
     const QPixmap logo(QStringLiteral(":/logo.png"));
     Image1->setPixmap(logo.scaled(Image1->size() * devicePixelRatioF(), Qt::KeepAspectRatio,

@@ -1,6 +1,7 @@
 #include "game/u_operacje.h"
 
 #include "about/u_oprogramie.h"
+#include "game/form_fonts.h"
 #include "game/hint_placement.h"
 #include "game/picture_choice.h"
 #include "game/window_fit.h"
@@ -36,15 +37,6 @@ static void initResources()
 
 namespace {
 
-void setPixelFont(QWidget* w, const QString& family, int px, bool bold)
-{
-    QFont f = w->font();
-    f.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(px);
-    f.setBold(bold);
-    w->setFont(f);
-}
-
 QColor colorFromBgr(quint32 bgr)
 {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
@@ -69,13 +61,13 @@ TFOperacje::TFOperacje(QWidget* parent)
     LastPicture = -1;
 
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
-    setPixelFont(this, QStringLiteral("MS Sans Serif"), 11, true);
-    setPixelFont(BMieszaj, QStringLiteral("MS Sans Serif"), 18, true);
-    setPixelFont(LPodp, QStringLiteral("MS Sans Serif"), 20, true);
+    setPixelFont(this, 11, true);
+    setPixelFont(BMieszaj, 18, true);
+    setPixelFont(LPodp, 20, true);
     setTextColor(LPodp, palette().color(QPalette::Disabled, QPalette::WindowText));
     for (int n = 1; n <= 20; ++n) {
         QLabel* tile = tileLabel(n);
-        setPixelFont(tile, QStringLiteral("Arial Black"), 24, false);
+        setPixelFont(tile, 24, false, QStringLiteral("Arial Black"));
         setTextColor(tile, Qt::black);
         tile->installEventFilter(this);
     }
@@ -361,14 +353,15 @@ rules::TileSet TFOperacje::VisibleTiles() const
 
 void TFOperacje::SpreadTiles()
 {
+    const rules::TileSet shown = VisibleTiles();
     std::array<bool, 21> visible{};
     for (int n = 1; n <= 20; ++n)
-        visible[n] = rules::hasTile(VisibleTiles(), n);
+        visible[n] = rules::hasTile(shown, n);
     const std::array<int, 21> shift = rules::spreadShifts(width(), LetterCount, visible);
     for (int n = 1; n <= 20; ++n)
         if (shift[n] != 0) {
-            QLabel* tile = tileLabel(n);
-            tile->move(tile->x() + shift[n], tile->y());
+            QLabel* t = tileLabel(n);
+            t->move(t->x() + shift[n], t->y());
         }
 }
 
@@ -578,7 +571,7 @@ void TFOperacje::Label1MouseUp(QLabel* tile)
 
 // ---------------------------------------------------------------- word check
 
-int TFOperacje::LeftmostTile(rules::TileSet set) const
+QList<rules::TileBox> TFOperacje::boxesOf(rules::TileSet set) const
 {
     QList<rules::TileBox> boxes;
     for (int n = 1; n <= 20; ++n)
@@ -586,7 +579,21 @@ int TFOperacje::LeftmostTile(rules::TileSet set) const
             const QLabel* t = tileLabel(n);
             boxes.append({n, t->x(), t->width()});
         }
-    return rules::leftmostTile(boxes);
+    return boxes;
+}
+
+rules::TileSet TFOperacje::bandTiles() const
+{
+    rules::TileSet s = 0;
+    for (int n = 1; n <= 20; ++n)
+        if (IsInBand(tileLabel(n)))
+            s |= rules::tileBit(n);
+    return s;
+}
+
+int TFOperacje::LeftmostTile(rules::TileSet set) const
+{
+    return rules::leftmostTile(boxesOf(set));
 }
 
 void TFOperacje::wordCheck()
@@ -667,25 +674,13 @@ void TFOperacje::BMieszajClick()
 
 QLabel* TFOperacje::LeftmostBandTile() const
 {
-    QList<rules::TileBox> boxes;
-    for (int n = 1; n <= 20; ++n) {
-        const QLabel* t = tileLabel(n);
-        if (IsInBand(t))
-            boxes.append({n, t->x(), t->width()});
-    }
-    const int best = rules::leftmostTile(boxes);
+    const int best = LeftmostTile(bandTiles());
     return best > 0 ? tileLabel(best) : nullptr;
 }
 
 void TFOperacje::CloseWidestGap()
 {
-    QList<rules::TileBox> boxes;
-    for (int n = 1; n <= 20; ++n) {
-        const QLabel* t = tileLabel(n);
-        if (IsInBand(t))
-            boxes.append({n, t->x(), t->width()});
-    }
-    const rules::GapMove move = rules::closeWidestGap(boxes);
+    const rules::GapMove move = rules::closeWidestGap(boxesOf(bandTiles()));
     for (const int n : move.tiles) {
         QLabel* t = tileLabel(n);
         t->move(t->x() - move.by, t->y());

@@ -76,6 +76,7 @@ public:
 
     // Tile commands
     QLabel* LeftmostBandTile() const;
+    rules::TileSet bandTiles() const;   // tiles whose test point lies on the band
     void CloseWidestGap();
 
     // The colour of the selected colour button of the settings window.
@@ -117,6 +118,7 @@ protected:
 
 private:
     QSize screenSize() const;
+    QList<rules::TileBox> boxesOf(rules::TileSet set) const;
 
     bool m_shown = false;
     bool m_bandPlaced = false;

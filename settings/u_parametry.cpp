@@ -1,5 +1,6 @@
 #include "settings/u_parametry.h"
 
+#include "game/form_fonts.h"
 #include "game/u_operacje.h"
 #include "platform/platform.h"
 #include "game/word_rules.h"
@@ -36,16 +37,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
-
-void setPixelFont(QWidget* w, int px, bool bold, const char* family = "MS Sans Serif")
-{
-    QFont f = w->font();
-    f.setFamilies({QString::fromLatin1(family), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(px);
-    f.setBold(bold);
-    w->setFont(f);
-}
 
 } // namespace
 
