@@ -14,6 +14,30 @@
 
 namespace workshop {
 
+namespace {
+
+// Hands whatever the microphone delivers to the recorder.
+class SampleSink final : public QIODevice {
+public:
+    explicit SampleSink(WordRecorder* recorder)
+        : m_recorder(recorder)
+    {
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        m_recorder->take(data, size);
+        return size;
+    }
+
+private:
+    WordRecorder* m_recorder;
+};
+
+} // namespace
+
 WordRecorder::WordRecorder(QObject* parent)
     : QObject(parent)
 {
@@ -56,23 +80,25 @@ bool WordRecorder::start(QString* error)
     m_pending.clear();
     m_source = std::make_unique<QAudioSource>(device, format);
     m_source->setBufferSize(kRecordingRate / 10 * 2);   // 100 ms: a lively level meter
-    m_input = m_source->start();
-    if (!m_input || m_source->error() != QAudio::NoError) {
+    // Qt writes into our device as the data comes (push mode): the pull mode of Qt's
+    // PulseAudio source stops delivering after its first read.
+    m_input = new SampleSink(this);
+    m_input->open(QIODevice::WriteOnly);
+    m_source->start(m_input);
+    if (m_source->error() != QAudio::NoError) {
+        delete m_input;
         m_source.reset();
         m_input = nullptr;
         *error = noMicrophoneText();
         return false;
     }
-    connect(m_input, &QIODevice::readyRead, this, &WordRecorder::readAvailable);
     connect(m_source.get(), &QAudioSource::stateChanged, this, &WordRecorder::stateChanged);
     return true;
 }
 
-void WordRecorder::readAvailable()
+void WordRecorder::take(const char* data, qint64 size)
 {
-    if (!m_input)
-        return;
-    m_pending.append(m_input->readAll());
+    m_pending.append(data, size);
     const qsizetype whole = m_pending.size() / 2;
     if (whole == 0)
         return;
@@ -99,12 +125,10 @@ std::vector<int16_t> WordRecorder::stop()
 {
     if (!m_source)
         return {};
-    readAvailable();
     disconnect(m_source.get(), nullptr, this, nullptr);
-    if (m_input)
-        disconnect(m_input, nullptr, this, nullptr);
     m_source->stop();
     m_source.reset();
+    delete m_input;
     m_input = nullptr;
     emit levelChanged(0);
     return std::move(m_samples);

@@ -33,6 +33,9 @@ public:
     // The text shown when no microphone can be used.
     static QString noMicrophoneText();
 
+    // Takes raw 16-bit samples as the audio source delivers them.
+    void take(const char* data, qint64 size);
+
 signals:
     // The loudest sample of the latest piece, 0..100 % of full scale.
     void levelChanged(int percent);
@@ -40,7 +43,6 @@ signals:
     void interrupted(const QString& reason);
 
 private:
-    void readAvailable();
     void stateChanged();
 
     std::unique_ptr<QAudioSource> m_source;
