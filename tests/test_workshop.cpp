@@ -98,6 +98,7 @@ private slots:
     void wordIsCheckedAsItIsTyped();
     void addFromTheClipboard();
     void dropAFileOnTheWindow();
+    void everyOfferedFormatIsRead();
     void renameTakesTheRecordingAlong();
     void renameNeverReplacesAFile();
     void removeGoesToTheTrash();
@@ -171,6 +172,8 @@ void WorkshopTest::gridShowsThumbnailsWordsAndMarks()
     QCOMPARE(w.itemOf("kot")->text(), QString("kot"));
     QCOMPARE(w.itemOf("pies")->text(), QString("pies\n(bez nagrania)"));
     QCOMPARE(w.itemOf("zły kot")->text(), QString("zły kot\n(zła nazwa)"));
+    select(w, "zły kot");   // the reason is told, with the way out
+    QVERIFY(w.LPowod->text().contains("spacji") && w.LPowod->text().contains("Zmień nazwę"));
     QVERIFY(w.itemOf("list")->text().contains("nie można odczytać"));
     QVERIFY(!w.itemOf("pies")->data(Qt::AccessibleTextRole).toString().isEmpty());
     const QImage kot = w.itemOf("kot")->icon().pixmap(128, 128).toImage();
@@ -192,7 +195,7 @@ void WorkshopTest::staleThumbnailsAreDropped()
     }
     second << dir.filePath("b.jpg");
     fixtures::writeJpeg(second.last(), QSize(200, 100), Qt::blue);
-    workshop::ThumbnailLoader loader;
+    workshop::ThumbnailLoader loader(workshop::ThumbnailLoader::kSide);
     QSignalSpy ready(&loader, &workshop::ThumbnailLoader::thumbnailReady);
     QSignalSpy done(&loader, &workshop::ThumbnailLoader::requestFinished);
     loader.request(first);
@@ -220,6 +223,7 @@ void WorkshopTest::addFromFileSavesAnUprightSmallJpeg()
     QCOMPARE(sys->fileFilters.size(), 1);
     QVERIFY(sys->fileFilters.first().contains("*.png"));
     QVERIFY(sys->fileFilters.first().contains("*.jpg"));
+    QVERIFY(sys->fileFilters.first().contains("*.webp"));   // the image plugins are installed
     QVERIFY(!w.pendingPicture().isNull());
     QVERIFY(w.ESlowo->text().isEmpty());   // "IMG_2034" is no word
     QVERIFY(!w.BZapisz->isEnabled());
@@ -302,6 +306,29 @@ void WorkshopTest::dropAFileOnTheWindow()
     QCOMPARE(w.pendingPicture().size(), QSize(60, 40));
     QCOMPARE(w.ESlowo->text(), QString("motyl"));   // a good file name is offered as the word
     QVERIFY(w.BZapisz->isEnabled());
+}
+
+void WorkshopTest::everyOfferedFormatIsRead()
+{
+    sys = std::make_unique<RecordingPlatform>();
+    QTemporaryDir outside;
+    TFWarsztat w(folder);
+    for (const char* format : {"png", "webp", "bmp", "jpg"}) {
+        const QString path = outside.filePath(QString("obraz.") + format);
+        QVERIFY2(twoColours(60, 40).save(path), format);
+        QVERIFY2(w.addPictureFile(path), format);
+        QCOMPARE(w.pendingPicture().size(), QSize(60, 40));
+    }
+    // Qt reads GIF but does not write it: a one-pixel red GIF.
+    const QByteArray gif = QByteArray::fromHex("474946383961010001008000 00ff000000000021f904000000"
+                                               "00002c00000000010001000002024401003b");
+    QFile f(outside.filePath("obraz.gif"));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(gif) == gif.size());
+    f.close();
+    QVERIFY(w.addPictureFile(f.fileName()));
+    QCOMPARE(w.pendingPicture().size(), QSize(1, 1));
+    QCOMPARE(qRed(w.pendingPicture().pixel(0, 0)), 255);
+    QVERIFY(sys->errors.isEmpty());
 }
 
 void WorkshopTest::renameTakesTheRecordingAlong()

@@ -5,10 +5,13 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <functional>
+
 namespace workshop {
 
-ThumbnailLoader::ThumbnailLoader(QObject* parent)
-    : QObject(parent)
+ThumbnailLoader::ThumbnailLoader(int side, QObject* parent)
+    : QObject(parent),
+      m_side(side)
 {
 }
 
@@ -19,9 +22,9 @@ ThumbnailLoader::~ThumbnailLoader()
         m_watcher->future().cancel();
 }
 
-QImage ThumbnailLoader::decode(const QString& path)
+QImage ThumbnailLoader::decode(const QString& path, int side)
 {
-    return readPictureFile(path, kSide, nullptr);
+    return readPictureFile(path, side, nullptr);
 }
 
 quint64 ThumbnailLoader::request(const QStringList& paths)
@@ -44,7 +47,9 @@ quint64 ThumbnailLoader::request(const QStringList& paths)
         if (generation == m_generation)
             emit requestFinished(generation);
     });
-    watcher->setFuture(QtConcurrent::mapped(paths, &ThumbnailLoader::decode));
+    const int side = m_side;
+    watcher->setFuture(QtConcurrent::mapped(paths, std::function<QImage(const QString&)>(
+                                                       [side](const QString& p) { return decode(p, side); })));
     return generation;
 }
 

@@ -16,22 +16,24 @@ class ThumbnailLoader : public QObject {
 public:
     static constexpr int kSide = 128;
 
-    explicit ThumbnailLoader(QObject* parent = nullptr);
+    // `side`: the long side of the decoded pictures.
+    explicit ThumbnailLoader(int side = kSide, QObject* parent = nullptr);
     ~ThumbnailLoader() override;
 
     // Starts decoding `paths`; returns the request's generation number.
     quint64 request(const QStringList& paths);
     quint64 generation() const { return m_generation; }
 
-    // Decodes one thumbnail (on whatever thread calls it): upright, long side kSide, JPEG
+    // Decodes one thumbnail (on whatever thread calls it): upright, long side `side`, JPEG
     // files through the guard against hostile files. Null when it cannot be read.
-    static QImage decode(const QString& path);
+    static QImage decode(const QString& path, int side);
 
 signals:
     void thumbnailReady(quint64 generation, const QString& path, const QImage& image);
     void requestFinished(quint64 generation);
 
 private:
+    int m_side;
     quint64 m_generation = 0;
     QFutureWatcher<QImage>* m_watcher = nullptr;
 };

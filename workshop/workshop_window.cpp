@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kWordRole = Qt::UserRole;
 constexpr int kFailedRole = Qt::UserRole + 1;
+constexpr int kPreviewSide = 400;
 
 QString quoted(const QString& s)
 {
@@ -75,7 +76,8 @@ QString localFileOf(const QMimeData* mime)
 TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
     : QDialog(parent),
       m_folder(folder),
-      m_thumbnails(new ThumbnailLoader(this)),
+      m_thumbnails(new ThumbnailLoader(ThumbnailLoader::kSide, this)),
+      m_preview(new ThumbnailLoader(kPreviewSide, this)),
       m_recorder(new WordRecorder(this)),
       m_watcher(new QFileSystemWatcher(this)),
       m_refreshTimer(new QTimer(this))
@@ -109,6 +111,12 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
     connect(ESlowo, &QLineEdit::textChanged, this, &TFWarsztat::ESlowoChange);
     connect(LWObrazki, &QListWidget::itemSelectionChanged, this, &TFWarsztat::LWObrazkiSelectionChange);
     connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &TFWarsztat::thumbnailReady);
+    connect(m_preview, &ThumbnailLoader::thumbnailReady, this,
+            [this](quint64 generation, const QString& path, const QImage& image) {
+                if (generation == m_preview->generation() && !image.isNull() &&
+                    path == picturePath(m_folder, selectedWord()))
+                    showPreview(image);
+            });
     connect(m_recorder, &WordRecorder::levelChanged, PBPoziom, &QProgressBar::setValue);
     connect(m_recorder, &WordRecorder::interrupted, this, &TFWarsztat::recordingInterrupted);
 
@@ -248,8 +256,6 @@ void TFWarsztat::thumbnailReady(quint64 generation, const QString& path, const Q
     item->setData(kFailedRole, image.isNull());
     item->setIcon(image.isNull() ? placeholderIcon(QStringLiteral("?")) : QIcon(QPixmap::fromImage(image)));
     updateItem(item);
-    if (item->isSelected())
-        showPreview(image);
 }
 
 void TFWarsztat::showPreview(const QImage& image)
@@ -275,8 +281,10 @@ void TFWarsztat::LWObrazkiSelectionChange()
         m_pending = QImage();   // choosing a picture of the folder puts the new one aside
     const QByteArray word = selectedWord();
     if (!word.isEmpty()) {
+        // The thumbnail at once, the sharper picture once decoded.
         const QString path = picturePath(m_folder, word);
         showPreview(m_thumbCache.value(thumbKey(QFileInfo(path))));
+        m_preview->request({path});
         {
             const QSignalBlocker quiet(ESlowo);
             ESlowo->setText(QString::fromUtf8(word));
@@ -309,8 +317,17 @@ void TFWarsztat::ESlowoChange()
     } else if (!own.isEmpty() && savedWord(typed) == rules::composedWord(own)) {
         // The selected picture's own word: nothing to rename yet.
         m_verdict = WordVerdict::Exists;
-        LPowod->setText(QStringLiteral("Aby zmienić nazwę, wpisz nowe słowo i naciśnij „Zmień nazwę”."));
-        LPowod->setStyleSheet(QString());
+        const QString hint = QStringLiteral("Aby zmienić nazwę, wpisz nowe słowo i naciśnij „Zmień nazwę”.");
+        if (gameAcceptsWord(own)) {
+            LPowod->setText(hint);
+            LPowod->setStyleSheet(QString());
+        } else {
+            // Why the game refuses the name it has now, and what to do about it.
+            LPowod->setText(QStringLiteral("Gra nie przyjmie tej nazwy. ") +
+                            verdictText(checkNewWord(QString::fromUtf8(own), {}), QString::fromUtf8(own)) +
+                            QLatin1Char(' ') + hint);
+            LPowod->setStyleSheet(QStringLiteral("color: #a40000;"));
+        }
     } else {
         m_verdict = checkNewWord(typed, words(), own);
         LPowod->setText(verdictText(m_verdict, typed));
@@ -362,7 +379,7 @@ bool TFWarsztat::addPictureFile(const QString& path)
 
 bool TFWarsztat::addPicture(const QImage& image)
 {
-    if (image.isNull()) {
+    if (image.isNull() || image.size().isEmpty()) {
         tell(QStringLiteral("To nie jest obrazek, który można odczytać."));
         return false;
     }
