@@ -48,6 +48,14 @@ GapMove closeWidestGap(QList<TileBox> tiles)
     return move;
 }
 
+int nextFreeLeft(const QList<TileBox>& onBand, int bandLeft, int gap)
+{
+    int right = bandLeft;
+    for (const TileBox& t : onBand)
+        right = std::max(right, t.left + t.width);
+    return right + gap;
+}
+
 QByteArray readBand(const QList<BandTile>& tiles)
 {
     QList<TileBox> left;

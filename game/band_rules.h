@@ -37,6 +37,11 @@ struct GapMove {
 };
 GapMove closeWidestGap(QList<TileBox> tiles);
 
+// Where a tile sent to the band by a click or a key goes: `gap` right of the rightmost
+// right edge among the tiles already on the band, or `gap` right of the band's left line
+// when none is.
+int nextFreeLeft(const QList<TileBox>& onBand, int bandLeft, int gap);
+
 // A tile lying on the band as it is read: its box and its caption.
 struct BandTile {
     TileBox box;

@@ -388,11 +388,12 @@ void TFOperacje::SpreadTiles()
     for (int n = 1; n <= 20; ++n)
         visible[n] = rules::hasTile(shown, n);
     const std::array<int, 21> shift = rules::spreadShifts(width(), LetterCount, visible);
-    for (int n = 1; n <= 20; ++n)
-        if (shift[n] != 0) {
-            QLabel* t = tileLabel(n);
+    for (int n = 1; n <= 20; ++n) {
+        QLabel* t = tileLabel(n);
+        if (shift[n] != 0)
             t->move(t->x() + shift[n], t->y());
-        }
+        m_dealtAt[n] = t->pos();
+    }
 }
 
 // ---------------------------------------------------------------- picture and puzzle
@@ -642,6 +643,35 @@ void TFOperacje::BMieszajClick()
     SpreadTiles();
     if (FParametry->permanentHint())
         PokazNazwePodObrazkiem(QString::fromUtf8(currentWord()));
+}
+
+void TFOperacje::placeOnBand(QLabel* tile)
+{
+    const int gap = 4;
+    const rules::TileSet others = bandTiles() & VisibleTiles() & ~rules::tileBit(m_tiles->numberOf(tile));
+    tile->move(rules::nextFreeLeft(boxesOf(others), ll->x(), gap), band().middle() - TileMidY);
+    Label1MouseUp(tile);
+}
+
+void TFOperacje::sendHome(QLabel* tile)
+{
+    tile->move(homeOf(tile));
+    Label1MouseUp(tile);
+}
+
+QPoint TFOperacje::homeOf(const QLabel* tile) const
+{
+    const int n = m_tiles->numberOf(tile);
+    return n > 0 ? m_dealtAt[n] : tile->pos();
+}
+
+QLabel* TFOperacje::rightmostBandTile() const
+{
+    QLabel* best = nullptr;
+    for (const rules::TileBox& b : boxesOf(bandTiles() & VisibleTiles()))
+        if (!best || b.left + b.width > best->x() + best->width())
+            best = tileLabel(b.number);
+    return best;
 }
 
 QLabel* TFOperacje::LeftmostBandTile() const

@@ -76,6 +76,15 @@ public:
     int LeftmostTile(rules::TileSet set) const;
     void ZobrazujRownoUlozoneSlowo(const QByteArray& text);
 
+    // A tile sent without dragging (a click, a key): to the band's next free place, or
+    // back to where it was dealt; either way it then goes through the same drop path as a
+    // tile let go by the mouse (band test, snap, sound, word check).
+    void placeOnBand(QLabel* tile);
+    void sendHome(QLabel* tile);
+    QPoint homeOf(const QLabel* tile) const;
+    // The band tile furthest right, if any.
+    QLabel* rightmostBandTile() const;
+
     // Tile commands
     QLabel* LeftmostBandTile() const;
     rules::TileSet bandTiles() const;   // tiles whose test point lies on the band
@@ -138,6 +147,7 @@ private:
     void applySkipRule();
 
     TileField* m_tiles = nullptr;
+    std::array<QPoint, 21> m_dealtAt{};   // [1..20]: where each tile was dealt and spread
     bool m_shown = false;
     bool m_bandPlaced = false;
     QSize m_screenOverride;

@@ -443,6 +443,10 @@ void RulesTest::shiftLeftAction()
 
 void RulesTest::solvedWordPlacement()
 {
+    // Sent to the band: right of the rightmost edge, or right of the left line.
+    QCOMPARE(rules::nextFreeLeft({}, 7, 4), 11);
+    QCOMPARE(rules::nextFreeLeft({{3, 300, 60}, {5, 100, 250}, {1, 20, 60}}, 7, 4), 364);
+    QCOMPARE(rules::nextFreeLeft({{2, -200, 60}}, 7, 4), 11);
     QCOMPARE(rules::solvedWordLeft(407, 7), 207);
     QCOMPARE(rules::solvedWordLeft(8, 7), 8);
     QCOMPARE(rules::solvedWordLeft(3, 7), 5);
