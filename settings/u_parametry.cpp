@@ -421,7 +421,7 @@ bool TFParametry::RereadCatalogue()
     ShownPictures = workshop::followShown(before, ShownPictures, FileListBox1.items());
     LastPicture = workshop::followIndex(before, LastPicture, FileListBox1.items());
     const int n = FileListBox1.count();
-    LCount->setText(QString::number(n));
+    showCount(QString::number(n));
     if (n < 1 && FileListBox1.undecodableNames().isEmpty()) {
         ListBox1->clear();
         platform::current().errorDialog(
@@ -431,7 +431,7 @@ bool TFParametry::RereadCatalogue()
     }
     BOK->setEnabled(true);
     if (n >= 1)
-        PicturesDir = FileListBox1.directory() + QLatin1Char('/');
+        PicturesDir = QDir(FileListBox1.directory()).absolutePath() + QLatin1Char('/');
     fillListBox();
     ValidatePictureNames();
     FileListBox1.setItemIndex(workshop::followIndex(before, before.indexOf(shown), FileListBox1.items()));

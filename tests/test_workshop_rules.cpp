@@ -102,6 +102,10 @@ void WorkshopRulesTest::wordCheck_data()
     QTest::newRow("dash") << "kot-ek" << folder << QByteArray() << WordVerdict::ForbiddenChar;
     QTest::newRow("underscore") << "kot_ek" << folder << QByteArray() << WordVerdict::ForbiddenChar;
     QTest::newRow("digit") << "kot2" << folder << QByteArray() << WordVerdict::ForbiddenChar;
+    QTest::newRow("no-break space") << QString::fromUtf8("ma\u00A0kot") << folder << QByteArray() << WordVerdict::Invisible;
+    QTest::newRow("zero-width space") << QString::fromUtf8("ko\u200Bt") << folder << QByteArray() << WordVerdict::Invisible;
+    QTest::newRow("soft hyphen") << QString::fromUtf8("ko\u00ADtek") << folder << QByteArray() << WordVerdict::Invisible;
+    QTest::newRow("direction override") << QString::fromUtf8("\u202Ekot") << folder << QByteArray() << WordVerdict::Invisible;
     QTest::newRow("20 Polish letters") << twenty << folder << QByteArray() << WordVerdict::Acceptable;
     QTest::newRow("21 Polish letters") << twenty + "a" << folder << QByteArray() << WordVerdict::TooLong;
     QTest::newRow("slash") << "kot/pies" << folder << QByteArray() << WordVerdict::NotAFileName;
@@ -134,10 +138,11 @@ void WorkshopRulesTest::wordCheck()
 void WorkshopRulesTest::everyVerdictHasAPolishReason()
 {
     for (WordVerdict v : {WordVerdict::Acceptable, WordVerdict::Empty, WordVerdict::ForbiddenChar,
-                          WordVerdict::TooLong, WordVerdict::NotAFileName, WordVerdict::Refused,
+                          WordVerdict::Invisible, WordVerdict::TooLong, WordVerdict::NotAFileName, WordVerdict::Refused,
                           WordVerdict::Exists})
         QVERIFY(!verdictText(v, "x").isEmpty());
     QVERIFY(verdictText(WordVerdict::TooLong, QString(23, 'a')).contains("23"));
+    QVERIFY(verdictText(WordVerdict::Invisible, QString::fromUtf8("ko\u200Bt")).contains("["));
 }
 
 void WorkshopRulesTest::savedSize_data()

@@ -28,6 +28,11 @@ WordVerdict checkNewWord(const QString& typed, const QList<QByteArray>& existing
         return WordVerdict::Empty;
     if (word.contains('/') || word.startsWith('.') || word.contains('\0'))
         return WordVerdict::NotAFileName;
+    // Told apart from the visible refused characters: the parent cannot see what to fix.
+    const QString text = QString::fromUtf8(word);
+    for (const char32_t c : text.toUcs4())
+        if (c != U' ' && rules::isInvisibleChar(c))
+            return WordVerdict::Invisible;
     // Any problem the game's check may learn later lands in Refused, so that this stays
     // in step with the folder check without being edited.
     const rules::NameProblem problem = rules::checkWord(word);
@@ -63,6 +68,10 @@ QString verdictText(WordVerdict verdict, const QString& typed)
         return QStringLiteral("Słowo jest za długie: ma %1 liter, a może mieć najwyżej %2.")
             .arg(rules::wordCharCount(savedWord(typed)))
             .arg(rules::MaxWordChars);
+    case WordVerdict::Invisible:
+        return QStringLiteral("Słowo zawiera niewidoczny znak: %1. Usuń go albo wpisz słowo "
+                              "jeszcze raz z klawiatury.")
+            .arg(rules::readableWord(QString::fromUtf8(savedWord(typed))));
     case WordVerdict::NotAFileName:
         return QStringLiteral("Słowo nie może zawierać znaku „/” ani zaczynać się od kropki.");
     case WordVerdict::Refused:

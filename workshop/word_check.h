@@ -12,6 +12,7 @@ enum class WordVerdict {
     Acceptable,
     Empty,
     ForbiddenChar,   // space, "-", "_" or a digit
+    Invisible,       // a character that shows nothing (no-break space, zero-width space…)
     TooLong,         // more than 20 letters
     NotAFileName,    // "/" or a leading dot (a hidden file the game would not list)
     Refused,         // anything else the game's name check refuses
