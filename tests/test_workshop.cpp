@@ -473,6 +473,16 @@ void WorkshopTest::withoutAMicrophoneTheRestWorks()
     QCOMPARE(w.BNagraj->text(), QString("● Nagraj"));
     QVERIFY(w.BUsun->isEnabled() && w.BDodajZPliku->isEnabled() && w.LWObrazki->isEnabled());
     QCOMPARE(filesIn(folder), QStringList{"kot.jpg"});
+
+    // A word already recorded is recorded again only when the parent says so.
+    fixtures::writeWav(folder + "/kot.wav", 800, 77);
+    sys->yesNoAnswer = false;
+    w.BNagraj->click();
+    QCOMPARE(sys->questions.size(), 1);
+    QCOMPARE(sys->errors.size(), 1);   // not even an attempt to open the microphone
+    QFile wav(folder + "/kot.wav");
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    QCOMPARE(wav.readAll(), fixtures::wavBytes(800, 77));
 }
 
 void WorkshopTest::menuCommandStandsAfterSettings()

@@ -45,8 +45,11 @@ WordRecorder::WordRecorder(QObject* parent)
 
 WordRecorder::~WordRecorder()
 {
+    // A recording still running when the workshop closes is dropped.
     if (m_source)
         m_source->stop();
+    m_source.reset();
+    delete m_input;
 }
 
 QString WordRecorder::noMicrophoneText()

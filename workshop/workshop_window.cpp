@@ -9,7 +9,6 @@
 #include "workshop/word_recorder.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -594,18 +593,12 @@ void TFWarsztat::BOdsluchajClick()
 
 // ---------------------------------------------------------------- closing
 
-void TFWarsztat::closeEvent(QCloseEvent* event)
+void TFWarsztat::done(int result)
 {
+    // However the workshop closes, a recording in progress is dropped, never half saved.
     if (m_recorder->isRecording())
         stopRecording(false);
-    QDialog::closeEvent(event);
-}
-
-void TFWarsztat::reject()
-{
-    if (m_recorder->isRecording())
-        stopRecording(false);
-    QDialog::reject();
+    QDialog::done(result);
 }
 
 void TFWarsztat::tell(const QString& error)

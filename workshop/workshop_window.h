@@ -61,8 +61,7 @@ public slots:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    void done(int result) override;
 
 private:
     void showPreview(const QImage& image);
