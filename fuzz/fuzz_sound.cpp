@@ -23,11 +23,13 @@ QAudioFormat format(int rate, int channels, QAudioFormat::SampleFormat sample)
     return f;
 }
 
-// The game streams as fast as the sound plays; a long clip is no fault, so each format
-// reads at most this much.
-constexpr qint64 kMaxFramesRead = 1 << 16;
+// The game streams as fast as the sound plays, so a long clip is no fault: a 1 Hz file of
+// a few hundred frames lasts minutes once converted to 8 kHz. Each format reads at most
+// this many frames (the file's own format enough to read a whole fuzzed file).
+constexpr qint64 kMaxFramesSame = 1 << 16;
+constexpr qint64 kMaxFramesConverted = 1 << 13;
 
-void stream(const QString& path, const QAudioFormat& out)
+void stream(const QString& path, const QAudioFormat& out, qint64 maxFrames)
 {
     SF_INFO info{};
     SNDFILE* file = openSoundFile(path, &info);
@@ -38,7 +40,7 @@ void stream(const QString& path, const QAudioFormat& out)
     // Odd chunk sizes, as a sink asks for whatever fits its buffer.
     std::vector<char> buffer(size_t(out.bytesPerFrame()) * 1000 + 3);
     qint64 frames = 0;
-    while (!reader.atEnd() && frames < kMaxFramesRead) {
+    while (!reader.atEnd() && frames < maxFrames) {
         const qint64 got = reader.read(buffer.data(), qint64(buffer.size()));
         if (got < 0 || got % out.bytesPerFrame() != 0)
             std::abort();
@@ -78,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The file's own format, as a sink that takes it; then the conversions the game falls
     // back to when a device does not.
-    stream(path, format(rate, channels, QAudioFormat::Int16));
-    stream(path, format(48000, 2, QAudioFormat::Float));
-    stream(path, format(22050, 1, QAudioFormat::UInt8));
-    stream(path, format(8000, 6, QAudioFormat::Int32));
+    stream(path, format(rate, channels, QAudioFormat::Int16), kMaxFramesSame);
+    stream(path, format(48000, 2, QAudioFormat::Float), kMaxFramesConverted);
+    stream(path, format(22050, 1, QAudioFormat::UInt8), kMaxFramesConverted);
+    stream(path, format(8000, 6, QAudioFormat::Int32), kMaxFramesConverted);
     return 0;
 }

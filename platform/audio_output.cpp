@@ -5,6 +5,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QList>
 #include <QMediaDevices>
 #include <QPointer>
@@ -152,10 +153,14 @@ AudioOutput::~AudioOutput()
 {
     d->release();
     // Sinks still waiting for deleteLater are our children; delete them while this
-    // object is whole, because their destructors process events.
+    // object is whole, because their destructors process events. Their pending
+    // deleteLater is withdrawn first: the events a sink's destructor processes would
+    // otherwise include its own deferred deletion, and free it a second time.
     QList<QPointer<QAudioSink>> sinks;
-    for (QAudioSink* s : findChildren<QAudioSink*>(Qt::FindDirectChildrenOnly))
+    for (QAudioSink* s : findChildren<QAudioSink*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removePostedEvents(s, QEvent::DeferredDelete);
         sinks.append(s);
+    }
     for (const QPointer<QAudioSink>& s : sinks)
         delete s.data();
 }
