@@ -53,7 +53,7 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 		mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/faults/$$t; \
 		dict=; [ -f fuzz/$$t.dict ] && dict=-dict=fuzz/$$t.dict; \
 		echo "== $$t"; \
-		QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		$(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=1 -rss_limit_mb=300 -malloc_limit_mb=300 \
 			-print_final_stats=1 $$dict -artifact_prefix=$(FUZZ_BUILD)/faults/$$t/ \
 			$(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
