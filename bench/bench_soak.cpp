@@ -52,15 +52,16 @@ long statusField(const char* field)
 
 long openFiles()
 {
-    return long(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+    return long(QDir(QStringLiteral("/proc/self/fd"))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                    .size());
 }
-
 
 // Words a child could read, made of syllables: 225 different ones of 4 to 6 letters.
 QStringList words(int count)
 {
-    const QStringList syllables{"ma", "ko", "la", "ry", "że", "sło", "bu", "ni", "pa",
-                                "to", "wę", "dą", "ście", "ró", "fi"};
+    const QStringList syllables {"ma", "ko", "la", "ry", "że", "sło", "bu", "ni", "pa", "to", "wę",
+        "dą", "ście", "ró", "fi"};
     QStringList out;
     for (const QString& a : syllables)
         for (const QString& b : syllables)
@@ -70,10 +71,10 @@ QStringList words(int count)
 }
 
 void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+    Qt::MouseButtons buttons)
 {
-    QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons,
-                  Qt::NoModifier);
+    QMouseEvent e(
+        type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
@@ -87,7 +88,7 @@ void drag(QLabel* tile, const QPoint& target)
     sendMouse(tile, QEvent::MouseButtonPress, cursor, Qt::LeftButton, Qt::LeftButton);
     for (int step = 1; step <= 4; ++step)
         sendMouse(tile, QEvent::MouseMove, cursor + (end - cursor) * step / 4, Qt::NoButton,
-                  Qt::LeftButton);
+            Qt::LeftButton);
     sendMouse(tile, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
 }
 
@@ -103,12 +104,12 @@ void fireDueTimers(TFOperacje* w)
 
 bool playPuzzle(TFOperacje* w)
 {
-    fireDueTimers(w);   // the word's recording, played after the delay
+    fireDueTimers(w); // the word's recording, played after the delay
     for (int i = 1; i <= w->LetterCount; ++i)
         drag(w->tileLabel(TileOfLetter[i]), QPoint(40 + 110 * i, 470));
     if (ArrangedWord != w->currentWord() || !w->BitBtnDalej->isEnabled())
         return false;
-    fireDueTimers(w);   // the solved word shown whole, the reward
+    fireDueTimers(w); // the solved word shown whole, the reward
     if (w->label1Attached() || w->Label1->text() != QString::fromUtf8(w->currentWord()))
         return false;
     w->BitBtnDalej->click();
@@ -130,7 +131,11 @@ Usage usage()
 // the loop running between clicks (queued signals, deferred deletions, sound events).
 class Soak : public QObject {
 public:
-    Soak(TFOperacje* w, int puzzles) : m_w(w), m_puzzles(puzzles), m_warmUp(qMin(200, puzzles)) {}
+    Soak(TFOperacje* w, int puzzles)
+        : m_w(w)
+        , m_puzzles(puzzles)
+        , m_warmUp(qMin(200, puzzles))
+    { }
 
     void step()
     {
@@ -149,7 +154,7 @@ public:
         }
         if (!playPuzzle(m_w)) {
             std::fprintf(stderr, "puzzle %d (%s) could not be solved\n", m_done,
-                         m_w->currentWord().constData());
+                m_w->currentWord().constData());
             QCoreApplication::exit(1);
             return;
         }
@@ -157,7 +162,7 @@ public:
         QTimer::singleShot(0, this, &Soak::step);
     }
 
-    Usage start{};
+    Usage start {};
     double seconds = 0;
 
 private:
@@ -195,18 +200,21 @@ int main(int argc, char** argv)
     // cut short, recordings that are not sound, a picture without its recording.
     const auto spoil = [&](const QString& file, qint64 keep, const QByteArray& with) {
         QFile f(ws.zasoby() + QLatin1Char('/') + file);
-        if (!f.open(QIODevice::ReadWrite) || !f.resize(keep) || (!with.isEmpty() && f.write(with) < 0))
+        if (!f.open(QIODevice::ReadWrite) || !f.resize(keep)
+            || (!with.isEmpty() && f.write(with) < 0))
             std::exit(1);
     };
     spoil(names[3] + ".jpg", 0, "to nie jest obrazek");
     spoil(names[40] + ".jpg", 2000, {});
     spoil(names[77] + ".jpg", 0, {});
-    spoil(names[5] + ".wav", 0, "RIFF\xff\xff\xff\xff" "WAVEfmt ");
+    spoil(names[5] + ".wav", 0,
+        "RIFF\xff\xff\xff\xff"
+        "WAVEfmt ");
     spoil(names[90] + ".wav", 10, {});
     QFile::remove(ws.zasoby() + QLatin1Char('/') + names[120] + ".wav");
 
     fixtures::Game game(false);
-    SoakPlatform system;   // installed over the game's recording platform
+    SoakPlatform system; // installed over the game's recording platform
     TFOperacje* w = game.window();
     FParametry->CBNoRepeat->setChecked(false);
     w->show();

@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto bytes = QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size));
     const rules::JpegFacts facts = rules::scanJpeg(bytes);
     // Declared sides are 16-bit numbers; counts never go below zero.
-    if (facts.fileBytes != qint64(size) || facts.scans < 0 || facts.commentBytes < 0 ||
-        facts.headerBytes < 0 ||
-        (facts.size != QSize() && (facts.size.width() < 0 || facts.size.height() < 0)))
+    if (facts.fileBytes != qint64(size) || facts.scans < 0 || facts.commentBytes < 0
+        || facts.headerBytes < 0
+        || (facts.size != QSize() && (facts.size.width() < 0 || facts.size.height() < 0)))
         std::abort();
     const bool acceptable = rules::jpegAcceptable(facts);
 
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Decoded at the shown size: never bigger than the box, nor than the picture.
         const QSize shown = picture.image.size();
         const QSize upright = picture.uprightSize;
-        if (shown.width() > box.width() + 1 || shown.height() > box.height() + 1 ||
-            shown.width() > upright.width() + 1 || shown.height() > upright.height() + 1)
+        if (shown.width() > box.width() + 1 || shown.height() > box.height() + 1
+            || shown.width() > upright.width() + 1 || shown.height() > upright.height() + 1)
             std::abort();
     }
     return 0;

@@ -31,7 +31,7 @@ constexpr qint64 kMaxFramesConverted = 1 << 13;
 
 void stream(const QString& path, const QAudioFormat& out, qint64 maxFrames)
 {
-    SF_INFO info{};
+    SF_INFO info {};
     SNDFILE* file = openSoundFile(path, &info);
     if (!file)
         return;
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = fuzz::writeInput(data, size, "dzwiek.wav");
-    SF_INFO info{};
+    SF_INFO info {};
     SNDFILE* file = openSoundFile(path, &info);
     if (!file)
         return 0;

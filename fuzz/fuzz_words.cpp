@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     switch (rules::checkWord(word)) {
     case rules::NameProblem::None:
-        if (rules::wordCharCount(word) > rules::MaxWordChars ||
-            rules::countLetters(word) > rules::MaxWordChars)
+        if (rules::wordCharCount(word) > rules::MaxWordChars
+            || rules::countLetters(word) > rules::MaxWordChars)
             std::abort();
         break;
     case rules::NameProblem::TooLong:

@@ -42,7 +42,7 @@ QImage drawing(int w, int h, QImage::Format format = QImage::Format_RGB32)
 }
 
 QByteArray encode(const QImage& image, const char* format, int quality = 50,
-                  bool progressive = false, const QString& comment = {})
+    bool progressive = false, const QString& comment = {})
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -128,7 +128,7 @@ void sounds()
     const QString dir = g_root.filePath(QStringLiteral("fuzz_sound"));
     g_root.mkpath(QStringLiteral("fuzz_sound"));
     for (const SoundKind& k : kinds) {
-        SF_INFO info{};
+        SF_INFO info {};
         info.format = k.format;
         info.channels = k.channels;
         info.samplerate = k.rate;
@@ -147,7 +147,7 @@ void sounds()
         sf_close(f);
     }
     // A float file with values past full scale, infinity and NaN.
-    SF_INFO info{};
+    SF_INFO info {};
     info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
     info.channels = 1;
     info.samplerate = 8000;
@@ -175,13 +175,21 @@ void words()
     const QString t = QStringLiteral("fuzz_words");
     const QList<QPair<const char*, QByteArray>> names = {
         {"plain", "kot.jpg"},
-        {"polish", "\xC5\xBC" "aba.jpg"},
+        {"polish",
+            "\xC5\xBC"
+            "aba.jpg"},
         {"capital", "Ala.JPG"},
-        {"decomposed-mac", "z\xCC\x87" "aba.jpg"},
+        {"decomposed-mac",
+            "z\xCC\x87"
+            "aba.jpg"},
         {"apostrophe", "d'Artagnan.jpg"},
         {"apostrophe-last", "kot'.jpg"},
-        {"euro-emoji", "\xE2\x82\xAC" "kot\xF0\x9F\x98\x80.jpg"},
-        {"latin2-byte", "\xBF" "aba.jpg"},
+        {"euro-emoji",
+            "\xE2\x82\xAC"
+            "kot\xF0\x9F\x98\x80.jpg"},
+        {"latin2-byte",
+            "\xBF"
+            "aba.jpg"},
         {"forbidden", "a b-c_1.jpg"},
         {"twenty-letters", "abcdefghijklmnopqrst.jpg"},
         {"twenty-one-letters", "abcdefghijklmnopqrstu.jpg"},

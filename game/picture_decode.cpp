@@ -16,7 +16,7 @@ bool passesGuard(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const qint64 size = file.size();
-    if (size > rules::JpegLimits{}.maxFileBytes)
+    if (size > rules::JpegLimits {}.maxFileBytes)
         return false;
     const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
     if (!mapped)
@@ -57,7 +57,8 @@ DecodedPicture decodePicture(const QString& path, QSize box)
     // stored one; decoding at the shown size lets the JPEG decoder skip most of the work.
     const bool swaps = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = swaps ? stored.transposed() : stored;
-    QSize target = upright.scaled(box.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).boundedTo(upright);
+    QSize target
+        = upright.scaled(box.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).boundedTo(upright);
     if (target.isEmpty())
         target = QSize(1, 1);
     reader.setScaledSize(swaps ? target.transposed() : target);

@@ -8,8 +8,8 @@
 #include <QString>
 
 struct DecodedPicture {
-    QImage image;        // null when the file cannot be read, is refused or is broken
-    QSize uprightSize;   // the picture's own size in pixels, EXIF rotation applied
+    QImage image; // null when the file cannot be read, is refused or is broken
+    QSize uprightSize; // the picture's own size in pixels, EXIF rotation applied
 };
 
 // `box` is the shown size in device pixels; the picture is fitted into it with its

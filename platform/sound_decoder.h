@@ -37,18 +37,17 @@ constexpr int kBlockSamples = 8192;
 class DecodingStream final : public QIODevice {
 public:
     DecodingStream(SNDFILE* file, const SF_INFO& info, const QAudioFormat& out, QObject* parent)
-        : QIODevice(parent),
-          file_(file),
-          inChannels_(info.channels),
-          outChannels_(out.channelCount()),
-          outFormat_(out.sampleFormat()),
-          outBytesPerFrame_(out.bytesPerFrame()),
-          step_(double(info.samplerate) / out.sampleRate()),
-          block_(size_t(std::max(1, kBlockSamples / inChannels_)) * inChannels_),
-          prev_(outChannels_, 0.0f),
-          cur_(outChannels_, 0.0f)
-    {
-    }
+        : QIODevice(parent)
+        , file_(file)
+        , inChannels_(info.channels)
+        , outChannels_(out.channelCount())
+        , outFormat_(out.sampleFormat())
+        , outBytesPerFrame_(out.bytesPerFrame())
+        , step_(double(info.samplerate) / out.sampleRate())
+        , block_(size_t(std::max(1, kBlockSamples / inChannels_)) * inChannels_)
+        , prev_(outChannels_, 0.0f)
+        , cur_(outChannels_, 0.0f)
+    { }
 
     ~DecodingStream() override { closeFile(); }
 
@@ -59,10 +58,7 @@ public:
 
     // Kept small on purpose: the sink lowers its start-up prebuffer to the size the
     // source reports, and a clip shorter than that prebuffer would never start.
-    qint64 bytesAvailable() const override
-    {
-        return done_.load() ? 0 : outBytesPerFrame_;
-    }
+    qint64 bytesAvailable() const override { return done_.load() ? 0 : outBytesPerFrame_; }
 
     void close() override
     {
@@ -182,7 +178,7 @@ private:
     const QAudioFormat::SampleFormat outFormat_;
     const int outBytesPerFrame_;
     const double step_; // input frames per output frame
-    double pos_ = 1.0;  // between prev_ (0) and cur_ (1); starts by fetching a frame
+    double pos_ = 1.0; // between prev_ (0) and cur_ (1); starts by fetching a frame
     std::vector<float> block_;
     sf_count_t blockFrames_ = 0;
     sf_count_t blockPos_ = 0;
@@ -190,4 +186,3 @@ private:
     std::vector<float> cur_;
     std::atomic<bool> done_ = false;
 };
-

@@ -73,8 +73,9 @@ void FaultsTest::expectFolderMessage()
     const RecordedMessage& m = game->sys.messages[0];
     QCOMPARE(m.caption, QString("Klockomania"));
     QCOMPARE(m.icon, platform::MessageIcon::Warning);
-    QCOMPARE(m.text, QString("Katalog z obrazkami zniknął albo nie ma w nim już obrazków JPG:\r\n\r\n") +
-                         ws->zasoby() + QString("\r\n\r\nWybierz inny katalog w Ustawieniach."));
+    QCOMPARE(m.text,
+        QString("Katalog z obrazkami zniknął albo nie ma w nim już obrazków JPG:\r\n\r\n")
+            + ws->zasoby() + QString("\r\n\r\nWybierz inny katalog w Ustawieniach."));
 }
 
 void FaultsTest::folderVanishes_data()
@@ -147,7 +148,7 @@ void FaultsTest::picturesTakenOutLeaveTheRest()
     QVERIFY(game->sys.exits.isEmpty());
     if (noRepeat) {
         FOperacje->BitBtnDalejClick();
-        QCOMPARE(game->sys.exits, QList<int>{0});
+        QCOMPARE(game->sys.exits, QList<int> {0});
         QCOMPARE(game->sys.messages.size(), 1);
         QVERIFY(game->sys.messages[0].text.startsWith("Wszystkie obrazki zostaly wyswietlone."));
     }
@@ -171,7 +172,7 @@ void FaultsTest::pictureSwappedBeforeLoading()
     QCOMPARE(FOperacje->currentWord(), QByteArray("kot"));
     const QImage before = FOperacje->Image1->shownImage();
     QVERIFY(!before.isNull());
-    FOperacje->TimerOpozniaczTimer();   // this puzzle's word, said after the delay
+    FOperacje->TimerOpozniaczTimer(); // this puzzle's word, said after the delay
     game->sys.sounds.clear();
 
     // Listed as a picture, then swapped: the picture and its recording alike. Opening a
@@ -199,7 +200,7 @@ void FaultsTest::pictureSwappedBeforeLoading()
     }
     FOperacje->BitBtnDalejClick();
     if (FOperacje->TimerOpozniacz->isActive())
-        FOperacje->TimerOpozniaczTimer();   // the word's recording, due after the delay
+        FOperacje->TimerOpozniaczTimer(); // the word's recording, due after the delay
     // The puzzle is dealt on the old picture, and no sound is heard.
     QCOMPARE(FOperacje->currentWord(), QByteArray("dom"));
     QCOMPARE(qPopulationCount(FOperacje->VisibleTiles()), 3u);
@@ -215,7 +216,7 @@ void FaultsTest::pictureSwappedBeforeLoading()
 void FaultsTest::settingsOpenWhenTheFolderVanishes()
 {
     start({"kot.jpg", "dom.jpg"});
-    FParametry->show();   // as the menu opens it, without its modal loop
+    FParametry->show(); // as the menu opens it, without its modal loop
     QCOMPARE(FParametry->ListBox1->count(), 2);
     QVERIFY(QDir(ws->zasoby()).removeRecursively());
 
@@ -238,7 +239,7 @@ void FaultsTest::settingsOpenWhenTheFolderVanishes()
     FParametry->show();
     FParametry->DEKatalog->setText(ws->path("nie-ma"));
     QCOMPARE(game->sys.errors,
-             QStringList{"Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"});
+        QStringList {"Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"});
     QVERIFY(!FParametry->BOK->isEnabled());
     ws->addPictures(ws->path("nowe"), {"sowa.jpg"}, true);
     FParametry->DEKatalog->setText(ws->path("nowe"));

@@ -20,8 +20,8 @@ bool mountCommand(const QStringList& args)
     QProcess mount;
     mount.setProcessChannelMode(QProcess::ForwardedChannels);
     mount.start(QStringLiteral("mount"), args);
-    return mount.waitForFinished(20'000) && mount.exitStatus() == QProcess::NormalExit &&
-           mount.exitCode() == 0;
+    return mount.waitForFinished(20'000) && mount.exitStatus() == QProcess::NormalExit
+        && mount.exitCode() == 0;
 }
 
 } // namespace
@@ -47,11 +47,11 @@ void TempFaultsTest::init()
 {
     // 16 KB: room for a short recording, not for a long one.
     QVERIFY2(mountCommand({"-t", "tmpfs", "-o", "size=16k", "tmpfs", temp.path()}),
-             "cannot mount a tmpfs; run this test through unshare --user --map-root-user --mount");
+        "cannot mount a tmpfs; run this test through unshare --user --map-root-user --mount");
     qputenv("TEMP", QFile::encodeName(temp.path()));
     ws = std::make_unique<Workspace>();
     ws->addPictures(ws->zasoby(), {"kot.jpg"});
-    fixtures::writeWav(ws->zasoby() + "/kot.wav", 400, 222);        // under 1 KB
+    fixtures::writeWav(ws->zasoby() + "/kot.wav", 400, 222); // under 1 KB
     fixtures::writeWav(ws->zasoby() + "/krokodyl.wav", 40000, 333); // 80 KB
     game = std::make_unique<Game>(false);
 }
@@ -87,7 +87,7 @@ void TempFaultsTest::readOnlyTempPlaysNothingStale()
     fixtures::writeWav(ws->zasoby() + "/pies.wav", 300, 444);
     play("pies.wav");
     QCOMPARE(game->sys.sounds.size(), 1);
-    QVERIFY(QFile::exists(copy()));   // the stale copy is there, and was not played
+    QVERIFY(QFile::exists(copy())); // the stale copy is there, and was not played
     // Writable again: the new sound plays.
     QVERIFY(mountCommand({"-o", "remount,rw", temp.path()}));
     play("pies.wav");

@@ -23,7 +23,7 @@ private slots:
     {
         const QString server = qEnvironmentVariable("PULSE_SERVER");
         QVERIFY2(server.startsWith(QStringLiteral("unix:")),
-                 "run this test through tests/audio/with-pulseaudio.sh");
+            "run this test through tests/audio/with-pulseaudio.sh");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("kot.wav"));
@@ -47,12 +47,13 @@ private slots:
         QProcess pulse;
         pulse.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         pulse.start(QStringLiteral("pulseaudio"),
-                    {QStringLiteral("--daemonize=no"), QStringLiteral("--use-pid-file=no"),
-                     QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
-                     QStringLiteral("--load=module-null-sink sink_name=klocko_test rate=44100 channels=2"),
-                     QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=")
-                         + server.mid(5),
-                     QStringLiteral("--log-target=stderr"), QStringLiteral("--log-level=error")});
+            {QStringLiteral("--daemonize=no"), QStringLiteral("--use-pid-file=no"),
+                QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
+                QStringLiteral(
+                    "--load=module-null-sink sink_name=klocko_test rate=44100 channels=2"),
+                QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=")
+                    + server.mid(5),
+                QStringLiteral("--log-target=stderr"), QStringLiteral("--log-level=error")});
         QVERIFY(pulse.waitForStarted(10'000));
         bool up = false;
         for (QDeadlineTimer deadline(20s); !up && !deadline.hasExpired(); QTest::qWait(100)) {
@@ -74,16 +75,16 @@ private slots:
         // And it is heard: the new server's sink carries the tone.
         QProcess parec;
         parec.start(QStringLiteral("parec"),
-                    {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                     QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
-                     QStringLiteral("--device=klocko_test.monitor")});
+            {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
+                QStringLiteral("--device=klocko_test.monitor")});
         QVERIFY(parec.waitForStarted(10'000));
         QTest::qWait(3000);
         parec.kill();
         parec.waitForFinished(10'000);
         const QByteArray pcm = parec.readAllStandardOutput();
         double loudest = 0;
-        const qsizetype window = 2 * 2205;   // 50 ms
+        const qsizetype window = 2 * 2205; // 50 ms
         for (qsizetype at = 0; at + window <= pcm.size(); at += window) {
             double sum = 0;
             for (qsizetype i = at; i < at + window; i += 2) {
@@ -95,8 +96,10 @@ private slots:
         out.stop();
         pulse.terminate();
         pulse.waitForFinished(10'000);
-        QVERIFY2(loudest > 500, qPrintable(QStringLiteral("the tone is not heard (loudest %1 RMS in %2 bytes)")
-                                               .arg(loudest).arg(pcm.size())));
+        QVERIFY2(loudest > 500,
+            qPrintable(QStringLiteral("the tone is not heard (loudest %1 RMS in %2 bytes)")
+                           .arg(loudest)
+                           .arg(pcm.size())));
     }
 };
 
