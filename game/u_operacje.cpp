@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScreen>
@@ -412,11 +413,30 @@ void TFOperacje::SpreadTiles()
     std::array<bool, 21> visible{};
     for (int n = 1; n <= 20; ++n)
         visible[n] = rules::hasTile(shown, n);
-    const std::array<int, 21> shift = rules::spreadShifts(width(), LetterCount, visible);
+    const std::array<int, 21> shift = rules::fieldShifts(width(), LetterCount, visible);
+    for (int n = 1; n <= 20; ++n)
+        if (shift[n] != 0) {
+            QLabel* t = tileLabel(n);
+            t->move(t->x() + shift[n], t->y());
+        }
+    keepTilesInWindow();
+}
+
+void TFOperacje::keepTilesInWindow()
+{
+    const rules::TileSet shown = VisibleTiles();
+    std::array<bool, 21> visible{};
+    std::array<int, 21> left{}, tileWidth{};
+    for (int n = 1; n <= 20; ++n) {
+        const QLabel* t = tileLabel(n);
+        visible[n] = rules::hasTile(shown, n);
+        left[n] = t->x();
+        tileWidth[n] = t->width();
+    }
+    left = rules::keepTilesInside(left, tileWidth, visible, width());
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
-        if (shift[n] != 0)
-            t->move(t->x() + shift[n], t->y());
+        t->move(left[n], t->y());
         m_dealtAt[n] = t->pos();
     }
 }
@@ -441,6 +461,8 @@ void TFOperacje::ChooseNextPicture()
         }
     }
     list.setItemIndex(i);
+    if (pictureFolderChanged())
+        return;
     // An empty folder in repeat mode: no picture and no tiles, the game waits for a folder.
     const QByteArray fileName = list.currentItem();
     LetterCount = CountLetters(rules::composedWord(NazwaUcieta(fileName)));
@@ -448,6 +470,31 @@ void TFOperacje::ChooseNextPicture()
         return;
     Image1->load(PicturesDir + QString::fromUtf8(fileName));
     DealTiles(fileName);
+}
+
+bool TFOperacje::pictureFolderChanged()
+{
+    PictureCatalogue& list = FParametry->catalogue();
+    const QByteArray fileName = list.currentItem();
+    if (fileName.isEmpty() || QFileInfo::exists(PicturesDir + QString::fromUtf8(fileName)))
+        return false;
+    // The folder was removed, renamed or emptied, or pictures were taken out of it, while
+    // the game ran: go on with what is left, or tell the parent there is nothing left.
+    list.refresh();
+    ShownPictures.clear();
+    LastPicture = -1;
+    if (list.count() > 0) {
+        ChooseNextPicture();
+        return true;
+    }
+    LetterCount = 0;
+    platform::current().messageBox(
+        this, QStringLiteral("Klockomania"),
+        QStringLiteral("Katalog z obrazkami zniknął albo nie ma w nim już obrazków JPG:\r\n\r\n") +
+            QDir::toNativeSeparators(list.directory()) +
+            QStringLiteral("\r\n\r\nWybierz inny katalog w Ustawieniach."),
+        platform::MessageIcon::Warning);
+    return true;
 }
 
 void TFOperacje::FormShow()
@@ -466,6 +513,8 @@ void TFOperacje::FormShow()
     if (FParametry->sayWordOnEntry())
         PlayWav(wordRecording(), true);
     ApplySettings();
+    // The letters took their size only now: they must still lie within the window.
+    keepTilesInWindow();
     if (FParametry->permanentHint())
         PokazNazwePodObrazkiem(QString::fromUtf8(currentWord()));
     BShiftLeft->setFocus();

@@ -61,9 +61,14 @@ public:
     int ChooseTile(int maxTile, rules::TileSet used);
     rules::TileSet VisibleTiles() const;
     void SpreadTiles();
+    // Showing tiles that stick out of the window are pulled in; records where each was dealt.
+    void keepTilesInWindow();
 
     // Picture choice and puzzle flow
     void ChooseNextPicture();
+    // Rereads the picture folder when the chosen picture has vanished from it, and goes
+    // on from what is left (or tells the parent nothing is); true when it took over.
+    bool pictureFolderChanged();
     void PokazNazwePodObrazkiem(const QString& text);
     QByteArray currentWord() const;
     QString wordRecording() const;
