@@ -7,12 +7,25 @@
 #include "settings/u_parametry.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Klockomania"));
+    QApplication::setApplicationVersion(QStringLiteral(KLOCKO_VERSION));
+    // The desktop groups the window with its menu entry and shows the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KLOCKO_APP_ID));
+    {
+        QCommandLineParser parser;
+        parser.setApplicationDescription(
+            QStringLiteral("Klockomania – gra do nauki czytania: układanie wyrazów z rozsypanych liter."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        // --help and --version print and end here; with no argument the game starts.
+        parser.process(app);
+    }
     platform::SystemPlatform system;
     platform::install(&system);
 
