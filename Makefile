@@ -54,7 +54,7 @@ bench: build
 # error fails the target.
 package: deps-package $(BUILD)/CMakeCache.txt
 	cmake -S . -B $(BUILD) >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target klockomania klocko_dist
 	rm -f $(BUILD)/klockomania_*.deb
 	cd $(BUILD) && cpack -G DEB
 	lintian --fail-on error $(BUILD)/klockomania_*.deb
