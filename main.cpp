@@ -1,14 +1,12 @@
-// The program's entry: the three windows are created in their fixed order, then the
-// message loop runs.
+// The program's entry: the windows are created by the one start-up path, then the message
+// loop runs.
 
-#include "about/u_oprogramie.h"
+#include "app/startup.h"
 #include "game/u_operacje.h"
 #include "platform/system_platform.h"
-#include "settings/u_parametry.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -29,13 +27,7 @@ int main(int argc, char* argv[])
     platform::SystemPlatform system;
     platform::install(&system);
 
-    // The game window first: the settings window writes into it while it is created.
-    auto* game = new TFOperacje;
-    // The icon lives in the game library's resources, available once the window exists.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
-    FParametry = new TFParametry(game);
-    FOprogramie = new TFOprogramie(game);
-
+    TFOperacje* game = startup::createWindows();
     game->show();
     const int code = app.exec();
     delete game;

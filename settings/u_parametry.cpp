@@ -2,9 +2,9 @@
 
 #include "game/form_fonts.h"
 #include "game/u_operacje.h"
+#include "game/word_rules.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
-#include "game/word_rules.h"
 #include "settings/name_check.h"
 
 #include <QAbstractButton>
@@ -15,7 +15,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QProxyStyle>
+#include <QTimer>
 
 TFParametry* FParametry = nullptr;
 bool FolderChanged = false;
@@ -24,22 +24,6 @@ QString zasobyFile(const char* name)
 {
     return datapaths::locate(datapaths::Item::EffectSound, QString::fromUtf8(name));
 }
-
-namespace {
-
-// Hints appear almost at once, for every window of the program.
-class QuickHintStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-} // namespace
 
 TFParametry::TFParametry(QWidget* parent)
     : QDialog(parent)
@@ -79,7 +63,12 @@ TFParametry::TFParametry(QWidget* parent)
                 w->resize(w->sizeHint().width(), w->height());
     // The count stands between its two captions, whatever their widths.
     LCount->move(Label1->geometry().right() + 2, LCount->y());
-    Label5->move(LCount->x() + LCount->width(), Label5->y());
+    showCount(LCount->text());
+    // The selected colour wears a frame a parent sees at once.
+    for (QRadioButton* rb : {RBBlack, RBBlue, RBMaroon, RBGreen, RBRed})
+        rb->setStyleSheet(QStringLiteral("QRadioButton { %1 } QRadioButton:checked { border: 3px solid "
+                                         "black; font-weight: bold; }")
+                              .arg(rb->styleSheet()));
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
     connect(BPlus, &QPushButton::clicked, this, &TFParametry::BPlusClick);
@@ -104,7 +93,25 @@ TFParametry::TFParametry(QWidget* parent)
         });
     RBOkrzyk->installEventFilter(this);
     RBOklaski->installEventFilter(this);
-    connect(DEKatalog, &QLineEdit::textChanged, this, &TFParametry::DEKatalogChange);
+    // A folder typed by hand is taken when typing pauses, on Enter or on leaving the edit
+    // (not at every keystroke: a folder on the way would be refused or would end the
+    // game); a folder set by the chooser, the defaults or the program is taken at once.
+    m_folderTyping = new QTimer(this);
+    m_folderTyping->setSingleShot(true);
+    m_folderTyping->setInterval(700);
+    connect(m_folderTyping, &QTimer::timeout, this, &TFParametry::applyTypedFolder);
+    connect(DEKatalog, &QLineEdit::textChanged, this, [this] {
+        if (DEKatalog->isModified()) {
+            m_folderTyping->start();
+        } else {
+            m_folderTyping->stop();
+            DEKatalogChange();
+        }
+    });
+    connect(DEKatalog, &QLineEdit::editingFinished, this, [this] {
+        if (m_folderTyping->isActive())
+            applyTypedFolder();
+    });
     connect(DEKatalogBrowse, &QToolButton::clicked, this, &TFParametry::DEKatalogBrowseClick);
 
     FormCreate();
@@ -114,8 +121,6 @@ void TFParametry::FormCreate()
 {
     // Same string as the edit's own text, so the folder procedure does not run yet.
     DEKatalog->setText(FileListBox1.directory());
-    if (!dynamic_cast<QuickHintStyle*>(QApplication::style()))
-        QApplication::setStyle(new QuickHintStyle);
     SetDefaults();
 }
 
@@ -141,18 +146,17 @@ void TFParametry::SetDefaults()
     QFont litera = LLitera->font();
     litera.setPointSize(62);
     LLitera->setFont(litera);
-    TFOperacje::fitTile(LLitera);
+    fitToText(LLitera);
     CBNoRepeat->setChecked(true);
     const QString tada = platform::current().systemRewardSound();
     if (QFileInfo(tada).isFile()) {
         RBOkrzyk->setChecked(true);
-        FOperacje->RewardSound = tada;
+        FOperacje->setRewardSound(tada);
     } else {
         RBOklaski->setChecked(true);
-        FOperacje->RewardSound = clappingFile();
+        FOperacje->setRewardSound(clappingFile());
     }
-    FOperacje->WrongSound = zasobyFile("zle.wav");
-    FOperacje->SnapSound = zasobyFile("plusk_curbed.wav");
+    FOperacje->setEffectSounds(zasobyFile("zle.wav"), zasobyFile("plusk_curbed.wav"));
     BOK->setEnabled(true);
 }
 
@@ -165,10 +169,47 @@ void TFParametry::showEvent(QShowEvent* event)
 
 void TFParametry::FormShow()
 {
-    LCount->setText(QString::number(FileListBox1.count()));
+    showCount(QString::number(FileListBox1.count()));
     fillListBox();
     FolderChanged = false;
-    resize(width(), (FOperacje->height() / 10) * 9);
+    // Beside the game window, nine tenths of its height.
+    if (const QWidget* game = parentWidget()) {
+        move(game->x() + 8, game->y() + 20);
+        resize(width(), (game->height() / 10) * 9);
+    }
+}
+
+bool TFParametry::maySkip(int letterCount) const
+{
+    return CBPomin->isChecked() && rules::skipAllowed(letterCount, poziom());
+}
+
+std::optional<rules::DragColour> TFParametry::dragColour() const
+{
+    using rules::DragColour;
+    const std::pair<const QRadioButton*, DragColour> buttons[] = {
+        {RBBlack, DragColour::Black}, {RBGreen, DragColour::Green}, {RBBlue, DragColour::Blue},
+        {RBMaroon, DragColour::Maroon}, {RBRed, DragColour::Red}};
+    for (const auto& [button, colour] : buttons)
+        if (button->isChecked())
+            return colour;
+    return std::nullopt;
+}
+
+std::optional<rules::LetterSize> TFParametry::letterSize() const
+{
+    if (RBSmall->isChecked())
+        return rules::LetterSize::Small;
+    if (RBMedium->isChecked())
+        return rules::LetterSize::Medium;
+    if (RBBig->isChecked())
+        return rules::LetterSize::Big;
+    return std::nullopt;
+}
+
+QColor TFParametry::tileTextColour() const
+{
+    return LLitera->palette().color(QPalette::WindowText);
 }
 
 void TFParametry::fillListBox()
@@ -194,7 +235,7 @@ void TFParametry::keyPressEvent(QKeyEvent* event)
 void TFParametry::closeEvent(QCloseEvent* event)
 {
     // Only OK closes the window while the game runs; the game's own end hides it.
-    if (FOperacje && FOperacje->isVisible()) {
+    if (parentWidget() && parentWidget()->isVisible()) {
         event->ignore();
         return;
     }
@@ -214,9 +255,25 @@ bool TFParametry::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TFParametry::showCount(const QString& text)
+{
+    LCount->setText(text);
+    LCount->resize(std::max(13, LCount->sizeHint().width()), LCount->height());
+    Label5->move(LCount->x() + LCount->width(), Label5->y());
+}
+
+void TFParametry::applyTypedFolder()
+{
+    m_folderTyping->stop();
+    DEKatalog->setModified(false);
+    DEKatalogChange();
+}
+
 void TFParametry::BOKClick()
 {
-    FOperacje->DragColor = FOperacje->selectedDragColor();
+    if (m_folderTyping->isActive())
+        applyTypedFolder();
+    FOperacje->refreshDragColor();
     if (FolderChanged)
         FOperacje->BitBtnDalejClick();
     accept();
@@ -244,7 +301,7 @@ void TFParametry::BMinusClick()
 
 void TFParametry::UpdatePominButton()
 {
-    FOperacje->BPomin->setVisible(poziom() <= FOperacje->LetterCount);
+    FOperacje->setSkipShown(rules::skipAllowed(FOperacje->letterCount(), poziom()));
 }
 
 void TFParametry::BDomyslneClick()
@@ -254,24 +311,24 @@ void TFParametry::BDomyslneClick()
 
 void TFParametry::CBNoObrazChange()
 {
-    FOperacje->Image1->setVisible(!CBNoObraz->isChecked());
+    FOperacje->setPictureShown(!CBNoObraz->isChecked());
 }
 
 void TFParametry::CBPodpGlosChange()
 {
-    FOperacje->BGraj->setVisible(CBPodpGlos->isChecked());
+    FOperacje->setSpokenHintShown(CBPodpGlos->isChecked());
 }
 
 void TFParametry::CBPodpPismoChange()
 {
-    FOperacje->BPodpowiedz->setVisible(CBPodpPismo->isChecked());
+    FOperacje->setWrittenHintShown(CBPodpPismo->isChecked());
     if (CBPodpStale->isChecked())
         CBPodpStale->setChecked(false);
 }
 
 void TFParametry::CBPominChange()
 {
-    FOperacje->BPomin->setVisible(CBPomin->isChecked());
+    FOperacje->setSkipShown(CBPomin->isChecked());
 }
 
 void TFParametry::CBPodpStaleChange()
@@ -281,7 +338,7 @@ void TFParametry::CBPodpStaleChange()
             CBPodpPismo->setChecked(false);
         // With no current picture (a folder without pictures) there is no word to show.
         const QByteArray name = FileListBox1.currentItem();
-        const QByteArray word = rules::composedWord(FOperacje->NazwaUcieta(name));
+        const QByteArray word = rules::composedWord(rules::wordOfFileName(name));
         FOperacje->PokazNazwePodObrazkiem(QString::fromUtf8(word));
     } else {
         FOperacje->PokazNazwePodObrazkiem(QStringLiteral(" "));
@@ -290,31 +347,16 @@ void TFParametry::CBPodpStaleChange()
 
 void TFParametry::RBSmallChange(QObject* sender)
 {
-    int points = 62, midY = 45, midX = 45;
-    if (sender == RBSmall) {
-        points = 42;
-        midY = midX = 40;
-    } else if (sender == RBMedium) {
-        points = 52;
-        midY = midX = 40;
-    }
-    FOperacje->TileMidY = midY;
-    FOperacje->TileMidX = midX;
+    const rules::LetterSize size = sender == RBSmall    ? rules::LetterSize::Small
+                                   : sender == RBMedium ? rules::LetterSize::Medium
+                                                        : rules::LetterSize::Big;
+    const rules::LetterSizeRow row = rules::letterSizeRow(size);
+    FOperacje->setTestPoint(row.offsets);
     QFont litera = LLitera->font();
-    litera.setPointSize(points);
+    litera.setPointSize(row.points);
     LLitera->setFont(litera);
-    TFOperacje::fitTile(LLitera);
-    for (int i = 1; i <= 20; ++i) {
-        QLabel* tile = FOperacje->tileLabel(i);
-        QFont f = tile->font();
-        f.setPointSize(LLitera->font().pointSize());
-        tile->setFont(f);
-        FOperacje->fitTile(tile);
-    }
-    QFont podp = FOperacje->LPodp->font();
-    podp.setPointSize(LLitera->font().pointSize() / 2);
-    FOperacje->LPodp->setFont(podp);
-    FOperacje->fitTile(FOperacje->LPodp);
+    fitToText(LLitera);
+    FOperacje->setTilePointSize(LLitera->font().pointSize());
 }
 
 void TFParametry::RBTimesNewRomanChange(QObject* sender)
@@ -324,20 +366,14 @@ void TFParametry::RBTimesNewRomanChange(QObject* sender)
     QFont litera = LLitera->font();
     litera.setFamily(family);
     LLitera->setFont(litera);
-    TFOperacje::fitTile(LLitera);
-    for (int i = 1; i <= 20; ++i) {
-        QLabel* tile = FOperacje->tileLabel(i);
-        QFont f = tile->font();
-        f.setFamily(LLitera->font().family());
-        tile->setFont(f);
-        FOperacje->fitTile(tile);
-    }
+    fitToText(LLitera);
+    FOperacje->setTileFamily(LLitera->font().family());
 }
 
 void TFParametry::RBOklaskiMouseUp()
 {
     if (RBOklaski->isChecked())
-        FOperacje->RewardSound = clappingFile();
+        FOperacje->setRewardSound(clappingFile());
 }
 
 void TFParametry::RBOkrzykMouseUp()
@@ -350,7 +386,7 @@ void TFParametry::RBOkrzykMouseUp()
         RBOklaski->setChecked(true);
     }
     if (RBOkrzyk->isChecked() && exists)
-        FOperacje->RewardSound = tada;
+        FOperacje->setRewardSound(tada);
 }
 
 void TFParametry::DEKatalogChange()
@@ -359,7 +395,7 @@ void TFParametry::DEKatalogChange()
     FolderChanged = FileListBox1.directory() != folder;
     FileListBox1.setDirectory(folder);
     const int n = FileListBox1.count();
-    LCount->setText(QString::number(n));
+    showCount(QString::number(n));
     if (n < 1 && FileListBox1.undecodableNames().isEmpty()) {
         ListBox1->clear();
         platform::current().errorDialog(
@@ -368,8 +404,10 @@ void TFParametry::DEKatalogChange()
         return;
     }
     BOK->setEnabled(true);
+    // The folder the list was read from, whatever the edit's spelling of it ("" is the
+    // working folder for the list, so it must be for the pictures too).
     if (n >= 1)
-        PicturesDir = FileListBox1.directory() + QLatin1Char('/');
+        PicturesDir = QDir(FileListBox1.directory()).absolutePath() + QLatin1Char('/');
     fillListBox();
     ValidatePictureNames();
 }
@@ -384,10 +422,10 @@ void TFParametry::ValidatePictureNames()
     const int n = FileListBox1.count();
     for (int i = 0; i < n; ++i) {
         FileListBox1.setItemIndex(i);
-        const QByteArray word = rules::composedWord(FOperacje->NazwaUcieta(FileListBox1.currentItem()));
+        const QByteArray word = rules::composedWord(rules::wordOfFileName(FileListBox1.currentItem()));
         switch (rules::checkWord(word)) {
         case rules::NameProblem::ForbiddenChar:
-            return refuse(rules::forbiddenCharMessage(QString::fromUtf8(word)));
+            return refuse(rules::forbiddenCharMessage(rules::readableWord(QString::fromUtf8(word))));
         case rules::NameProblem::TooLong:
             return refuse(rules::tooLongMessage(QString::fromUtf8(word), rules::wordCharCount(word)));
         case rules::NameProblem::None:
@@ -396,8 +434,8 @@ void TFParametry::ValidatePictureNames()
     }
     // A name that is not UTF-8 cannot be dealt as letters; the parent is told which file.
     if (!FileListBox1.undecodableNames().isEmpty()) {
-        const QByteArray word = FOperacje->NazwaUcieta(FileListBox1.undecodableNames().first());
-        return refuse(rules::forbiddenCharMessage(QString::fromUtf8(word)));
+        const QByteArray word = rules::wordOfFileName(FileListBox1.undecodableNames().first());
+        return refuse(rules::notUtf8Message(QString::fromUtf8(word)));
     }
 }
 

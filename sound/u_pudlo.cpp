@@ -53,8 +53,11 @@ void TMediaPlayerVox::PlayNow()
     try {
         const QString folder = copyFolder();
         CopyPath = folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("kopia_ansii.wav"));
+        // Whatever this request comes to, the sound before it is over.
         if (!CopyPath.isEmpty() && makeFreshCopy(FileName, CopyPath))
             platform::current().playSound(CopyPath);
+        else
+            platform::current().stopSound();
     } catch (const std::exception&) {
         platform::current().beep();
     }

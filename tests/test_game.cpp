@@ -85,6 +85,7 @@ private slots:
     void shiftLeftPullsTheBandTiles();
     void longWordsAreSpread();
     void decomposedNamePlaysLikeAComposedOne();
+    void tilesSentWithoutDraggingTakeTheDropPath();
 
 private:
     void start(const QStringList& pictures, bool noRepeat = false);
@@ -454,6 +455,31 @@ void GameTest::decomposedNamePlaysLikeAComposedOne()
     FParametry->CBBeep->setChecked(false);
     solve();
     QCOMPARE(ArrangedWord, QByteArray("żaba"));
+    QVERIFY(w->BitBtnDalej->isEnabled());
+}
+
+// Catches a placement that skips the drop path (no snap sound, no word check) or lays tiles
+// over each other, and a way home that is not where the tile was dealt.
+void GameTest::tilesSentWithoutDraggingTakeTheDropPath()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    const QPoint home = tileOfLetter(2)->pos();
+    w->placeOnBand(tileOfLetter(2));
+    QVERIFY(w->IsInBand(tileOfLetter(2)));
+    QCOMPARE(tileOfLetter(2)->y(), w->band().middle() - w->TileMidY);
+    QCOMPARE(soundNames(game->sys.sounds), QStringList{"plusk"});
+    QCOMPARE(w->rightmostBandTile(), tileOfLetter(2));
+    w->sendHome(tileOfLetter(2));
+    QCOMPARE(tileOfLetter(2)->pos(), home);
+    QVERIFY(w->rightmostBandTile() == nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        w->placeOnBand(tileOfLetter(i));
+        if (i > 1)
+            QVERIFY(tileOfLetter(i)->x() >= tileOfLetter(i - 1)->x() + tileOfLetter(i - 1)->width());
+    }
+    QCOMPARE(ArrangedWord, QByteArray("kot"));
+    QVERIFY(w->TimerOrderOk->isActive());
     QVERIFY(w->BitBtnDalej->isEnabled());
 }
 

@@ -2,7 +2,9 @@
 // game starts from, the folder check that stops the program, and the window fitting.
 
 #include "about/u_oprogramie.h"
+#include "app/startup.h"
 #include "game/u_operacje.h"
+#include "settings/name_check.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
 
@@ -91,15 +93,11 @@ void StartupTest::systemRewardSoundIsPreferredWhenPresent()
     Workspace ws;
     ws.addPictures(ws.zasoby(), {"kot.jpg"});
     fixtures::writeWav(ws.path("complete.oga"));
-    auto* game = new TFOperacje;
-    {
-        RecordingPlatform sys;
-        sys.rewardSound = ws.path("complete.oga");
-        FParametry = new TFParametry(game);
-        QVERIFY(FParametry->RBOkrzyk->isChecked());
-        QCOMPARE(game->RewardSound, ws.path("complete.oga"));
-    }
-    delete game;
+    RecordingPlatform sys;
+    sys.rewardSound = ws.path("complete.oga");
+    std::unique_ptr<TFOperacje> game(startup::createWindows());
+    QVERIFY(FParametry->RBOkrzyk->isChecked());
+    QCOMPARE(game->RewardSound, ws.path("complete.oga"));
 }
 
 void StartupTest::badNameStopsTheProgram_data()
@@ -116,7 +114,9 @@ void StartupTest::badNameStopsTheProgram_data()
                               << "W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest "
                                  "max. 20 znaków) :\r\n\r\nabcdefghijklmnopqrstu   - 21 znaków!\r\n\r\n"
                                  "Popraw tę nazwę i spróbuj jeszcze raz. Nastąpi zamknięcie programu.";
-    QTest::newRow("not UTF-8") << QByteArray("\xbf" "aba.jpg") << head + QString(QChar(0xFFFD)) + "aba" + tail;
+    QTest::newRow("not UTF-8") << QByteArray("\xbf" "aba.jpg") << rules::notUtf8Message(QString(QChar(0xFFFD)) + "aba");
+    QTest::newRow("newline") << QByteArray("ko\nt.jpg") << head + "ko[nowy wiersz]t" + tail;
+    QTest::newRow("zero-width space") << QByteArray("ko\u200Bt.jpg") << head + "ko[znak niewidoczny]t" + tail;
 }
 
 void StartupTest::badNameStopsTheProgram()
