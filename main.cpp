@@ -10,6 +10,14 @@
 
 int main(int argc, char* argv[])
 {
+    // --help and --version end before any window opens, so they need no display: a terminal
+    // without one (ssh, a text console) gets its answer too.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all" || arg == "-v"
+            || arg == "--version")
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Klockomania"));
     QApplication::setApplicationVersion(QStringLiteral(KLOCKO_VERSION));

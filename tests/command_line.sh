@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The command line: --help and --version print and end with 0 before any window opens; an
-# unknown option is refused with a non-zero code.
+# The command line: --help and --version print and end with 0 before any window opens, with
+# no display at all (a terminal over ssh); an unknown option is refused with a non-zero code.
 #   command_line.sh PROGRAM VERSION
 set -uo pipefail
 prog=$1
 version=$2
-export QT_QPA_PLATFORM=offscreen
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -21,7 +21,7 @@ for opt in --help -h; do
     [[ $out == *"$want"* ]] || fail "$opt does not mention '$want': $out"
   done
 done
-err=$(timeout 30 "$prog" --no-such-option 2>&1 >/dev/null); code=$?
+err=$(QT_QPA_PLATFORM=offscreen timeout 30 "$prog" --no-such-option 2>&1 >/dev/null); code=$?
 [ "$code" -ne 0 ] && [ "$code" -ne 124 ] || fail "an unknown option exits with $code"
 [[ $err == *no-such-option* ]] || fail "an unknown option is not named: $err"
 
