@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "settings/u_parametry.h"
 #include "sound/u_pudlo.h"
+#include "workshop/workshop_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -85,6 +86,7 @@ TFOperacje::TFOperacje(QWidget* parent)
     TimerOrderOk->setInterval(700);
 
     connect(Parametry, &QAction::triggered, this, &TFOperacje::ParametryClick);
+    connect(Warsztat, &QAction::triggered, this, &TFOperacje::WarsztatClick);
     connect(OProgramie, &QAction::triggered, this, &TFOperacje::OProgramieClick);
     connect(BitBtnDalej, &QPushButton::clicked, this, &TFOperacje::BitBtnDalejClick);
     connect(BPomin, &QPushButton::clicked, this, &TFOperacje::BPominClick);
@@ -257,6 +259,21 @@ void TFOperacje::setSkipShown(bool shown)
 void TFOperacje::ParametryClick()
 {
     FParametry->exec();
+}
+
+void TFOperacje::WarsztatClick()
+{
+    {
+        TFWarsztat workshop(FParametry->FileListBox1.directory(), this);
+        workshop.exec();
+    }
+    // The folder is read again; the puzzle on the screen stays unless its picture is gone.
+    if (FParametry->RereadCatalogue())
+        return;
+    if (FParametry->FileListBox1.count() > 0)
+        BitBtnDalejClick();
+    else
+        ResetTiles();
 }
 
 void TFOperacje::OProgramieClick()

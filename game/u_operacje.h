@@ -124,6 +124,7 @@ public:
 public slots:
     void FormShow();
     void ParametryClick();
+    void WarsztatClick();
     void OProgramieClick();
     void TimerOpozniaczTimer();
     void BitBtnDalejClick();

@@ -39,6 +39,11 @@ public:
 
     // The system's folder chooser; an empty string when the user cancelled.
     virtual QString chooseFolder(QWidget* parent, const QString& start) = 0;
+    // The system's file chooser for one existing file; empty when the user cancelled.
+    virtual QString chooseFile(QWidget* parent, const QString& caption, const QString& start,
+                               const QString& filter) = 0;
+    // Modal question with "Tak" and "Nie"; true for "Tak".
+    virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
 
     virtual BrowserCommand defaultBrowser() = 0;
     // Starts a program detached, with an argument list (never through a shell).

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QtGlobal>
 
@@ -62,6 +63,23 @@ QString SystemPlatform::chooseFolder(QWidget* parent, const QString& start)
 {
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Wybierz katalog z obrazkami"),
                                              start, QFileDialog::ShowDirsOnly);
+}
+
+QString SystemPlatform::chooseFile(QWidget* parent, const QString& caption, const QString& start,
+                                   const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, start, filter);
+}
+
+bool SystemPlatform::askYesNo(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 BrowserCommand SystemPlatform::defaultBrowser()

@@ -21,6 +21,9 @@ public:
     void stopSound() override;
     void beep() override;
     QString chooseFolder(QWidget* parent, const QString& start) override;
+    QString chooseFile(QWidget* parent, const QString& caption, const QString& start,
+                       const QString& filter) override;
+    bool askYesNo(QWidget* parent, const QString& caption, const QString& text) override;
     BrowserCommand defaultBrowser() override;
     bool startProcess(const QString& program, const QStringList& args) override;
     void diagnostic(const QString& line) override;

@@ -30,8 +30,10 @@ public:
     // True when the folder exists and could be read.
     bool readable() const { return m_readable; }
 
-private:
+    // Reads the same folder again (after the workshop changed it); no current item after.
     void reread();
+
+private:
 
     QString m_folder = QStringLiteral("Zasoby");
     QList<QByteArray> m_items;

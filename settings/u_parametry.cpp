@@ -6,6 +6,7 @@
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "settings/name_check.h"
+#include "workshop/catalogue_reread.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -410,6 +411,32 @@ void TFParametry::DEKatalogChange()
         PicturesDir = QDir(FileListBox1.directory()).absolutePath() + QLatin1Char('/');
     fillListBox();
     ValidatePictureNames();
+}
+
+bool TFParametry::RereadCatalogue()
+{
+    const QByteArray shown = FileListBox1.currentItem();
+    const QList<QByteArray> before = FileListBox1.items();
+    FileListBox1.reread();
+    // Shown pictures are remembered by place in the list; the places have moved.
+    ShownPictures = workshop::followShown(before, ShownPictures, FileListBox1.items());
+    LastPicture = workshop::followIndex(before, LastPicture, FileListBox1.items());
+    const int n = FileListBox1.count();
+    showCount(QString::number(n));
+    if (n < 1 && FileListBox1.undecodableNames().isEmpty()) {
+        ListBox1->clear();
+        platform::current().errorDialog(
+            this, QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
+        BOK->setEnabled(false);
+        return false;
+    }
+    BOK->setEnabled(true);
+    if (n >= 1)
+        PicturesDir = QDir(FileListBox1.directory()).absolutePath() + QLatin1Char('/');
+    fillListBox();
+    ValidatePictureNames();
+    FileListBox1.setItemIndex(workshop::followIndex(before, before.indexOf(shown), FileListBox1.items()));
+    return !shown.isEmpty() && FileListBox1.currentItem() == shown;
 }
 
 void TFParametry::ValidatePictureNames()

@@ -24,6 +24,9 @@ public:
     void SetDefaults();
     void ValidatePictureNames();
     void UpdatePominButton();
+    // Reads the same folder again, as a folder change does; true when the current picture
+    // is still there (and current).
+    bool RereadCatalogue();
 
     int poziom() const { return EPoziom->text().toInt(); }
 

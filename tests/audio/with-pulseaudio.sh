@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command against a private PulseAudio server whose only sink is a null sink,
 # so a test can record exactly what was played (parec on @DEFAULT_MONITOR@).
+# With KLOCKO_PULSE_SINE_HZ set, the default source is a sine tone of that frequency
+# (source name klocko_mic): a microphone that always hears the same known sound.
 # The server lives in a temporary folder and is killed when this script ends, however
 # it ends. If the server cannot start, this fails: the test must not pass on silence.
 #
@@ -67,6 +69,11 @@ if [ -z "$ready" ]; then
   exit 1
 fi
 pactl set-default-sink klocko_test
+if [ -n "${KLOCKO_PULSE_SINE_HZ:-}" ]; then
+  pactl load-module module-sine-source source_name=klocko_mic rate=44100 \
+    frequency="$KLOCKO_PULSE_SINE_HZ" >/dev/null
+  pactl set-default-source klocko_mic
+fi
 
 rc=0
 "$@" || rc=$?

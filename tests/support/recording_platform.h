@@ -53,6 +53,21 @@ public:
     void stopSound() override { ++stops; }
     void beep() override { ++beeps; }
     QString chooseFolder(QWidget*, const QString&) override { return folderAnswer; }
+    QString fileAnswer;
+    QStringList fileFilters;   // the filter of every file chooser opened
+    QString chooseFile(QWidget*, const QString&, const QString&, const QString& filter) override
+    {
+        fileFilters.append(filter);
+        return fileAnswer;
+    }
+    // Questions asked, and the answer every question gets.
+    QStringList questions;
+    bool yesNoAnswer = false;
+    bool askYesNo(QWidget*, const QString&, const QString& text) override
+    {
+        questions.append(text);
+        return yesNoAnswer;
+    }
     platform::BrowserCommand defaultBrowser() override { return browser; }
     bool startProcess(const QString& program, const QStringList& args) override
     {

@@ -1,0 +1,573 @@
+// The parent's workshop on the offscreen platform over a real temporary folder: what it
+// shows, what it writes, what it refuses, and how the game follows it afterwards.
+
+#include "game/u_operacje.h"
+#include "settings/u_parametry.h"
+#include "tests/support/fixtures.h"
+#include "workshop/thumbnail_loader.h"
+#include "workshop/word_recorder.h"
+#include "workshop/workshop_window.h"
+
+#include <QClipboard>
+#include <QDirIterator>
+#include <QMimeData>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using fixtures::Game;
+using fixtures::Workspace;
+
+namespace {
+
+QImage twoColours(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w / 2; ++x)
+            img.setPixel(x, y, qRgb(255, 0, 0));
+    return img;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.sort();
+    return names;
+}
+
+// A folder nobody may write in, not even root (whom permissions do not stop): as root the
+// folder is made immutable. Undone by the destructor.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path)
+        : m_path(QFile::encodeName(path))
+    {
+        if (::geteuid() != 0) {
+            m_ok = ::chmod(m_path.constData(), 0555) == 0;
+            return;
+        }
+        m_immutable = setFlag(true);
+        m_ok = m_immutable;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_immutable)
+            setFlag(false);
+        else
+            ::chmod(m_path.constData(), 0755);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    bool setFlag(bool on)
+    {
+        const int fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+    QByteArray m_path;
+    bool m_ok = false;
+    bool m_immutable = false;
+};
+
+} // namespace
+
+class WorkshopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void gridShowsThumbnailsWordsAndMarks();
+    void staleThumbnailsAreDropped();
+    void addFromFileSavesAnUprightSmallJpeg();
+    void wordIsCheckedAsItIsTyped();
+    void addFromTheClipboard();
+    void dropAFileOnTheWindow();
+    void everyOfferedFormatIsRead();
+    void renameTakesTheRecordingAlong();
+    void renameNeverReplacesAFile();
+    void removeGoesToTheTrash();
+    void readOnlyFolderIsLeftAsItWas();
+    void folderRemovedMeanwhile();
+    void fileAppearingMeanwhileIsNotOverwritten();
+    void withoutAMicrophoneTheRestWorks();
+    void menuCommandStandsAfterSettings();
+    void gameKeepsItsPuzzleWhenPicturesAreAdded();
+    void gameDealsAnotherPictureWhenItsOwnIsRemoved();
+
+private:
+    QTemporaryDir m_dataHome;
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<RecordingPlatform> sys;
+    QString folder;
+    void select(TFWarsztat& w, const QByteArray& word);
+    void waitForThumbnails(TFWarsztat& w);
+};
+
+void WorkshopTest::initTestCase()
+{
+    // The desktop's trash lives under XDG_DATA_HOME: a temporary one here.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
+}
+
+void WorkshopTest::init()
+{
+    ws = std::make_unique<Workspace>();
+    folder = ws->zasoby();
+}
+
+void WorkshopTest::cleanup()
+{
+    sys.reset();
+    ws.reset();
+    QGuiApplication::clipboard()->clear();
+}
+
+void WorkshopTest::select(TFWarsztat& w, const QByteArray& word)
+{
+    QListWidgetItem* item = w.itemOf(word);
+    QVERIFY2(item, word.constData());
+    w.LWObrazki->setCurrentItem(item);
+    QCOMPARE(w.selectedWord(), word);
+}
+
+void WorkshopTest::waitForThumbnails(TFWarsztat& w)
+{
+    QSignalSpy done(w.thumbnails(), &workshop::ThumbnailLoader::requestFinished);
+    QVERIFY(done.wait(10'000));
+}
+
+void WorkshopTest::gridShowsThumbnailsWordsAndMarks()
+{
+    // Catches a missing thumbnail, a word not under its picture, and missing marks for a
+    // word without recording, a name the game refuses, and a picture that cannot be read.
+    sys = std::make_unique<RecordingPlatform>();
+    fixtures::writeJpeg(folder + "/kot.jpg", QSize(400, 300), Qt::red);
+    fixtures::writeWav(folder + "/kot.wav");
+    fixtures::writeJpeg(folder + "/pies.jpg", QSize(300, 400), Qt::green);
+    fixtures::writeJpeg(folder + "/zły kot.jpg");
+    fixtures::writeWav(folder + "/zły kot.wav");
+    QFile text(folder + "/list.jpg");
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("to nie obrazek") > 0);
+    text.close();
+
+    TFWarsztat w(folder);
+    waitForThumbnails(w);
+    QCOMPARE(w.words(), (QList<QByteArray>{"kot", "list", "pies", "zły kot"}));
+    QCOMPARE(w.itemOf("kot")->text(), QString("kot"));
+    QCOMPARE(w.itemOf("pies")->text(), QString("pies\n(bez nagrania)"));
+    QCOMPARE(w.itemOf("zły kot")->text(), QString("zły kot\n(zła nazwa)"));
+    select(w, "zły kot");   // the reason is told, with the way out
+    QVERIFY(w.LPowod->text().contains("spacji") && w.LPowod->text().contains("Zmień nazwę"));
+    QVERIFY(w.itemOf("list")->text().contains("nie można odczytać"));
+    QVERIFY(!w.itemOf("pies")->data(Qt::AccessibleTextRole).toString().isEmpty());
+    const QImage kot = w.itemOf("kot")->icon().pixmap(128, 128).toImage();
+    QCOMPARE(kot.size(), QSize(128, 96));
+    QVERIFY(qRed(kot.pixel(60, 40)) > 200 && qGreen(kot.pixel(60, 40)) < 60);
+    const QImage pies = w.itemOf("pies")->icon().pixmap(128, 128).toImage();
+    QCOMPARE(pies.size(), QSize(96, 128));
+    QVERIFY(qGreen(pies.pixel(40, 60)) > 100 && qRed(pies.pixel(40, 60)) < 60);
+}
+
+void WorkshopTest::staleThumbnailsAreDropped()
+{
+    // Catches thumbnails of an earlier request landing on the items of a later one.
+    QTemporaryDir dir;
+    QStringList first, second;
+    for (int i = 0; i < 6; ++i) {
+        first << dir.filePath(QString("a%1.jpg").arg(i));
+        fixtures::writeJpeg(first.last(), QSize(200, 200), Qt::red);
+    }
+    second << dir.filePath("b.jpg");
+    fixtures::writeJpeg(second.last(), QSize(200, 100), Qt::blue);
+    workshop::ThumbnailLoader loader(workshop::ThumbnailLoader::kSide);
+    QSignalSpy ready(&loader, &workshop::ThumbnailLoader::thumbnailReady);
+    QSignalSpy done(&loader, &workshop::ThumbnailLoader::requestFinished);
+    loader.request(first);
+    const quint64 latest = loader.request(second);
+    QVERIFY(done.wait(10'000));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().value<quint64>(), latest);
+    QTest::qWait(100);   // let any late result of the first request arrive, to be dropped
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.first().at(1).toString(), second.first());
+    QCOMPARE(ready.first().at(2).value<QImage>().size(), QSize(128, 64));
+}
+
+void WorkshopTest::addFromFileSavesAnUprightSmallJpeg()
+{
+    sys = std::make_unique<RecordingPlatform>();
+    fixtures::writeJpeg(folder + "/kot.jpg");
+    QTemporaryDir outside;
+    const QString photo = outside.filePath("IMG_2034.png");
+    QVERIFY(twoColours(2400, 1200).save(photo));
+    sys->fileAnswer = photo;
+
+    TFWarsztat w(folder);
+    w.BDodajZPliku->click();
+    QCOMPARE(sys->fileFilters.size(), 1);
+    QVERIFY(sys->fileFilters.first().contains("*.png"));
+    QVERIFY(sys->fileFilters.first().contains("*.jpg"));
+    QVERIFY(sys->fileFilters.first().contains("*.webp"));   // the image plugins are installed
+    QVERIFY(!w.pendingPicture().isNull());
+    QVERIFY(w.ESlowo->text().isEmpty());   // "IMG_2034" is no word
+    QVERIFY(!w.BZapisz->isEnabled());
+    QVERIFY(!w.BNagraj->isEnabled());      // a picture is recorded once it has its word
+    w.ESlowo->setText("żaba");
+    QVERIFY(w.BZapisz->isEnabled());
+    w.BZapisz->click();
+    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
+    QCOMPARE(filesIn(folder), (QStringList{"kot.jpg", "żaba.jpg"}));
+    const QImage saved(folder + "/żaba.jpg");
+    QCOMPARE(saved.size(), QSize(1600, 800));
+    QVERIFY(qRed(saved.pixel(100, 400)) > 200 && qBlue(saved.pixel(1500, 400)) > 200);
+    // The new word is selected, ready to be recorded.
+    QCOMPARE(w.selectedWord(), QByteArray("żaba"));
+    QVERIFY(w.pendingPicture().isNull());
+    QVERIFY(w.BNagraj->isEnabled());
+    QVERIFY(w.itemOf("żaba")->text().contains("bez nagrania"));
+}
+
+void WorkshopTest::wordIsCheckedAsItIsTyped()
+{
+    // The window shows the verdict beside the field and lets only good words be saved.
+    sys = std::make_unique<RecordingPlatform>();
+    fixtures::writeJpeg(folder + "/Kot.jpg");
+    TFWarsztat w(folder);
+    QVERIFY(w.addPicture(twoColours(100, 50)));
+    const struct {
+        const char* typed;
+        bool saveable;
+        const char* reason;
+    } cases[] = {
+        {"", false, "Wpisz słowo"},
+        {"kot", false, "już jest"},
+        {"kot 2", false, "spacji"},
+        {"kotkotkotkotkotkotkotk", false, "za długie"},
+        {"kotek", true, "dobre"},
+    };
+    for (const auto& c : cases) {
+        w.ESlowo->setText(QString::fromUtf8(c.typed));
+        QCOMPARE(w.BZapisz->isEnabled(), c.saveable);
+        QVERIFY2(w.LPowod->text().contains(QString::fromUtf8(c.reason)), qPrintable(w.LPowod->text()));
+    }
+}
+
+void WorkshopTest::addFromTheClipboard()
+{
+    sys = std::make_unique<RecordingPlatform>();
+    TFWarsztat w(folder);
+    w.BWklej->click();   // nothing there yet
+    QCOMPARE(sys->errors.size(), 1);
+    QVERIFY(sys->errors.first().contains("schowku"));
+    QVERIFY(w.pendingPicture().isNull());
+
+    QGuiApplication::clipboard()->setImage(twoColours(3200, 400));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.LWObrazki->setFocus();
+    QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.pendingPicture().size(), QSize(1600, 200));
+    w.ESlowo->setText("Ala");
+    w.BZapisz->click();
+    QCOMPARE(filesIn(folder), QStringList{"Ala.jpg"});
+    QCOMPARE(QImage(folder + "/Ala.jpg").size(), QSize(1600, 200));
+}
+
+void WorkshopTest::dropAFileOnTheWindow()
+{
+    sys = std::make_unique<RecordingPlatform>();
+    QTemporaryDir outside;
+    const QString photo = outside.filePath("motyl.jpg");
+    fixtures::writeJpeg(photo, QSize(60, 40), Qt::yellow);
+    TFWarsztat w(folder);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(photo)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    QCOMPARE(w.pendingPicture().size(), QSize(60, 40));
+    QCOMPARE(w.ESlowo->text(), QString("motyl"));   // a good file name is offered as the word
+    QVERIFY(w.BZapisz->isEnabled());
+}
+
+void WorkshopTest::everyOfferedFormatIsRead()
+{
+    sys = std::make_unique<RecordingPlatform>();
+    QTemporaryDir outside;
+    TFWarsztat w(folder);
+    for (const char* format : {"png", "webp", "bmp", "jpg"}) {
+        const QString path = outside.filePath(QString("obraz.") + format);
+        QVERIFY2(twoColours(60, 40).save(path), format);
+        QVERIFY2(w.addPictureFile(path), format);
+        QCOMPARE(w.pendingPicture().size(), QSize(60, 40));
+    }
+    // Qt reads GIF but does not write it: a one-pixel red GIF.
+    const QByteArray gif = QByteArray::fromHex("474946383961010001008000 00ff000000000021f904000000"
+                                               "00002c00000000010001000002024401003b");
+    QFile f(outside.filePath("obraz.gif"));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(gif) == gif.size());
+    f.close();
+    QVERIFY(w.addPictureFile(f.fileName()));
+    QCOMPARE(w.pendingPicture().size(), QSize(1, 1));
+    QCOMPARE(qRed(w.pendingPicture().pixel(0, 0)), 255);
+    QVERIFY(sys->errors.isEmpty());
+}
+
+void WorkshopTest::renameTakesTheRecordingAlong()
+{
+    sys = std::make_unique<RecordingPlatform>();
+    fixtures::writeJpeg(folder + "/kot.jpg");
+    fixtures::writeWav(folder + "/kot.wav", 800, 1234);
+    fixtures::writeJpeg(folder + "/pies.jpg");
+    TFWarsztat w(folder);
+    select(w, "kot");
+    QVERIFY(!w.BZmienNazwe->isEnabled());   // its own word: nothing to rename yet
+    w.ESlowo->setText("pies");
+    QVERIFY(!w.BZmienNazwe->isEnabled());
+    w.ESlowo->setText("kotek");
+    QVERIFY(w.BZmienNazwe->isEnabled());
+    w.BZmienNazwe->click();
+    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
+    QCOMPARE(filesIn(folder), (QStringList{"kotek.jpg", "kotek.wav", "pies.jpg"}));
+    QCOMPARE(w.selectedWord(), QByteArray("kotek"));
+    QFile wav(folder + "/kotek.wav");
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    QCOMPARE(wav.readAll(), fixtures::wavBytes(800, 1234));
+}
+
+void WorkshopTest::renameNeverReplacesAFile()
+{
+    // An orphan recording under the new name: the rename is refused as a whole.
+    sys = std::make_unique<RecordingPlatform>();
+    fixtures::writeJpeg(folder + "/kot.jpg");
+    fixtures::writeWav(folder + "/kot.wav", 800, 1);
+    fixtures::writeWav(folder + "/lis.wav", 800, 2);
+    TFWarsztat w(folder);
+    select(w, "kot");
+    w.ESlowo->setText("lis");
+    w.BZmienNazwe->click();
+    QCOMPARE(sys->errors.size(), 1);
+    QVERIFY(sys->errors.first().contains("lis"));
+    QCOMPARE(filesIn(folder), (QStringList{"kot.jpg", "kot.wav", "lis.wav"}));
+}
+
+void WorkshopTest::removeGoesToTheTrash()
+{
+    sys = std::make_unique<RecordingPlatform>();
+    fixtures::writeJpeg(folder + "/kot.jpg");
+    fixtures::writeWav(folder + "/kot.wav");
+    fixtures::writeJpeg(folder + "/pies.jpg");
+    TFWarsztat w(folder);
+    select(w, "kot");
+    sys->yesNoAnswer = false;
+    w.BUsun->click();
+    QCOMPARE(sys->questions.size(), 1);
+    QCOMPARE(filesIn(folder).size(), 3);   // "Nie": nothing happens
+
+    sys->yesNoAnswer = true;
+    w.BUsun->click();
+    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
+    QCOMPARE(filesIn(folder), QStringList{"pies.jpg"});
+    QCOMPARE(w.words(), QList<QByteArray>{"pies"});
+    const QString trash = m_dataHome.filePath("Trash/files");
+    QCOMPARE(filesIn(trash), (QStringList{"kot.jpg", "kot.wav"}));
+    QVERIFY(QFileInfo(m_dataHome.filePath("Trash/info/kot.jpg.trashinfo")).isFile());
+}
+
+void WorkshopTest::readOnlyFolderIsLeftAsItWas()
+{
+    sys = std::make_unique<RecordingPlatform>();
+    sys->yesNoAnswer = true;
+    fixtures::writeJpeg(folder + "/kot.jpg");
+    fixtures::writeWav(folder + "/kot.wav");
+    TFWarsztat w(folder);
+    const QStringList before = filesIn(folder);
+    ReadOnlyFolder readOnly(folder);
+    if (!readOnly.ok())
+        QSKIP("this file system cannot make a folder read-only for this user");
+
+    QVERIFY(w.addPicture(twoColours(100, 50)));
+    w.ESlowo->setText("lis");
+    w.BZapisz->click();
+    select(w, "kot");
+    w.ESlowo->setText("kotek");
+    w.BZmienNazwe->click();
+    w.BUsun->click();
+    QCOMPARE(sys->errors.size(), 3);
+    for (const QString& e : sys->errors)
+        QVERIFY2(e.contains("Nic nie zostało zmienione") || e.contains("nic nie zostało zmienione"),
+                 qPrintable(e));
+    QCOMPARE(filesIn(folder), before);
+}
+
+void WorkshopTest::folderRemovedMeanwhile()
+{
+    sys = std::make_unique<RecordingPlatform>();
+    TFWarsztat w(folder);
+    QVERIFY(w.addPicture(twoColours(100, 50)));
+    w.ESlowo->setText("lis");
+    QVERIFY(QDir(folder).removeRecursively());
+    w.BZapisz->click();
+    QCOMPARE(sys->errors.size(), 1);
+    QVERIFY2(sys->errors.first().contains("już nie istnieje"), qPrintable(sys->errors.first()));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(w.LKatalog->text().contains("nie istnieje"));
+}
+
+void WorkshopTest::fileAppearingMeanwhileIsNotOverwritten()
+{
+    // Catches an overwrite of a picture that another program put in the folder after the
+    // word had been checked, and a grid that does not follow the folder by itself.
+    sys = std::make_unique<RecordingPlatform>();
+    TFWarsztat w(folder);
+    QVERIFY(w.addPicture(twoColours(100, 50)));
+    w.ESlowo->setText("lis");
+    QVERIFY(w.BZapisz->isEnabled());
+    fixtures::writeJpeg(folder + "/Lis.jpg", QSize(33, 33), Qt::green);
+    QTRY_VERIFY_WITH_TIMEOUT(w.itemOf("Lis") != nullptr, 10'000);
+    QVERIFY(!w.BZapisz->isEnabled());
+    QVERIFY(w.LPowod->text().contains("już jest"));
+    QCOMPARE(w.ESlowo->text(), QString("lis"));   // what the parent typed stays
+
+    // The same race with the click coming before the folder is looked at again.
+    w.ESlowo->setText("sowa");
+    QVERIFY(w.BZapisz->isEnabled());
+    fixtures::writeJpeg(folder + "/sowa.jpg", QSize(44, 44), Qt::green);
+    w.BZapisz->click();
+    QCOMPARE(sys->errors.size(), 1);
+    QCOMPARE(QImage(folder + "/sowa.jpg").size(), QSize(44, 44));
+    QCOMPARE(filesIn(folder), (QStringList{"Lis.jpg", "sowa.jpg"}));
+    QVERIFY(!w.pendingPicture().isNull());   // still there, for another word
+}
+
+void WorkshopTest::withoutAMicrophoneTheRestWorks()
+{
+    // Runs with no sound server at all (see the test's environment).
+    sys = std::make_unique<RecordingPlatform>();
+    fixtures::writeJpeg(folder + "/kot.jpg");
+    TFWarsztat w(folder);
+    select(w, "kot");
+    w.BNagraj->click();
+    QCOMPARE(sys->errors.size(), 1);
+    QVERIFY(sys->errors.first().contains("mikrofonu"));
+    QVERIFY(w.LNagranie->text().contains("mikrofonu"));
+    QVERIFY(!w.recorder()->isRecording());
+    QCOMPARE(w.BNagraj->text(), QString("● Nagraj"));
+    QVERIFY(w.BUsun->isEnabled() && w.BDodajZPliku->isEnabled() && w.LWObrazki->isEnabled());
+    QCOMPARE(filesIn(folder), QStringList{"kot.jpg"});
+
+    // A word already recorded is recorded again only when the parent says so.
+    fixtures::writeWav(folder + "/kot.wav", 800, 77);
+    sys->yesNoAnswer = false;
+    w.BNagraj->click();
+    QCOMPARE(sys->questions.size(), 1);
+    QCOMPARE(sys->errors.size(), 1);   // not even an attempt to open the microphone
+    QFile wav(folder + "/kot.wav");
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    QCOMPARE(wav.readAll(), fixtures::wavBytes(800, 77));
+}
+
+void WorkshopTest::menuCommandStandsAfterSettings()
+{
+    ws->addEffects();
+    ws->addPictures(folder, {"kot.jpg"});
+    Game game(false);
+    QStringList texts;
+    for (QAction* a : game.window()->MainMenu1->actions())
+        texts << a->text().trimmed();
+    QCOMPARE(texts, (QStringList{"Ustawienia", "Warsztat", "", "o programie"}));
+    QVERIFY(!game.window()->MenuItem6->isEnabled());
+}
+
+void WorkshopTest::gameKeepsItsPuzzleWhenPicturesAreAdded()
+{
+    ws->addEffects();
+    ws->addPictures(folder, {"dom.jpg", "kot.jpg", "pies.jpg"}, true);
+    Game game;
+    TFOperacje* g = game.window();
+    g->Random.seed(7);
+    const QByteArray shown = FParametry->FileListBox1.currentItem();
+    QVERIFY(!shown.isEmpty());
+    const QList<QString> tiles = [&] {
+        QList<QString> t;
+        for (int n = 1; n <= 20; ++n)
+            t << g->tileLabel(n)->text();
+        return t;
+    }();
+    bool ran = false;
+    QTimer::singleShot(0, g, [&] {
+        auto* w = qobject_cast<TFWarsztat*>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        QCOMPARE(w->folder(), folder);
+        // Two new pictures sort before and after the shown one.
+        QVERIFY(w->addPicture(twoColours(80, 40)));
+        w->ESlowo->setText("Ala");
+        w->BZapisz->click();
+        QVERIFY(w->addPicture(twoColours(80, 40)));
+        w->ESlowo->setText("żyrafa");
+        w->BZapisz->click();
+        ran = true;
+        w->accept();
+    });
+    g->Warsztat->trigger();
+    QVERIFY(ran);
+    QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join('\n')));
+    QVERIFY(game.sys.exits.isEmpty());
+    QCOMPARE(FParametry->FileListBox1.count(), 5);
+    QCOMPARE(FParametry->ListBox1->count(), 5);
+    QCOMPARE(FParametry->FileListBox1.currentItem(), shown);
+    for (int n = 1; n <= 20; ++n)
+        QCOMPARE(g->tileLabel(n)->text(), tiles[n - 1]);
+    // The shown picture stays marked as shown under its new place.
+    const int at = FParametry->FileListBox1.itemIndex();
+    QVERIFY(at >= 0 && at < int(ShownPictures.size()) && ShownPictures[at]);
+}
+
+void WorkshopTest::gameDealsAnotherPictureWhenItsOwnIsRemoved()
+{
+    ws->addEffects();
+    ws->addPictures(folder, {"dom.jpg", "kot.jpg", "pies.jpg"}, true);
+    Game game;
+    TFOperacje* g = game.window();
+    g->Random.seed(7);
+    game.sys.yesNoAnswer = true;
+    const QByteArray shown = FParametry->FileListBox1.currentItem();
+    const QByteArray word = shown.left(shown.size() - 4);
+    QTimer::singleShot(0, g, [&] {
+        auto* w = qobject_cast<TFWarsztat*>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        select(*w, word);
+        w->BUsun->click();
+        w->accept();
+    });
+    g->Warsztat->trigger();
+    QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join('\n')));
+    QVERIFY(game.sys.exits.isEmpty());
+    QCOMPARE(FParametry->FileListBox1.count(), 2);
+    const QByteArray now = FParametry->FileListBox1.currentItem();
+    QVERIFY(!now.isEmpty());
+    QVERIFY(now != shown);
+    QVERIFY(FParametry->FileListBox1.items().contains(now));
+    QCOMPARE(g->LetterCount, int(QString::fromUtf8(now.left(now.size() - 4)).size()));
+}
+
+QTEST_MAIN(WorkshopTest)
+#include "test_workshop.moc"

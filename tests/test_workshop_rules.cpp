@@ -1,0 +1,321 @@
+// The workshop's rules as plain functions: which words may be saved, the size and form of
+// a saved picture, the clean-up of a recording, and following the catalogue's places.
+
+#include "workshop/catalogue_reread.h"
+#include "workshop/picture_export.h"
+#include "workshop/recording_cleanup.h"
+#include "workshop/word_check.h"
+#include "tests/support/fixtures.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QtTest>
+
+#include <sndfile.h>
+#include <sys/stat.h>
+
+using namespace workshop;
+
+Q_DECLARE_METATYPE(workshop::WordVerdict)
+
+namespace {
+
+QByteArray encodeJpeg(const QImage& img)
+{
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter w(&buf, "jpeg");
+    if (!w.write(img))
+        qFatal("cannot encode");
+    return buf.data();
+}
+
+// The markers of the segments before the first scan.
+QList<int> headerMarkers(const QByteArray& jpeg)
+{
+    QList<int> markers;
+    int i = 2;
+    while (i + 3 < jpeg.size() && uchar(jpeg[i]) == 0xFF) {
+        const int m = uchar(jpeg[i + 1]);
+        markers << m;
+        if (m == 0xDA)
+            break;
+        i += 2 + ((uchar(jpeg[i + 2]) << 8) | uchar(jpeg[i + 3]));
+    }
+    return markers;
+}
+
+// The first value of the first quantisation table: 3 at quality 90 with libjpeg's tables.
+int firstQuantValue(const QByteArray& jpeg)
+{
+    int i = 2;
+    while (i + 5 < jpeg.size() && uchar(jpeg[i]) == 0xFF) {
+        if (uchar(jpeg[i + 1]) == 0xDB)
+            return uchar(jpeg[i + 5]);
+        i += 2 + ((uchar(jpeg[i + 2]) << 8) | uchar(jpeg[i + 3]));
+    }
+    return -1;
+}
+
+std::vector<int16_t> pattern(std::initializer_list<std::pair<int, int16_t>> runs)
+{
+    std::vector<int16_t> out;
+    for (const auto& [count, level] : runs)
+        for (int i = 0; i < count; ++i)
+            out.push_back(i % 2 ? level : int16_t(-level));
+    return out;
+}
+
+} // namespace
+
+class WorkshopRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wordCheck_data();
+    void wordCheck();
+    void everyVerdictHasAPolishReason();
+    void savedSize_data();
+    void savedSize();
+    void phonePhotoIsSavedUprightSmallAndWithoutMetadata();
+    void transparencyBecomesWhite();
+    void hostileOrOddFilesAreRefusedWithAReason();
+    void voicedRange_data();
+    void voicedRange();
+    void normalisingBringsThePeakToTheTarget();
+    void wavBytesAre16BitMono44k();
+    void catalogueFollowsNames();
+};
+
+void WorkshopRulesTest::wordCheck_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<QByteArray>>("existing");
+    QTest::addColumn<QByteArray>("own");
+    QTest::addColumn<WordVerdict>("verdict");
+    const QList<QByteArray> folder{"kot", "żaba", QByteArray("z\xCC\x87mija")};   // the last in NFD
+    const QString twenty = QString(20, QChar(0x17C));
+    QTest::newRow("plain word") << "pies" << folder << QByteArray() << WordVerdict::Acceptable;
+    QTest::newRow("blanks around are dropped") << "  pies " << folder << QByteArray() << WordVerdict::Acceptable;
+    QTest::newRow("empty") << "" << folder << QByteArray() << WordVerdict::Empty;
+    QTest::newRow("only blanks") << "   " << folder << QByteArray() << WordVerdict::Empty;
+    QTest::newRow("space inside") << "mały kot" << folder << QByteArray() << WordVerdict::ForbiddenChar;
+    QTest::newRow("dash") << "kot-ek" << folder << QByteArray() << WordVerdict::ForbiddenChar;
+    QTest::newRow("underscore") << "kot_ek" << folder << QByteArray() << WordVerdict::ForbiddenChar;
+    QTest::newRow("digit") << "kot2" << folder << QByteArray() << WordVerdict::ForbiddenChar;
+    QTest::newRow("no-break space") << QString::fromUtf8("ma\u00A0kot") << folder << QByteArray() << WordVerdict::Invisible;
+    QTest::newRow("zero-width space") << QString::fromUtf8("ko\u200Bt") << folder << QByteArray() << WordVerdict::Invisible;
+    QTest::newRow("soft hyphen") << QString::fromUtf8("ko\u00ADtek") << folder << QByteArray() << WordVerdict::Invisible;
+    QTest::newRow("direction override") << QString::fromUtf8("\u202Ekot") << folder << QByteArray() << WordVerdict::Invisible;
+    QTest::newRow("20 Polish letters") << twenty << folder << QByteArray() << WordVerdict::Acceptable;
+    QTest::newRow("21 Polish letters") << twenty + "a" << folder << QByteArray() << WordVerdict::TooLong;
+    QTest::newRow("slash") << "kot/pies" << folder << QByteArray() << WordVerdict::NotAFileName;
+    QTest::newRow("leading dot hides the file") << ".kot" << folder << QByteArray() << WordVerdict::NotAFileName;
+    QTest::newRow("same word, other case") << "KOT" << folder << QByteArray() << WordVerdict::Exists;
+    QTest::newRow("typed decomposed, saved composed") << QString::fromUtf8("z\xCC\x87" "aba") << folder
+                                                      << QByteArray() << WordVerdict::Exists;
+    QTest::newRow("composed against a decomposed file") << "Żmija" << folder << QByteArray()
+                                                        << WordVerdict::Exists;
+    QTest::newRow("rename to another case of itself") << "Kot" << folder << QByteArray("kot")
+                                                      << WordVerdict::Acceptable;
+    QTest::newRow("rename to itself changes nothing") << "kot" << folder << QByteArray("kot")
+                                                      << WordVerdict::Exists;
+    QTest::newRow("rename onto another word") << "żaba" << folder << QByteArray("kot") << WordVerdict::Exists;
+    QTest::newRow("rename to a new word") << "kotek" << folder << QByteArray("kot") << WordVerdict::Acceptable;
+}
+
+void WorkshopRulesTest::wordCheck()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<QByteArray>, existing);
+    QFETCH(QByteArray, own);
+    QFETCH(WordVerdict, verdict);
+    QCOMPARE(checkNewWord(typed, existing, own), verdict);
+    // Whatever is accepted is saved composed, and the game's folder check lets it through.
+    if (verdict == WordVerdict::Acceptable)
+        QVERIFY(gameAcceptsWord(savedWord(typed)));
+}
+
+void WorkshopRulesTest::everyVerdictHasAPolishReason()
+{
+    for (WordVerdict v : {WordVerdict::Acceptable, WordVerdict::Empty, WordVerdict::ForbiddenChar,
+                          WordVerdict::Invisible, WordVerdict::TooLong, WordVerdict::NotAFileName, WordVerdict::Refused,
+                          WordVerdict::Exists})
+        QVERIFY(!verdictText(v, "x").isEmpty());
+    QVERIFY(verdictText(WordVerdict::TooLong, QString(23, 'a')).contains("23"));
+    QVERIFY(verdictText(WordVerdict::Invisible, QString::fromUtf8("ko\u200Bt")).contains("["));
+}
+
+void WorkshopRulesTest::savedSize_data()
+{
+    QTest::addColumn<QSize>("upright");
+    QTest::addColumn<QSize>("saved");
+    QTest::newRow("landscape photo") << QSize(4000, 3000) << QSize(1600, 1200);
+    QTest::newRow("portrait photo") << QSize(3000, 4000) << QSize(1200, 1600);
+    QTest::newRow("exactly the limit") << QSize(1600, 900) << QSize(1600, 900);
+    QTest::newRow("small, never enlarged") << QSize(640, 480) << QSize(640, 480);
+    QTest::newRow("thin strip keeps a pixel") << QSize(8000, 2) << QSize(1600, 1);
+    QTest::newRow("no picture") << QSize(0, 0) << QSize();
+}
+
+void WorkshopRulesTest::savedSize()
+{
+    QFETCH(QSize, upright);
+    QFETCH(QSize, saved);
+    QCOMPARE(savedPictureSize(upright), saved);
+}
+
+void WorkshopRulesTest::phonePhotoIsSavedUprightSmallAndWithoutMetadata()
+{
+    // Catches a picture saved lying on its side, too big, at the wrong quality, or still
+    // carrying the phone's EXIF (which is where a photo's location lives) or comments.
+    QImage stored(2000, 1000, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 1000; ++x)
+            stored.setPixel(x, y, qRgb(255, 0, 0));
+    QByteArray jpeg = fixtures::withExifOrientation(encodeJpeg(stored), 6);
+    const QByteArray comment("\xFF\xFE\x00\x12GPS 52.23N 21.0E", 20);
+    jpeg = jpeg.left(2) + comment + jpeg.mid(2);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("IMG_2034.JPG");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(jpeg) == jpeg.size());
+    f.close();
+
+    QString error;
+    const QImage read = readPictureFile(path, kSavedLongSide, &error);
+    QVERIFY2(!read.isNull(), qPrintable(error));
+    const QByteArray saved = savedJpeg(read);
+    const QImage back = QImage::fromData(saved, "JPEG");
+    QCOMPARE(back.size(), QSize(800, 1600));   // turned upright: the stored left half is the top
+    QVERIFY(qRed(back.pixel(400, 200)) > 200 && qBlue(back.pixel(400, 200)) < 60);
+    QVERIFY(qBlue(back.pixel(400, 1400)) > 200 && qRed(back.pixel(400, 1400)) < 60);
+    const QList<int> markers = headerMarkers(saved);
+    QVERIFY(!markers.isEmpty());
+    QVERIFY2(!markers.contains(0xE1) && !markers.contains(0xFE), "EXIF or comment left in");
+    QVERIFY(!saved.contains("GPS") && !saved.contains("Exif"));
+    QCOMPARE(firstQuantValue(saved), 3);   // quality 90
+}
+
+void WorkshopRulesTest::transparencyBecomesWhite()
+{
+    QImage clip(40, 20, QImage::Format_ARGB32);
+    clip.fill(Qt::transparent);
+    const QImage back = QImage::fromData(savedJpeg(clip), "JPEG");
+    QCOMPARE(back.size(), QSize(40, 20));
+    QVERIFY(qGray(back.pixel(10, 10)) > 245);
+}
+
+void WorkshopRulesTest::hostileOrOddFilesAreRefusedWithAReason()
+{
+    // Catches a FIFO blocking the reader for ever, and a cut-short JPEG shown half grey.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("rura.jpg");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    const QString cut = dir.filePath("ucięty.jpg");
+    QImage img(300, 200, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    const QByteArray whole = encodeJpeg(img);
+    QFile f(cut);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(whole.left(whole.size() / 2)) > 0);
+    f.close();
+    const QString text = dir.filePath("list.jpg");
+    QFile t(text);
+    QVERIFY(t.open(QIODevice::WriteOnly) && t.write("to nie obrazek") > 0);
+    t.close();
+    for (const QString& path : {fifo, cut, text, dir.filePath("nie-ma.png")}) {
+        QString error;
+        QVERIFY(readPictureFile(path, kSavedLongSide, &error).isNull());
+        QVERIFY2(!error.isEmpty(), qPrintable(path));
+    }
+}
+
+void WorkshopRulesTest::voicedRange_data()
+{
+    QTest::addColumn<std::vector<int16_t>>("samples");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<int>("begin");
+    QTest::addColumn<int>("end");
+    QTest::newRow("silence, word, silence") << pattern({{1000, 0}, {500, 8000}, {2000, 0}}) << 100 << 900 << 1600;
+    QTest::newRow("word at the very start") << pattern({{500, 8000}, {2000, 0}}) << 100 << 0 << 600;
+    QTest::newRow("margin kept within the end") << pattern({{1000, 0}, {500, 8000}, {50, 0}}) << 100 << 900 << 1550;
+    QTest::newRow("hiss below the noise floor") << pattern({{1000, 200}, {500, 8000}, {1000, 300}}) << 0 << 1000 << 1500;
+    QTest::newRow("a soft click far from a loud word") << pattern({{1000, 0}, {500, 20000}, {1000, 0}, {2, 900}})
+                                                       << 0 << 1000 << 1500;
+    QTest::newRow("nothing but silence") << pattern({{3000, 0}}) << 100 << 0 << 0;
+    QTest::newRow("nothing but hiss") << pattern({{3000, 400}}) << 100 << 0 << 0;
+    QTest::newRow("empty") << std::vector<int16_t>() << 100 << 0 << 0;
+}
+
+void WorkshopRulesTest::voicedRange()
+{
+    QFETCH(std::vector<int16_t>, samples);
+    QFETCH(int, margin);
+    QFETCH(int, begin);
+    QFETCH(int, end);
+    CleanupRules rules;
+    rules.marginSamples = margin;
+    const SampleRange r = workshop::voicedRange(samples, rules);
+    if (begin == end) {
+        QVERIFY(r.empty());
+        QVERIFY(cleanedRecording(samples, rules).empty());
+    } else {
+        QCOMPARE(r, (SampleRange{std::size_t(begin), std::size_t(end)}));
+        QCOMPARE(cleanedRecording(samples, rules).size(), std::size_t(end - begin));
+    }
+}
+
+void WorkshopRulesTest::normalisingBringsThePeakToTheTarget()
+{
+    std::vector<int16_t> quiet{0, 1000, -2000, 500};
+    normalisePeak(quiet, 29491);
+    QCOMPARE(quiet, (std::vector<int16_t>{0, 14746, -29491, 7373}));
+    std::vector<int16_t> loudest{-32768, 16384};   // the most negative sample does not overflow
+    normalisePeak(loudest, 29491);
+    QCOMPARE(loudest, (std::vector<int16_t>{-29491, 14746}));
+    std::vector<int16_t> silence(10, 0);
+    normalisePeak(silence, 29491);
+    QCOMPARE(silence, std::vector<int16_t>(10, 0));
+    const std::vector<int16_t> cleaned = cleanedRecording(pattern({{100, 0}, {10, 3000}, {100, 0}}));
+    QCOMPARE(*std::max_element(cleaned.begin(), cleaned.end()), int16_t(29491));
+}
+
+void WorkshopRulesTest::wavBytesAre16BitMono44k()
+{
+    const std::vector<int16_t> samples{0, 1, -1, 32767, -32768, 1234};
+    const QByteArray bytes = wavFileBytes(samples);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("słowo.wav");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    f.close();
+    SF_INFO info{};
+    SNDFILE* sf = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    QVERIFY(sf);
+    QCOMPARE(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    QCOMPARE(info.channels, 1);
+    QCOMPARE(info.samplerate, 44100);
+    std::vector<int16_t> back(samples.size());
+    QCOMPARE(sf_read_short(sf, back.data(), sf_count_t(back.size())), sf_count_t(samples.size()));
+    sf_close(sf);
+    QCOMPARE(back, samples);
+}
+
+void WorkshopRulesTest::catalogueFollowsNames()
+{
+    // Catches the no-repeat marks sticking to places instead of pictures after the
+    // workshop added or removed some: the game would skip new ones and repeat old ones.
+    const QList<QByteArray> before{"dom.jpg", "kot.jpg", "pies.jpg"};
+    const QList<QByteArray> after{"ala.jpg", "dom.jpg", "pies.jpg", "ryba.jpg"};
+    QCOMPARE(followShown(before, {true, true, false}, after), (std::vector<bool>{false, true}));
+    QCOMPARE(followShown(before, {false, false, true}, after), (std::vector<bool>{false, false, true}));
+    QCOMPARE(followShown(before, {}, after), std::vector<bool>());
+    QCOMPARE(followIndex(before, 2, after), 2);
+    QCOMPARE(followIndex(before, 0, after), 1);
+    QCOMPARE(followIndex(before, 1, after), -1);   // removed
+    QCOMPARE(followIndex(before, -1, after), -1);
+    QCOMPARE(followIndex(before, 7, after), -1);
+}
+
+QTEST_MAIN(WorkshopRulesTest)
+#include "test_workshop_rules.moc"

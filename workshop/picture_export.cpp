@@ -1,0 +1,129 @@
+#include "workshop/picture_export.h"
+
+#include "game/jpeg_guard.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace workshop {
+
+namespace {
+// Anything bigger than this is no photo a parent means to add.
+constexpr qint64 kMaxPictureFileBytes = 100'000'000;
+}
+
+QSize savedPictureSize(QSize upright, int maxLongSide)
+{
+    if (upright.isEmpty())
+        return {};
+    const int longSide = std::max(upright.width(), upright.height());
+    if (longSide <= maxLongSide)
+        return upright;
+    const double f = double(maxLongSide) / longSide;
+    return QSize(std::max(1, int(std::lround(upright.width() * f))),
+                 std::max(1, int(std::lround(upright.height() * f))));
+}
+
+QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
+{
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return QImage();
+    };
+    const QString unreadable = QStringLiteral("Nie mogę odczytać tego obrazka. Wybierz inny plik "
+                                              "(JPEG, PNG, WebP, GIF lub BMP).");
+    // Only ordinary files: a FIFO behind a picture's name would block the reader for ever.
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return fail(QStringLiteral("To nie jest plik z obrazkiem."));
+    if (info.size() > kMaxPictureFileBytes)
+        return fail(QStringLiteral("Ten plik jest zbyt duży, żeby mógł być obrazkiem."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Nie mogę otworzyć tego pliku (brak uprawnień?)."));
+    const QByteArray bytes = file.readAll();
+    const rules::JpegFacts facts = rules::scanJpeg(bytes);
+    if (facts.isJpeg && !rules::jpegAcceptable(facts))
+        return fail(QStringLiteral("Ten obrazek JPEG jest uszkodzony albo zbyt duży."));
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (stored.isValid() && !stored.isEmpty()) {
+        // EXIF rotation is applied after scaling: fit the upright size, scale the stored one.
+        const bool swaps = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const QSize upright = swaps ? stored.transposed() : stored;
+        const QSize target = savedPictureSize(upright, maxLongSide);
+        if (target != upright)
+            reader.setScaledSize(swaps ? target.transposed() : target);
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return fail(unreadable);
+    // Readers that cannot scale while decoding (GIF, BMP) hand back the full size.
+    const QSize want = savedPictureSize(image.size(), maxLongSide);
+    if (want != image.size())
+        image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+QByteArray savedJpeg(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    const QSize size = savedPictureSize(picture.size());
+    // A fresh image carries no text keys from the source; transparent parts become white.
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    {
+        QPainter p(&out);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(QPoint(0, 0), size), picture);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(kSavedQuality);
+    if (!writer.write(out))
+        return {};
+    return bytes;
+}
+
+QString pictureFileFilter()
+{
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    const auto offer = [&](const char* format, std::initializer_list<const char*> exts) {
+        if (!formats.contains(QByteArray(format)))
+            return;
+        for (const char* e : exts)
+            patterns << QStringLiteral("*.") + QLatin1String(e) << QStringLiteral("*.") + QString::fromLatin1(e).toUpper();
+    };
+    offer("jpeg", {"jpg", "jpeg", "jpe"});
+    offer("png", {"png"});
+    offer("webp", {"webp"});
+    offer("gif", {"gif"});
+    offer("bmp", {"bmp"});
+    offer("heic", {"heic", "heif"});
+    offer("heif", {"heic", "heif"});
+    offer("avif", {"avif"});
+    offer("tiff", {"tif", "tiff"});
+    patterns.removeDuplicates();
+    return QStringLiteral("Obrazki (") + patterns.join(QLatin1Char(' ')) +
+           QStringLiteral(");;Wszystkie pliki (*)");
+}
+
+} // namespace workshop

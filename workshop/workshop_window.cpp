@@ -1,0 +1,607 @@
+#include "workshop/workshop_window.h"
+
+#include "game/word_rules.h"
+#include "platform/platform.h"
+#include "workshop/folder_changes.h"
+#include "workshop/picture_export.h"
+#include "workshop/recording_cleanup.h"
+#include "workshop/thumbnail_loader.h"
+#include "workshop/word_recorder.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMimeData>
+#include <QPainter>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTimer>
+
+using namespace workshop;
+
+namespace {
+
+constexpr int kWordRole = Qt::UserRole;
+constexpr int kFailedRole = Qt::UserRole + 1;
+constexpr int kPreviewSide = 400;
+
+QString quoted(const QString& s)
+{
+    return QStringLiteral("„") + s + QStringLiteral("”");
+}
+
+QIcon placeholderIcon(const QString& sign)
+{
+    QPixmap pm(ThumbnailLoader::kSide, ThumbnailLoader::kSide);
+    pm.fill(QColor(235, 235, 235));
+    if (!sign.isEmpty()) {
+        QPainter p(&pm);
+        QFont f = p.font();
+        f.setPixelSize(ThumbnailLoader::kSide / 2);
+        p.setFont(f);
+        p.setPen(Qt::darkGray);
+        p.drawText(pm.rect(), Qt::AlignCenter, sign);
+    }
+    return QIcon(pm);
+}
+
+// Changes when the file is replaced, so a stale thumbnail is never reused.
+QString thumbKey(const QFileInfo& info)
+{
+    return info.fileName() + QLatin1Char('|') +
+           QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
+           QString::number(info.size());
+}
+
+// The first local file of a drop or a paste, if any.
+QString localFileOf(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
+    : QDialog(parent),
+      m_folder(folder),
+      m_thumbnails(new ThumbnailLoader(ThumbnailLoader::kSide, this)),
+      m_preview(new ThumbnailLoader(kPreviewSide, this)),
+      m_recorder(new WordRecorder(this)),
+      m_watcher(new QFileSystemWatcher(this)),
+      m_refreshTimer(new QTimer(this))
+{
+    setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    LKatalog->setText(QStringLiteral("Katalog z obrazkami: ") + QDir::toNativeSeparators(m_folder));
+    for (QPushButton* b : {BDodajZPliku, BWklej, BZapisz, BZmienNazwe, BNagraj, BOdsluchaj, BUsun, BZamknij})
+        b->setAutoDefault(false);
+
+    // The folder may change under the workshop (a file manager, a copy from a phone).
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(200);
+    if (QFileInfo(m_folder).isDir())
+        m_watcher->addPath(m_folder);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_refreshTimer,
+            qOverload<>(&QTimer::start));
+    connect(m_refreshTimer, &QTimer::timeout, this, &TFWarsztat::refresh);
+
+    auto* paste = new QShortcut(QKeySequence::Paste, this);
+    connect(paste, &QShortcut::activated, this, &TFWarsztat::BWklejClick);
+
+    connect(BDodajZPliku, &QPushButton::clicked, this, &TFWarsztat::BDodajZPlikuClick);
+    connect(BWklej, &QPushButton::clicked, this, &TFWarsztat::BWklejClick);
+    connect(BZapisz, &QPushButton::clicked, this, &TFWarsztat::BZapiszClick);
+    connect(BZmienNazwe, &QPushButton::clicked, this, &TFWarsztat::BZmienNazweClick);
+    connect(BNagraj, &QPushButton::clicked, this, &TFWarsztat::BNagrajClick);
+    connect(BOdsluchaj, &QPushButton::clicked, this, &TFWarsztat::BOdsluchajClick);
+    connect(BUsun, &QPushButton::clicked, this, &TFWarsztat::BUsunClick);
+    connect(BZamknij, &QPushButton::clicked, this, &TFWarsztat::accept);
+    connect(ESlowo, &QLineEdit::textChanged, this, &TFWarsztat::ESlowoChange);
+    connect(LWObrazki, &QListWidget::itemSelectionChanged, this, &TFWarsztat::LWObrazkiSelectionChange);
+    connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &TFWarsztat::thumbnailReady);
+    connect(m_preview, &ThumbnailLoader::thumbnailReady, this,
+            [this](quint64 generation, const QString& path, const QImage& image) {
+                if (generation == m_preview->generation() && !image.isNull() &&
+                    path == picturePath(m_folder, selectedWord()))
+                    showPreview(image);
+            });
+    connect(m_recorder, &WordRecorder::levelChanged, PBPoziom, &QProgressBar::setValue);
+    connect(m_recorder, &WordRecorder::interrupted, this, &TFWarsztat::recordingInterrupted);
+
+    refresh();
+    ESlowoChange();
+}
+
+TFWarsztat::~TFWarsztat() = default;
+
+// ---------------------------------------------------------------- the grid
+
+QList<QByteArray> TFWarsztat::words() const
+{
+    QList<QByteArray> out;
+    out.reserve(m_catalogue.count());
+    for (const QByteArray& name : m_catalogue.items())
+        out.append(rules::wordOfFileName(name));
+    return out;
+}
+
+QListWidgetItem* TFWarsztat::itemOf(const QByteArray& word) const
+{
+    for (int i = 0; i < LWObrazki->count(); ++i)
+        if (LWObrazki->item(i)->data(kWordRole).toByteArray() == word)
+            return LWObrazki->item(i);
+    return nullptr;
+}
+
+QByteArray TFWarsztat::selectedWord() const
+{
+    if (!m_pending.isNull())
+        return {};
+    const QList<QListWidgetItem*> chosen = LWObrazki->selectedItems();
+    return chosen.isEmpty() ? QByteArray() : chosen.first()->data(kWordRole).toByteArray();
+}
+
+void TFWarsztat::selectWord(const QByteArray& word)
+{
+    if (QListWidgetItem* item = itemOf(word)) {
+        LWObrazki->setCurrentItem(item);
+        item->setSelected(true);
+        LWObrazki->scrollToItem(item);
+    }
+}
+
+void TFWarsztat::refresh()
+{
+    const QByteArray keep = selectedWord();
+    if (m_catalogue.directory() != m_folder)
+        m_catalogue.setDirectory(m_folder);
+    else
+        m_catalogue.reread();
+    if (m_watcher->directories().isEmpty() && QFileInfo(m_folder).isDir())
+        m_watcher->addPath(m_folder);
+
+    m_filling = true;
+    LWObrazki->clear();
+    m_awaitedThumbs.clear();
+    QStringList toDecode;
+    const QIcon waiting = placeholderIcon(QString());
+    for (const QByteArray& name : m_catalogue.items()) {
+        const QString path = QDir(m_folder).filePath(QString::fromUtf8(name));
+        auto* item = new QListWidgetItem(LWObrazki);
+        item->setData(kWordRole, rules::wordOfFileName(name));
+        const QString key = thumbKey(QFileInfo(path));
+        const auto cached = m_thumbCache.constFind(key);
+        if (cached != m_thumbCache.constEnd()) {
+            item->setData(kFailedRole, cached->isNull());
+            item->setIcon(cached->isNull() ? placeholderIcon(QStringLiteral("?"))
+                                           : QIcon(QPixmap::fromImage(*cached)));
+        } else {
+            item->setIcon(waiting);
+            m_awaitedThumbs.insert(path, item);
+            toDecode.append(path);
+        }
+        updateItem(item);
+    }
+    if (!keep.isEmpty())
+        selectWord(keep);
+    m_filling = false;
+    if (!m_catalogue.readable())
+        LKatalog->setText(QStringLiteral("Katalog z obrazkami %1 nie istnieje albo nie można go "
+                                         "odczytać.")
+                              .arg(quoted(QDir::toNativeSeparators(m_folder))));
+    else
+        LKatalog->setText(QStringLiteral("Katalog z obrazkami: %1 (obrazków: %2)")
+                              .arg(QDir::toNativeSeparators(m_folder))
+                              .arg(m_catalogue.count()));
+    if (!toDecode.isEmpty())
+        m_thumbnails->request(toDecode);
+    else
+        m_thumbnails->request({});   // drops whatever an earlier request still delivers
+    // What the parent is typing stays; only a picture that went away changes the panel.
+    if (!keep.isEmpty() && selectedWord() != keep)
+        LWObrazkiSelectionChange();
+    else
+        ESlowoChange();
+}
+
+void TFWarsztat::updateItem(QListWidgetItem* item)
+{
+    const QByteArray word = item->data(kWordRole).toByteArray();
+    const bool recorded = QFileInfo(recordingPath(m_folder, word)).isFile();
+    const bool accepted = gameAcceptsWord(word);
+    const bool unreadable = item->data(kFailedRole).toBool();
+    QStringList marks;
+    if (!recorded)
+        marks << QStringLiteral("bez nagrania");
+    if (!accepted)
+        marks << QStringLiteral("zła nazwa");
+    if (unreadable)
+        marks << QStringLiteral("nie można odczytać");
+    QString text = QString::fromUtf8(rules::composedWord(word));
+    for (const QString& m : marks)
+        text += QStringLiteral("\n(") + m + QLatin1Char(')');
+    item->setText(text);
+    item->setData(Qt::AccessibleTextRole,
+                  marks.isEmpty() ? QString::fromUtf8(word)
+                                  : QString::fromUtf8(word) + QStringLiteral(", ") + marks.join(QStringLiteral(", ")));
+    item->setToolTip(item->data(Qt::AccessibleTextRole).toString());
+    if (!accepted || unreadable)
+        item->setBackground(QColor(255, 215, 215));
+    else if (!recorded)
+        item->setBackground(QColor(255, 244, 200));
+    else
+        item->setBackground(QBrush());
+}
+
+void TFWarsztat::thumbnailReady(quint64 generation, const QString& path, const QImage& image)
+{
+    if (generation != m_thumbnails->generation())
+        return;
+    QListWidgetItem* item = m_awaitedThumbs.take(path);
+    if (!item)
+        return;
+    m_thumbCache.insert(thumbKey(QFileInfo(path)), image);
+    item->setData(kFailedRole, image.isNull());
+    item->setIcon(image.isNull() ? placeholderIcon(QStringLiteral("?")) : QIcon(QPixmap::fromImage(image)));
+    updateItem(item);
+}
+
+void TFWarsztat::showPreview(const QImage& image)
+{
+    if (image.isNull()) {
+        LPodglad->setPixmap(QPixmap());
+        LPodglad->setText(QStringLiteral("(brak podglądu)"));
+        return;
+    }
+    const QSize box = LPodglad->contentsRect().size().expandedTo(QSize(64, 64));
+    LPodglad->setPixmap(QPixmap::fromImage(
+        image.size().width() > box.width() || image.size().height() > box.height()
+            ? image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : image));
+}
+
+void TFWarsztat::LWObrazkiSelectionChange()
+{
+    if (m_filling)
+        return;
+    const QList<QListWidgetItem*> chosen = LWObrazki->selectedItems();
+    if (!chosen.isEmpty() && !m_pending.isNull())
+        m_pending = QImage();   // choosing a picture of the folder puts the new one aside
+    const QByteArray word = selectedWord();
+    if (!word.isEmpty()) {
+        // The thumbnail at once, the sharper picture once decoded.
+        const QString path = picturePath(m_folder, word);
+        showPreview(m_thumbCache.value(thumbKey(QFileInfo(path))));
+        m_preview->request({path});
+        {
+            const QSignalBlocker quiet(ESlowo);
+            ESlowo->setText(QString::fromUtf8(word));
+        }
+        LNagranie->setText(QFileInfo(recordingPath(m_folder, word)).isFile()
+                               ? QStringLiteral("To słowo jest nagrane. Możesz je odsłuchać albo "
+                                                "nagrać od nowa.")
+                               : QStringLiteral("To słowo nie jest jeszcze nagrane. Naciśnij "
+                                                "„Nagraj” i powiedz je wyraźnie."));
+    } else if (m_pending.isNull()) {
+        LPodglad->setPixmap(QPixmap());
+        LPodglad->setText(QStringLiteral("Wybierz obrazek z listy albo dodaj nowy: z pliku, ze "
+                                         "schowka lub przeciągając plik na to okno."));
+        const QSignalBlocker quiet(ESlowo);
+        ESlowo->clear();
+        LNagranie->clear();
+    }
+    ESlowoChange();
+}
+
+// ---------------------------------------------------------------- the word
+
+void TFWarsztat::ESlowoChange()
+{
+    const QByteArray own = selectedWord();
+    const QString typed = ESlowo->text();
+    if (m_pending.isNull() && own.isEmpty()) {
+        m_verdict = WordVerdict::Empty;
+        LPowod->clear();
+    } else if (!own.isEmpty() && savedWord(typed) == rules::composedWord(own)) {
+        // The selected picture's own word: nothing to rename yet.
+        m_verdict = WordVerdict::Exists;
+        const QString hint = QStringLiteral("Aby zmienić nazwę, wpisz nowe słowo i naciśnij „Zmień nazwę”.");
+        if (gameAcceptsWord(own)) {
+            LPowod->setText(hint);
+            LPowod->setStyleSheet(QString());
+        } else {
+            // Why the game refuses the name it has now, and what to do about it.
+            LPowod->setText(QStringLiteral("Gra nie przyjmie tej nazwy. ") +
+                            verdictText(checkNewWord(QString::fromUtf8(own), {}), QString::fromUtf8(own)) +
+                            QLatin1Char(' ') + hint);
+            LPowod->setStyleSheet(QStringLiteral("color: #a40000;"));
+        }
+    } else {
+        m_verdict = checkNewWord(typed, words(), own);
+        LPowod->setText(verdictText(m_verdict, typed));
+        LPowod->setStyleSheet(m_verdict == WordVerdict::Acceptable ? QStringLiteral("color: #1a6b1a;")
+                                                                   : QStringLiteral("color: #a40000;"));
+    }
+    updateButtons();
+}
+
+void TFWarsztat::updateButtons()
+{
+    const bool recording = m_recorder->isRecording();
+    const bool pending = !m_pending.isNull();
+    const QByteArray word = selectedWord();
+    const bool selected = !word.isEmpty();
+    BDodajZPliku->setEnabled(!recording);
+    BWklej->setEnabled(!recording);
+    LWObrazki->setEnabled(!recording);
+    ESlowo->setEnabled(!recording && (pending || selected));
+    BZapisz->setEnabled(!recording && pending && m_verdict == WordVerdict::Acceptable);
+    BZmienNazwe->setEnabled(!recording && !pending && selected && m_verdict == WordVerdict::Acceptable);
+    BNagraj->setEnabled(recording || (!pending && selected));
+    BNagraj->setText(recording ? QStringLiteral("■ Zatrzymaj") : QStringLiteral("● Nagraj"));
+    BNagraj->setAccessibleName(recording ? QStringLiteral("Zatrzymaj nagrywanie")
+                                         : QStringLiteral("Nagraj słowo z mikrofonu"));
+    BOdsluchaj->setEnabled(!recording && selected && QFileInfo(recordingPath(m_folder, word)).isFile());
+    BUsun->setEnabled(!recording && selected);
+    BZamknij->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- adding a picture
+
+bool TFWarsztat::addPictureFile(const QString& path)
+{
+    QString error;
+    const QImage image = readPictureFile(path, kSavedLongSide, &error);
+    if (image.isNull()) {
+        tell(error);
+        return false;
+    }
+    if (!addPicture(image))
+        return false;
+    // A file already named with a good word keeps it; "IMG_2034" does not.
+    const QString base = QFileInfo(path).completeBaseName();
+    if (checkNewWord(base, words()) == WordVerdict::Acceptable)
+        ESlowo->setText(base);
+    return true;
+}
+
+bool TFWarsztat::addPicture(const QImage& image)
+{
+    if (image.isNull() || image.size().isEmpty()) {
+        tell(QStringLiteral("To nie jest obrazek, który można odczytać."));
+        return false;
+    }
+    if (m_recorder->isRecording())
+        return false;
+    const QSize size = savedPictureSize(image.size());
+    m_pending = size == image.size() ? image
+                                     : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    {
+        const QSignalBlocker quiet(LWObrazki);
+        LWObrazki->clearSelection();
+    }
+    showPreview(m_pending);
+    {
+        const QSignalBlocker quiet(ESlowo);
+        ESlowo->clear();
+    }
+    LNagranie->setText(QStringLiteral("Najpierw zapisz obrazek, potem nagraj jego słowo."));
+    ESlowoChange();
+    ESlowo->setFocus();
+    return true;
+}
+
+void TFWarsztat::BDodajZPlikuClick()
+{
+    const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString path = platform::current().chooseFile(this, QStringLiteral("Wybierz obrazek"),
+                                                        start, pictureFileFilter());
+    if (!path.isEmpty())
+        addPictureFile(path);
+}
+
+void TFWarsztat::BWklejClick()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (mime && mime->hasImage()) {
+        addPicture(qvariant_cast<QImage>(mime->imageData()));
+        return;
+    }
+    const QString file = localFileOf(mime);
+    if (!file.isEmpty()) {
+        addPictureFile(file);
+        return;
+    }
+    tell(QStringLiteral("W schowku nie ma obrazka. Skopiuj obrazek (na przykład w przeglądarce: "
+                        "„Kopiuj obraz”) i spróbuj jeszcze raz."));
+}
+
+void TFWarsztat::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasImage() || !localFileOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TFWarsztat::dropEvent(QDropEvent* event)
+{
+    const QString file = localFileOf(event->mimeData());
+    if (!file.isEmpty())
+        addPictureFile(file);
+    else if (event->mimeData()->hasImage())
+        addPicture(qvariant_cast<QImage>(event->mimeData()->imageData()));
+    else
+        return;
+    event->acceptProposedAction();
+}
+
+void TFWarsztat::BZapiszClick()
+{
+    if (m_pending.isNull())
+        return;
+    // Read the folder again: a file may have appeared since the word was checked.
+    refresh();
+    ESlowoChange();
+    if (m_verdict != WordVerdict::Acceptable) {
+        tell(LPowod->text());
+        return;
+    }
+    const QByteArray word = savedWord(ESlowo->text());
+    const QString path = picturePath(m_folder, word);
+    if (QFileInfo::exists(path)) {
+        tell(QStringLiteral("W katalogu jest już plik %1. Nic nie zostało zmienione; wpisz inne słowo.")
+                 .arg(quoted(QFileInfo(path).fileName())));
+        return;
+    }
+    const QString error = writeWholeFile(path, savedJpeg(m_pending));
+    if (!error.isEmpty()) {
+        tell(error);
+        return;
+    }
+    m_pending = QImage();
+    refresh();
+    selectWord(word);
+    LNagranie->setText(QStringLiteral("Obrazek zapisany. Teraz naciśnij „Nagraj” i powiedz słowo %1.")
+                           .arg(quoted(QString::fromUtf8(word))));
+}
+
+// ---------------------------------------------------------------- rename and remove
+
+void TFWarsztat::BZmienNazweClick()
+{
+    const QByteArray oldWord = selectedWord();
+    if (oldWord.isEmpty())
+        return;
+    refresh();
+    ESlowoChange();
+    if (m_verdict != WordVerdict::Acceptable) {
+        tell(LPowod->text());
+        return;
+    }
+    const QByteArray newWord = savedWord(ESlowo->text());
+    const QString error = renameWord(m_folder, oldWord, newWord);
+    if (!error.isEmpty()) {
+        tell(error);
+        return;
+    }
+    refresh();
+    selectWord(newWord);
+}
+
+void TFWarsztat::BUsunClick()
+{
+    const QByteArray word = selectedWord();
+    if (word.isEmpty())
+        return;
+    if (!platform::current().askYesNo(
+            this, QStringLiteral("Warsztat"),
+            QStringLiteral("Przenieść obrazek %1 i jego nagranie do kosza? Gra przestanie go "
+                           "pokazywać; z kosza można go przywrócić.")
+                .arg(quoted(QString::fromUtf8(word)))))
+        return;
+    const QString error = removeWord(m_folder, word);
+    if (!error.isEmpty())
+        tell(error);
+    refresh();
+}
+
+// ---------------------------------------------------------------- recording
+
+void TFWarsztat::BNagrajClick()
+{
+    if (m_recorder->isRecording()) {
+        stopRecording(true);
+        return;
+    }
+    const QByteArray word = selectedWord();
+    if (word.isEmpty())
+        return;
+    if (QFileInfo::exists(recordingPath(m_folder, word)) &&
+        !platform::current().askYesNo(
+            this, QStringLiteral("Warsztat"),
+            QStringLiteral("Słowo %1 ma już nagranie. Nagrać je od nowa? Poprzednie nagranie "
+                           "zostanie zastąpione nowym.")
+                .arg(quoted(QString::fromUtf8(word)))))
+        return;
+    QString error;
+    if (!m_recorder->start(&error)) {
+        LNagranie->setText(error);
+        tell(error);
+        updateButtons();
+        return;
+    }
+    m_recordingWord = word;
+    LNagranie->setText(QStringLiteral("Nagrywanie… Powiedz %1, potem naciśnij „Zatrzymaj”.")
+                           .arg(quoted(QString::fromUtf8(word))));
+    updateButtons();
+}
+
+void TFWarsztat::recordingInterrupted(const QString& reason)
+{
+    if (!m_recorder->isRecording())
+        return;
+    stopRecording(true);
+    LNagranie->setText(reason + QLatin1Char(' ') + LNagranie->text());
+}
+
+void TFWarsztat::stopRecording(bool keep)
+{
+    const std::vector<int16_t> samples = m_recorder->stop();
+    PBPoziom->setValue(0);
+    updateButtons();
+    if (!keep)
+        return;
+    const std::vector<int16_t> cleaned = cleanedRecording(samples);
+    if (cleaned.empty()) {
+        LNagranie->setText(QStringLiteral("Nic nie było słychać, więc nic nie zapisano. Sprawdź "
+                                          "mikrofon i nagraj jeszcze raz."));
+        return;
+    }
+    const QString error = writeWholeFile(recordingPath(m_folder, m_recordingWord), wavFileBytes(cleaned));
+    if (!error.isEmpty()) {
+        LNagranie->setText(error);
+        tell(error);
+        return;
+    }
+    const QByteArray word = m_recordingWord;
+    refresh();
+    selectWord(word);
+    LNagranie->setText(QStringLiteral("Nagranie zapisane (%1 s). Możesz je odsłuchać albo nagrać "
+                                      "od nowa.")
+                           .arg(QLocale(QLocale::Polish).toString(double(cleaned.size()) / kRecordingRate, 'f', 1)));
+}
+
+void TFWarsztat::BOdsluchajClick()
+{
+    const QByteArray word = selectedWord();
+    if (word.isEmpty())
+        return;
+    if (!platform::current().playSound(recordingPath(m_folder, word)))
+        LNagranie->setText(QStringLiteral("Nie można odtworzyć nagrania: brak głośników albo "
+                                          "serwera dźwięku."));
+}
+
+// ---------------------------------------------------------------- closing
+
+void TFWarsztat::done(int result)
+{
+    // However the workshop closes, a recording in progress is dropped, never half saved.
+    if (m_recorder->isRecording())
+        stopRecording(false);
+    QDialog::done(result);
+}
+
+void TFWarsztat::tell(const QString& error)
+{
+    platform::current().errorDialog(this, error);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The parent's workshop: the picture folder as thumbnails with their words, adding a
+// picture (file, clipboard, drop), naming it, recording its word, renaming and removing.
+
+#include "settings/picture_catalogue.h"
+#include "ui_workshop_window.h"
+#include "workshop/word_check.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QHash>
+#include <QImage>
+
+class QFileSystemWatcher;
+class QListWidgetItem;
+class QTimer;
+
+namespace workshop {
+class ThumbnailLoader;
+class WordRecorder;
+}
+
+class TFWarsztat : public QDialog, public Ui::TFWarsztat {
+    Q_OBJECT
+public:
+    explicit TFWarsztat(const QString& folder, QWidget* parent = nullptr);
+    ~TFWarsztat() override;
+
+    QString folder() const { return m_folder; }
+    // The words of the folder's pictures, as on disk, in the grid's order.
+    QList<QByteArray> words() const;
+    // The grid's item of a word, or null.
+    QListWidgetItem* itemOf(const QByteArray& word) const;
+    // The word of the selected picture, empty when none (or a new picture is pending).
+    QByteArray selectedWord() const;
+    // The picture waiting for its word and "Zapisz".
+    const QImage& pendingPicture() const { return m_pending; }
+    workshop::WordVerdict verdict() const { return m_verdict; }
+    workshop::ThumbnailLoader* thumbnails() const { return m_thumbnails; }
+    workshop::WordRecorder* recorder() const { return m_recorder; }
+
+    // Takes a picture as the new picture waiting for its word; false (with a message)
+    // when it cannot be read.
+    bool addPictureFile(const QString& path);
+    bool addPicture(const QImage& image);
+    // Re-reads the folder now (it also follows the folder by itself).
+    void refresh();
+    void selectWord(const QByteArray& word);
+
+public slots:
+    void BDodajZPlikuClick();
+    void BWklejClick();
+    void BZapiszClick();
+    void BZmienNazweClick();
+    void BNagrajClick();
+    void BOdsluchajClick();
+    void BUsunClick();
+    void ESlowoChange();
+    void LWObrazkiSelectionChange();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void done(int result) override;
+
+private:
+    void showPreview(const QImage& image);
+    void updateItem(QListWidgetItem* item);
+    void updateButtons();
+    void stopRecording(bool keep);
+    void recordingInterrupted(const QString& reason);
+    void thumbnailReady(quint64 generation, const QString& path, const QImage& image);
+    void tell(const QString& error);   // a Polish error, as a dialog and in the reason line
+
+    QString m_folder;
+    PictureCatalogue m_catalogue;
+    QImage m_pending;
+    workshop::WordVerdict m_verdict = workshop::WordVerdict::Empty;
+    QHash<QString, QImage> m_thumbCache;   // by file name and modification time
+    workshop::ThumbnailLoader* m_thumbnails;
+    workshop::ThumbnailLoader* m_preview;   // the selected picture, at the preview's size
+    workshop::WordRecorder* m_recorder;
+    QFileSystemWatcher* m_watcher;
+    QTimer* m_refreshTimer;
+    QByteArray m_recordingWord;
+    QHash<QString, QListWidgetItem*> m_awaitedThumbs;   // by path, for the latest request
+    bool m_filling = false;
+};
