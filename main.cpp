@@ -2,6 +2,7 @@
 // message loop runs.
 
 #include "about/u_oprogramie.h"
+#include "game/first_picture.h"
 #include "game/u_operacje.h"
 #include "platform/system_platform.h"
 #include "settings/u_parametry.h"
@@ -21,9 +22,11 @@ int main(int argc, char* argv[])
     // The icon lives in the game library's resources, available once the window exists.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     FParametry = new TFParametry(game);
+    // The first picture decodes while the rest is built, so that the first paint shows it.
+    game->PrepareFirstPicture();
     FOprogramie = new TFOprogramie(game);
 
-    game->show();
+    showWithFirstPicture(game, game->Image1);
     const int code = app.exec();
     delete game;
     platform::install(nullptr);

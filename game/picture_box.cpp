@@ -1,11 +1,7 @@
 #include "game/picture_box.h"
 
-#include "game/jpeg_guard.h"
+#include "game/picture_worker.h"
 
-#include <QFile>
-
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent)
@@ -13,67 +9,103 @@ PictureBox::PictureBox(QWidget* parent)
 {
 }
 
-bool PictureBox::load(const QString& path)
+PictureBox::~PictureBox()
 {
-    // Only ordinary files: a FIFO or a device behind a .jpg name would block the reader.
-    if (!QFileInfo(path).isFile())
-        return false;
-    // libjpeg's own memory cap, read once before its first use: a progressive file that
-    // declares a huge size is refused instead of allocating gigabytes.
-    static const bool capped = [] {
-        if (qEnvironmentVariableIsEmpty("JPEGMEM"))
-            qputenv("JPEGMEM", "200M");
-        // Pictures are decoded at the size they are shown; nothing bigger is ever needed.
-        QImageReader::setAllocationLimit(64);
-        return true;
-    }();
-    Q_UNUSED(capped);
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const qint64 size = file.size();
-        if (size > rules::JpegLimits{}.maxFileBytes)
-            return false;
-        const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-        if (!mapped)
-            return false;
-        const bool acceptable = rules::jpegAcceptable(
-            rules::scanJpeg(QByteArrayView(reinterpret_cast<const char*>(mapped), size)));
-        file.unmap(const_cast<uchar*>(mapped));
-        if (!acceptable)
-            return false;
+    // Once cancelled, no result is posted to this box any more.
+    cancel(m_pending);
+    cancel(m_ahead);
+}
+
+const QImage& PictureBox::shownImage() const
+{
+    static const QImage none;
+    return loading() ? none : m_image;
+}
+
+QSize PictureBox::decodeSize() const
+{
+    return size().expandedTo(QSize(1, 1)) * devicePixelRatioF();
+}
+
+PictureBox::Request PictureBox::request(const QString& path, QSize box)
+{
+    Request r;
+    r.generation = ++m_generation;
+    r.path = path;
+    r.box = box;
+    r.job = std::make_shared<DecodeJob>(path, box, r.generation, this,
+                                        [this](const std::shared_ptr<DecodeJob>& job) { decoded(job); });
+    PictureWorker::instance().submit(r.job);
+    return r;
+}
+
+void PictureBox::cancel(Request& r)
+{
+    PictureWorker::instance().cancel(r.job);
+    r = {};
+}
+
+void PictureBox::load(const QString& path)
+{
+    const QSize box = decodeSize();
+    // A load still waiting is no longer wanted.
+    cancel(m_pending);
+    if (m_ahead.generation != 0 && m_ahead.path == path && m_ahead.box == box) {
+        Request ahead = std::exchange(m_ahead, {});
+        if (ahead.done) {
+            finish(std::move(ahead.result));
+            return;
+        }
+        m_pending = std::move(ahead);   // its decode is on the way
+    } else {
+        // The picture prepared is not the one asked for: it would only delay this one.
+        cancel(m_ahead);
+        m_pending = request(path, box);
     }
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    reader.setDecideFormatFromContent(true);
-    const QSize stored = reader.size();
-    if (!stored.isValid() || stored.isEmpty())
-        return false;
-    // EXIF rotation is applied after scaling, so fit the upright size and scale the
-    // stored one; decoding at the shown size lets the JPEG decoder skip most of the work.
-    const bool swaps = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    const QSize upright = swaps ? stored.transposed() : stored;
-    const QSize box = size().expandedTo(QSize(1, 1)) * devicePixelRatioF();
-    QSize target = upright.scaled(box, Qt::KeepAspectRatio).boundedTo(upright);
-    if (target.isEmpty())
-        target = QSize(1, 1);
-    reader.setScaledSize(swaps ? target.transposed() : target);
-    QImage image = reader.read();
-    if (image.isNull())
-        return false;
-    m_image = std::move(image);
-    m_pictureSize = upright;
     update();
-    return true;
+}
+
+void PictureBox::prepare(const QString& path)
+{
+    if (m_ahead.generation != 0 && m_ahead.path == path && m_ahead.box == decodeSize())
+        return;
+    cancel(m_ahead);
+    m_ahead = request(path, decodeSize());
+}
+
+void PictureBox::decoded(const std::shared_ptr<DecodeJob>& job)
+{
+    DecodedPicture result = PictureWorker::instance().take(job);
+    if (job->generation == m_pending.generation) {
+        m_pending = {};
+        finish(std::move(result));
+    } else if (job->generation == m_ahead.generation) {
+        m_ahead.done = true;
+        m_ahead.job.reset();
+        m_ahead.result = std::move(result);
+        emit prepareFinished();
+    }
+    // Any other generation was replaced by a newer request: its result is dropped.
+}
+
+void PictureBox::finish(DecodedPicture result)
+{
+    const bool shown = result.ok();
+    if (shown) {
+        m_image = std::move(result.image);
+        m_pictureSize = result.upright;
+    }
+    update();
+    emit loadFinished(shown);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (m_image.isNull())
+    const QImage& image = shownImage();
+    if (image.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSize shown = m_image.size().scaled(size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(QPoint(0, 0), shown), m_image);
+    const QSize shown = image.size().scaled(size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(QPoint(0, 0), shown), image);
 }

@@ -2,6 +2,7 @@
 // The game window: the main window and the owner of the game state.
 
 #include "game/band_rules.h"
+#include "game/picture_choice.h"
 #include "game/tile_rules.h"
 #include "ui_u_operacje.h"
 
@@ -62,6 +63,11 @@ public:
 
     // Picture choice and puzzle flow
     void ChooseNextPicture();
+    // Draws the picture after the current one and starts decoding it, so that the arrow
+    // shows it at once; drawn again when the folder or the no-repeat option changes.
+    void ChoosePictureAhead();
+    // Draws the first picture and starts decoding it while the other windows are built.
+    void PrepareFirstPicture();
     void PokazNazwePodObrazkiem(const QString& text);
     QByteArray currentWord() const;
     QString wordRecording() const;
@@ -119,11 +125,13 @@ protected:
 private:
     QSize screenSize() const;
     QList<rules::TileBox> boxesOf(rules::TileSet set) const;
+    void placeWordUnderPicture();
 
     bool m_shown = false;
     bool m_bandPlaced = false;
     bool m_label1Attached = true;
     QSize m_screenOverride;
+    rules::PictureAhead m_pictureAhead;
 };
 
 // The game's shared state, one instance of each for the whole process.

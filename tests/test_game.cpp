@@ -114,6 +114,8 @@ void GameTest::start(const QStringList& pictures, bool noRepeat)
     game->window()->Random.seed(42);
     FOperacje->TimerOpozniacz->stop();
     game->sys.sounds.clear();
+    // The first picture decodes on the worker.
+    QTRY_VERIFY(!FOperacje->Image1->loading());
 }
 
 // Lays the word's tiles on the band in the right order, left to right.
@@ -323,8 +325,12 @@ void GameTest::brokenPictureKeepsThePreviousOne()
     bad.write("to nie jest obrazek");
     bad.close();
     QFile(ws->zasoby() + "/pusty.jpg").open(QIODevice::WriteOnly);
-    QVERIFY(!FOperacje->Image1->load(ws->zasoby() + "/zepsuty.jpg"));
-    QVERIFY(!FOperacje->Image1->load(ws->zasoby() + "/pusty.jpg"));
+    for (const char* name : {"/zepsuty.jpg", "/pusty.jpg"}) {
+        QSignalSpy finished(FOperacje->Image1, &PictureBox::loadFinished);
+        FOperacje->Image1->load(ws->zasoby() + name);
+        QVERIFY(finished.wait(30'000));
+        QVERIFY(!finished.constFirst().constFirst().toBool());
+    }
     QCOMPARE(FOperacje->Image1->shownImage(), before);
     // A puzzle whose picture is broken still deals its word.
     FParametry->DEKatalog->setText(ws->path("Zasoby/"));
@@ -336,6 +342,7 @@ void GameTest::brokenPictureKeepsThePreviousOne()
     }
     QCOMPARE(FOperacje->currentWord(), QByteArray("zepsuty"));
     QCOMPARE(qPopulationCount(FOperacje->VisibleTiles()), 7u);
+    QTRY_VERIFY(!FOperacje->Image1->loading());
     QCOMPARE(FOperacje->Image1->shownImage(), before);
 }
 

@@ -1,0 +1,101 @@
+#include "game/picture_decode.h"
+
+#include "game/jpeg_guard.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// The file as the image reader sees it, except that once the request is cancelled every
+// read fails: the decoder then runs out of data and ends within one buffer.
+class CancellableFile final : public QIODevice {
+public:
+    CancellableFile(const QString& path, const std::atomic<bool>& cancelled)
+        : m_file(path), m_cancelled(cancelled)
+    {
+    }
+    bool open(OpenMode mode) override
+    {
+        return m_file.open(QIODevice::ReadOnly) && QIODevice::open(mode | QIODevice::Unbuffered);
+    }
+    qint64 size() const override { return m_file.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_cancelled.load(std::memory_order_relaxed))
+            return -1;
+        if (m_file.pos() != pos() && !m_file.seek(pos()))
+            return -1;
+        return m_file.read(data, maxSize);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QFile m_file;
+    const std::atomic<bool>& m_cancelled;
+};
+
+// The guard reads the markers of the whole file; the mapping is gone again before the
+// decode starts, so the file and the decoder's buffers never count together.
+bool passesGuard(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size <= 0 || size > rules::JpegLimits{}.maxFileBytes)
+        return false;
+    const uchar* mapped = file.map(0, size);
+    if (!mapped)
+        return false;
+    const bool acceptable = rules::jpegAcceptable(
+        rules::scanJpeg(QByteArrayView(reinterpret_cast<const char*>(mapped), size)));
+    file.unmap(const_cast<uchar*>(mapped));
+    return acceptable;
+}
+
+} // namespace
+
+void setDecodeMemoryLimits()
+{
+    // libjpeg holds every coefficient of a progressive picture (two bytes a sample), and
+    // has no disk to spill to: beyond its cap it refuses the file at once, which keeps
+    // the whole program under 300 MB while a 48 MP progressive photo (about 150 MB)
+    // still decodes.
+    if (qEnvironmentVariableIsEmpty("JPEGMEM"))
+        qputenv("JPEGMEM", "190M");
+    // Pictures are decoded at the size they are shown; a decoder that cannot scale
+    // (a PNG named .jpg) may still need the full picture, but no more than this.
+    QImageReader::setAllocationLimit(64);
+}
+
+DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<bool>& cancelled)
+{
+    // Only ordinary files: a FIFO or a device behind a .jpg name would block the reader.
+    if (!QFileInfo(path).isFile() || !passesGuard(path) || cancelled.load())
+        return {};
+    CancellableFile device(path, cancelled);
+    if (!device.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&device);
+    reader.setAutoTransform(true);
+    reader.setDecideFormatFromContent(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty())
+        return {};
+    // EXIF rotation is applied after scaling, so fit the upright size and scale the
+    // stored one; decoding at the shown size lets the JPEG decoder skip most of the work.
+    const bool swaps = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize upright = swaps ? stored.transposed() : stored;
+    QSize target = upright.scaled(box.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).boundedTo(upright);
+    if (target.isEmpty())
+        target = QSize(1, 1);
+    reader.setScaledSize(swaps ? target.transposed() : target);
+    QImage image = reader.read();
+    if (image.isNull() || cancelled.load())
+        return {};
+    return {std::move(image), upright};
+}
