@@ -1,5 +1,6 @@
 // What hostile picture folders cost the game: the longest time the user-interface thread
-// spends in one handler ("blocked") and the process's peak resident memory ("peak"),
+// spends in one handler ("blocked": pictures decode on the worker, so this is the longest
+// the window did not answer) and the process's peak resident memory ("peak"),
 // for one folder of each kind a parent might copy into the game. Prints
 // "name: value unit" lines.
 //
@@ -495,6 +496,17 @@ void measure(const Kind& kind, const QString& root)
     // Repaints and timers run between the steps as they would between a child's clicks,
     // and are handlers like any other.
     const auto settle = [&] { timed([] { QCoreApplication::processEvents(); }); };
+    // Pictures arrive from the worker through the event loop: the loop runs, each turn a
+    // handler of its own, until the picture asked for is shown or given up.
+    const auto untilSettled = [&] {
+        QElapsedTimer watch;
+        watch.start();
+        while (FOperacje->Image1->loading()) {
+            if (watch.elapsed() > kWatchdogMs)
+                fail(QStringLiteral("a picture never settled"));
+            timed([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20); });
+        }
+    };
 
     std::unique_ptr<fixtures::Game> game;
     const double startMs = elapsedMs([&] { game = std::make_unique<fixtures::Game>(false); });
@@ -528,6 +540,7 @@ void measure(const Kind& kind, const QString& root)
 
     qint64 before = box->shownImage().cacheKey();
     const double firstMs = timed([&] { game->window()->show(); });
+    untilSettled();
     record(before);
     settle();
 
@@ -535,6 +548,7 @@ void measure(const Kind& kind, const QString& root)
     for (int i = 0; i < kSteps; ++i) {
         before = box->shownImage().cacheKey();
         nextMs = std::max(nextMs, timed([] { FOperacje->BitBtnDalejClick(); }));
+        untilSettled();
         record(before);
         settle();
     }
@@ -552,6 +566,7 @@ void measure(const Kind& kind, const QString& root)
     const double folderMs = timed([&] { FParametry->DEKatalog->setText(zasoby); });
     before = box->shownImage().cacheKey();
     timed([] { FParametry->BOKClick(); });
+    untilSettled();
     record(before);
     settle();
 
@@ -560,6 +575,17 @@ void measure(const Kind& kind, const QString& root)
     for (int i = 0; i < kSteps; ++i) {
         playMs = std::max(playMs, timed([] { FOperacje->BGrajClick(); }));
         settle();
+    }
+
+    // The hostile picture once more, cold: how long the worker takes over it (the window
+    // answers meanwhile; the time is that of the picture, not of the window).
+    double decodeMs = -1;
+    if (kind.role == Role::Picture || kind.role == Role::Reference) {
+        QElapsedTimer sinceLoad;
+        sinceLoad.start();
+        timed([&] { FOperacje->Image1->load(zasoby + QLatin1Char('/') + kHostile); });
+        untilSettled();
+        decodeMs = double(sinceLoad.nsecsElapsed()) / 1e6;
     }
 
     // A stop message or an error dialog would mean the game never got to the pictures.
@@ -581,6 +607,7 @@ void measure(const Kind& kind, const QString& root)
         // two pictures: about half of them are the hostile one.
         if (hostileLoads < 3)
             fail(QStringLiteral("the hostile picture was loaded only %1 times").arg(hostileLoads));
+        printLine(name, "decode", ms(decodeMs));
         if (hostileShown == 0)
             printLine(name, "outcome", QStringLiteral("refused"));
         else if (hostileShown == hostileLoads)

@@ -85,6 +85,8 @@ private slots:
     void shiftLeftPullsTheBandTiles();
     void longWordsAreSpread();
     void decomposedNamePlaysLikeAComposedOne();
+    void nextPictureIsDecodedBeforeTheClick();
+    void folderChangeDrawsTheNextPictureAgain();
 
 private:
     void start(const QStringList& pictures, bool noRepeat = false);
@@ -462,6 +464,42 @@ void GameTest::decomposedNamePlaysLikeAComposedOne()
     solve();
     QCOMPARE(ArrangedWord, QByteArray("żaba"));
     QVERIFY(w->BitBtnDalej->isEnabled());
+}
+
+void GameTest::nextPictureIsDecodedBeforeTheClick()
+{
+    // Catches the arrow decoding on the spot, or showing another picture than the one
+    // drawn and decoded for it.
+    start({"kot.jpg", "dom.jpg", "las.jpg"}, true);
+    PictureBox* box = FOperacje->Image1;
+    for (int k = 0; k < 2; ++k) {
+        QTRY_VERIFY(box->preparedReady());
+        const QString next = box->preparedPath();
+        QVERIFY(!next.endsWith(FParametry->FileListBox1.currentItem()));
+        FOperacje->BitBtnDalejClick();
+        QVERIFY(!box->loading());
+        QVERIFY(!box->shownImage().isNull());
+        QCOMPARE(PicturesDir + QString::fromUtf8(FParametry->FileListBox1.currentItem()), next);
+    }
+    // All three shown: nothing left to prepare, and the end comes only with the click.
+    QVERIFY(box->preparedPath().isEmpty());
+    QVERIFY(game->sys.messages.isEmpty());
+    FOperacje->BitBtnDalejClick();
+    QCOMPARE(game->sys.exits, QList<int>{0});
+}
+
+void GameTest::folderChangeDrawsTheNextPictureAgain()
+{
+    // The picture drawn for the old folder must not come after a change of folder.
+    start({"kot.jpg", "dom.jpg"});
+    ws->addPictures(ws->path("Inny"), {"las.jpg"}, true);
+    QVERIFY(FOperacje->Image1->preparedPath().startsWith(ws->zasoby()));
+    FParametry->DEKatalog->setText(ws->path("Inny"));
+    QCOMPARE(FOperacje->Image1->preparedPath(), ws->path("Inny") + "/las.jpg");
+    FParametry->BOKClick();
+    QCOMPARE(FOperacje->currentWord(), QByteArray("las"));
+    QTRY_VERIFY(!FOperacje->Image1->loading());
+    QCOMPARE(FOperacje->Image1->pictureSize(), QSize(40, 30));
 }
 
 QTEST_MAIN(GameTest)
