@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -15,7 +16,13 @@
 
 namespace platform {
 
-SystemPlatform::SystemPlatform() = default;
+SystemPlatform::SystemPlatform()
+    : m_audio(std::make_unique<AudioOutput>())
+{
+    // The sound output is set up as soon as the event loop runs (the windows are up by
+    // then), not on the first sound: the first word is then heard on time.
+    QTimer::singleShot(0, m_audio.get(), [audio = m_audio.get()] { audio->prepare(); });
+}
 SystemPlatform::~SystemPlatform() = default;
 
 void SystemPlatform::messageBox(QWidget* parent, const QString& caption, const QString& text,
