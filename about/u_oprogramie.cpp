@@ -2,7 +2,6 @@
 
 #include "about/browser_command.h"
 #include "game/form_fonts.h"
-#include "game/u_operacje.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -65,8 +64,8 @@ void TFOprogramie::showEvent(QShowEvent* event)
 
 void TFOprogramie::FormShow()
 {
-    if (FOperacje)
-        move(FOperacje->x() + 8, FOperacje->y() + 37);
+    if (const QWidget* game = parentWidget())
+        move(game->x() + 8, game->y() + 37);
 }
 
 bool TFOprogramie::eventFilter(QObject* watched, QEvent* event)

@@ -511,7 +511,7 @@ void measure(const Kind& kind, const QString& root)
     std::unique_ptr<fixtures::Game> game;
     const double startMs = elapsedMs([&] { game = std::make_unique<fixtures::Game>(false); });
     StreamingStandIn sys;
-    const int listed = FParametry->FileListBox1.count();
+    const int listed = FParametry->catalogue().count();
     // Repeat mode from the first puzzle on: with two pictures they strictly alternate.
     FParametry->CBNoRepeat->setChecked(false);
 
@@ -522,7 +522,7 @@ void measure(const Kind& kind, const QString& root)
     // After each load: the ordinary pictures must show, freshly decoded, or the figures
     // would be those of a game that shows nothing; the hostile one is merely observed.
     const auto record = [&](qint64 before) {
-        const QByteArray item = FParametry->FileListBox1.currentItem();
+        const QByteArray item = FParametry->catalogue().currentItem();
         const bool fresh = !box->shownImage().isNull() && box->shownImage().cacheKey() != before;
         if (item.isEmpty())
             fail(QStringLiteral("no picture was chosen"));

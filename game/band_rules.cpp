@@ -48,4 +48,53 @@ GapMove closeWidestGap(QList<TileBox> tiles)
     return move;
 }
 
+int nextFreeLeft(const QList<TileBox>& onBand, int bandLeft, int gap)
+{
+    int right = bandLeft;
+    for (const TileBox& t : onBand)
+        right = std::max(right, t.left + t.width);
+    return right + gap;
+}
+
+QByteArray readBand(const QList<BandTile>& tiles)
+{
+    QList<TileBox> left;
+    left.reserve(tiles.size());
+    for (const BandTile& t : tiles)
+        left.append(t.box);
+    QByteArray word;
+    while (!left.isEmpty()) {
+        const int k = leftmostTile(left);
+        for (const BandTile& t : tiles)
+            if (t.box.number == k)
+                for (const char c : t.caption)
+                    if (c != ' ')
+                        word.append(c);
+        left.removeIf([k](const TileBox& b) { return b.number == k; });
+    }
+    return word;
+}
+
+ShiftLeft shiftLeftAction(const TileBox& leftmost, int bandLeft)
+{
+    const int s = shiftLeftStep(leftmost, bandLeft);
+    if (s > 5)
+        return {false, s};
+    return {true, 0};
+}
+
+int solvedWordLeft(int wordLeft, int bandLeft)
+{
+    return wordLeft - (wordLeft - bandLeft) / 2;
+}
+
+QPoint solvedWordPlace(std::optional<int> leftmostLeft, int currentLeft, const Band& band,
+                       int tileMidX, int tileMidY)
+{
+    int x = leftmostLeft.value_or(currentLeft);
+    if (band.left + tileMidX > x)
+        x += 2 * tileMidX;
+    return {x, band.middle() - tileMidY};
+}
+
 } // namespace rules

@@ -1,7 +1,11 @@
 #pragma once
 // The band under the picture: which tiles lie on it, reading it, and tidying it.
 
+#include <QByteArray>
 #include <QList>
+#include <QPoint>
+
+#include <optional>
 
 namespace rules {
 
@@ -32,5 +36,37 @@ struct GapMove {
     int by = 0;
 };
 GapMove closeWidestGap(QList<TileBox> tiles);
+
+// Where a tile sent to the band by a click or a key goes: `gap` right of the rightmost
+// right edge among the tiles already on the band, or `gap` right of the band's left line
+// when none is.
+int nextFreeLeft(const QList<TileBox>& onBand, int bandLeft, int gap);
+
+// A tile lying on the band as it is read: its box and its caption.
+struct BandTile {
+    TileBox box;
+    QByteArray caption;   // UTF-8, with the blanks that pad it
+};
+
+// The word the band spells: the captions from the leftmost tile rightwards (ties to the
+// lower tile number, as leftmostTile), the padding blanks dropped.
+QByteArray readBand(const QList<BandTile>& tiles);
+
+// What "<<<<" does to an unsolved band: slide every band tile left by `by` when the step
+// is worth it (more than 5 pixels), otherwise close the widest gap.
+struct ShiftLeft {
+    bool closeGap = false;
+    int by = 0;
+};
+ShiftLeft shiftLeftAction(const TileBox& leftmost, int bandLeft);
+
+// "<<<<" on a solved band: the written word goes half the way to the band's left line.
+int solvedWordLeft(int wordLeft, int bandLeft);
+
+// Where the solved word is written: at the leftmost tile's Left (or where it stands when
+// no tile is showing), on the band's middle line; when that would put the band's first
+// test point to its right, one tile step further right.
+QPoint solvedWordPlace(std::optional<int> leftmostLeft, int currentLeft, const Band& band,
+                       int tileMidX, int tileMidY);
 
 } // namespace rules

@@ -4,6 +4,7 @@
 #include "game/form_fonts.h"
 #include "game/hint_placement.h"
 #include "game/picture_choice.h"
+#include "game/tile_field.h"
 #include "game/window_fit.h"
 #include "game/word_rules.h"
 #include "platform/platform.h"
@@ -37,11 +38,6 @@ static void initResources()
 
 namespace {
 
-QColor colorFromBgr(quint32 bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 const QString kPictureCount = QStringLiteral("Liczba obrazkow : ");
 const QString kHintIndent = QString(17, QLatin1Char(' '));
 
@@ -65,12 +61,18 @@ TFOperacje::TFOperacje(QWidget* parent)
     setPixelFont(BMieszaj, 18, true);
     setPixelFont(LPodp, 20, true);
     setTextColor(LPodp, palette().color(QPalette::Disabled, QPalette::WindowText));
-    for (int n = 1; n <= 20; ++n) {
-        QLabel* tile = tileLabel(n);
-        setPixelFont(tile, 24, false, QStringLiteral("Arial Black"));
-        setTextColor(tile, Qt::black);
-        tile->installEventFilter(this);
-    }
+    m_tiles = new TileField({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
+                             Label9, Label10, Label11, Label12, Label13, Label14, Label15,
+                             Label16, Label17, Label18, Label19, Label20},
+                            this);
+    for (int n = 1; n <= 20; ++n)
+        setPixelFont(tileLabel(n), 24, false, QStringLiteral("Arial Black"));
+    m_tiles->setTextColour(Qt::black);
+    connect(m_tiles, &TileField::entered, this, &TFOperacje::Label1MouseEnter);
+    connect(m_tiles, &TileField::left, this, &TFOperacje::Label1MouseLeave);
+    connect(m_tiles, &TileField::pressed, this, &TFOperacje::Label1MouseDown);
+    connect(m_tiles, &TileField::moved, this, &TFOperacje::Label1MouseMove);
+    connect(m_tiles, &TileField::released, this, &TFOperacje::Label1MouseUp);
     // Keep the spacer between the two menu commands inert.
     MenuItem6->setEnabled(false);
 
@@ -183,49 +185,76 @@ void TFOperacje::PlaceButtonRow()
 
 QColor TFOperacje::selectedDragColor() const
 {
-    if (FParametry->RBBlack->isChecked())
-        return colorFromBgr(0x000000);
-    if (FParametry->RBGreen->isChecked())
-        return colorFromBgr(0x008000);
-    if (FParametry->RBBlue->isChecked())
-        return colorFromBgr(0xFF0000);
-    if (FParametry->RBMaroon->isChecked())
-        return colorFromBgr(0x000080);
-    if (FParametry->RBRed->isChecked())
-        return colorFromBgr(0x0000FF);
-    return DragColor;
+    const std::optional<rules::DragColour> chosen = FParametry->dragColour();
+    return chosen ? rules::dragColour(*chosen) : DragColor;
 }
 
 void TFOperacje::ApplySettings()
 {
     DragColor = selectedDragColor();
-    Image1->setVisible(!FParametry->CBNoObraz->isChecked());
-    BPodpowiedz->setVisible(FParametry->CBPodpPismo->isChecked());
-    BGraj->setVisible(FParametry->CBPodpGlos->isChecked());
-    BPomin->setVisible(FParametry->CBPomin->isChecked() && LetterCount >= FParametry->poziom());
-    const QFont litera = FParametry->LLitera->font();
-    const QColor literaColor = FParametry->LLitera->palette().color(QPalette::WindowText);
-    for (int n = 1; n <= 20; ++n) {
-        QLabel* tile = tileLabel(n);
-        tile->setFont(litera);
-        setTextColor(tile, literaColor);
-        fitTile(tile);
-    }
-    if (FParametry->RBSmall->isChecked()) {
-        TileMidY = 40;
-        TileMidX = 40;
-    } else if (FParametry->RBMedium->isChecked()) {
-        TileMidY = 40;
-        TileMidX = 40;
-    } else if (FParametry->RBBig->isChecked()) {
-        TileMidY = 45;
-        TileMidX = 40;
-    }
+    Image1->setVisible(!FParametry->pictureHidden());
+    BPodpowiedz->setVisible(FParametry->writtenHint());
+    BGraj->setVisible(FParametry->spokenHint());
+    applySkipRule();
+    m_tiles->setFont(FParametry->tileFont());
+    m_tiles->setTextColour(FParametry->tileTextColour());
+    if (const std::optional<rules::LetterSize> size = FParametry->letterSize())
+        setTestPoint(rules::startTestPoint(*size));
+}
+
+void TFOperacje::applySkipRule()
+{
+    BPomin->setVisible(FParametry->maySkip(LetterCount));
+}
+
+void TFOperacje::setEffectSounds(const QString& wrong, const QString& snap)
+{
+    WrongSound = wrong;
+    SnapSound = snap;
+}
+
+void TFOperacje::setTestPoint(rules::TestPoint offsets)
+{
+    TileMidY = offsets.midY;
+    TileMidX = offsets.midX;
+}
+
+void TFOperacje::setTilePointSize(int points)
+{
+    m_tiles->setPointSize(points);
+    QFont podp = LPodp->font();
+    podp.setPointSize(points / 2);
+    LPodp->setFont(podp);
+    fitTile(LPodp);
+}
+
+void TFOperacje::setTileFamily(const QString& family)
+{
+    m_tiles->setFamily(family);
+}
+
+void TFOperacje::setPictureShown(bool shown)
+{
+    Image1->setVisible(shown);
+}
+
+void TFOperacje::setSpokenHintShown(bool shown)
+{
+    BGraj->setVisible(shown);
+}
+
+void TFOperacje::setWrittenHintShown(bool shown)
+{
+    BPodpowiedz->setVisible(shown);
+}
+
+void TFOperacje::setSkipShown(bool shown)
+{
+    BPomin->setVisible(shown);
 }
 
 void TFOperacje::ParametryClick()
 {
-    FParametry->move(x() + 8, y() + 20);
     FParametry->exec();
 }
 
@@ -248,13 +277,13 @@ qint16 TFOperacje::CountLetters(const QByteArray& word) const
 
 QByteArray TFOperacje::currentWord() const
 {
-    return rules::composedWord(NazwaUcieta(FParametry->FileListBox1.currentItem()));
+    return rules::composedWord(NazwaUcieta(FParametry->catalogue().currentItem()));
 }
 
 QString TFOperacje::wordRecording() const
 {
     // Named like the picture on disk, whatever its composition.
-    return PicturesDir + QString::fromUtf8(NazwaUcieta(FParametry->FileListBox1.currentItem())) +
+    return PicturesDir + QString::fromUtf8(NazwaUcieta(FParametry->catalogue().currentItem())) +
            QStringLiteral(".wav");
 }
 
@@ -278,27 +307,32 @@ void TFOperacje::TimerOpozniaczTimer()
 QLabel* TFOperacje::UchwytDoEtyk(const QString& name) const
 {
     const QString upper = name.toUpper();
-    for (int n = 1; n <= 20; ++n)
-        if (upper == QStringLiteral("LABEL") + QString::number(n))
-            return findChild<QLabel*>(QStringLiteral("Label") + QString::number(n));
-    return nullptr;
+    if (!upper.startsWith(QStringLiteral("LABEL")))
+        return nullptr;
+    bool ok = false;
+    const int n = QStringView(upper).mid(5).toInt(&ok);
+    // "Label07" is no tile's name.
+    return ok && upper == QStringLiteral("LABEL") + QString::number(n) ? tileLabel(n) : nullptr;
 }
 
 QLabel* TFOperacje::tileLabel(int n) const
 {
-    return UchwytDoEtyk(QStringLiteral("Label") + QString::number(n));
+    return m_tiles->tile(n);
 }
 
 void TFOperacje::fitTile(QLabel* label)
 {
-    label->resize(label->sizeHint());
+    fitToText(label);
 }
 
 void TFOperacje::setTextColor(QLabel* label, const QColor& color)
 {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
+    setTextColour(label, color);
+}
+
+bool TFOperacje::label1Attached() const
+{
+    return m_tiles->isAttached(Label1);
 }
 
 void TFOperacje::ResetTiles()
@@ -317,7 +351,7 @@ void TFOperacje::ResetTiles()
     }
     setWindowTitle(QString());
     LPodp->setText(QString());
-    m_label1Attached = true;
+    m_tiles->setAttached(Label1, true);
 }
 
 int TFOperacje::ChooseTile(int maxTile, rules::TileSet used)
@@ -346,11 +380,7 @@ void TFOperacje::DealTiles(const QByteArray& fileName)
 
 rules::TileSet TFOperacje::VisibleTiles() const
 {
-    rules::TileSet s = 0;
-    for (int n = 1; n <= 20; ++n)
-        if (tileLabel(n)->isVisibleTo(this))
-            s |= rules::tileBit(n);
-    return s;
+    return m_tiles->visibleTo(this);
 }
 
 void TFOperacje::SpreadTiles()
@@ -360,20 +390,21 @@ void TFOperacje::SpreadTiles()
     for (int n = 1; n <= 20; ++n)
         visible[n] = rules::hasTile(shown, n);
     const std::array<int, 21> shift = rules::spreadShifts(width(), LetterCount, visible);
-    for (int n = 1; n <= 20; ++n)
-        if (shift[n] != 0) {
-            QLabel* t = tileLabel(n);
+    for (int n = 1; n <= 20; ++n) {
+        QLabel* t = tileLabel(n);
+        if (shift[n] != 0)
             t->move(t->x() + shift[n], t->y());
-        }
+        m_dealtAt[n] = t->pos();
+    }
 }
 
 // ---------------------------------------------------------------- picture and puzzle
 
 void TFOperacje::ChooseNextPicture()
 {
-    PictureCatalogue& list = FParametry->FileListBox1;
+    PictureCatalogue& list = FParametry->catalogue();
     const int n = list.count();
-    const bool noRepeat = FParametry->CBNoRepeat->isChecked();
+    const bool noRepeat = FParametry->noRepeat();
     // Drawn when the puzzle before was dealt, unless the folder or the mode changed since.
     const int i = m_pictureAhead.take(list.directory(), n, noRepeat, ShownPictures, LastPicture, Random);
     if (noRepeat && i < 0) {
@@ -399,8 +430,8 @@ void TFOperacje::ChooseNextPicture()
 
 void TFOperacje::ChoosePictureAhead()
 {
-    const PictureCatalogue& list = FParametry->FileListBox1;
-    m_pictureAhead.draw(list.directory(), list.count(), FParametry->CBNoRepeat->isChecked(),
+    const PictureCatalogue& list = FParametry->catalogue();
+    m_pictureAhead.draw(list.directory(), list.count(), FParametry->noRepeat(),
                         ShownPictures, LastPicture, Random);
     if (m_pictureAhead.index >= 0)
         Image1->prepare(PicturesDir + QString::fromUtf8(list.item(m_pictureAhead.index)));
@@ -427,15 +458,15 @@ void TFOperacje::FormShow()
             Qt::UniqueConnection);
     connect(FParametry->DEKatalog, &QLineEdit::textChanged, this, &TFOperacje::ChoosePictureAhead,
             Qt::UniqueConnection);
-    setWindowTitle(kPictureCount + QString::number(FParametry->FileListBox1.count()));
+    setWindowTitle(kPictureCount + QString::number(FParametry->catalogue().count()));
     LPodp->setText(QString());
     ChooseNextPicture();
     SpreadTiles();
     BitBtnDalej->setEnabled(false);
-    if (!FParametry->CBNoGlos->isChecked())
+    if (FParametry->sayWordOnEntry())
         PlayWav(wordRecording(), true);
     ApplySettings();
-    if (FParametry->CBPodpStale->isChecked())
+    if (FParametry->permanentHint())
         PokazNazwePodObrazkiem(QString::fromUtf8(currentWord()));
     BShiftLeft->setFocus();
 }
@@ -447,13 +478,13 @@ void TFOperacje::BitBtnDalejClick()
     SpreadTiles();
     BitBtnDalej->setEnabled(false);
     BShiftLeft->setFocus();
-    if (!FParametry->CBNoGlos->isChecked()) {
+    if (FParametry->sayWordOnEntry()) {
         PlayWav(wordRecording(), true);
-        BGraj->setVisible(FParametry->CBPodpGlos->isChecked());
+        BGraj->setVisible(FParametry->spokenHint());
     }
-    if (FParametry->CBPomin->isChecked() && LetterCount >= FParametry->poziom())
+    if (FParametry->maySkip(LetterCount))
         BPomin->setVisible(true);
-    if (FParametry->CBPodpStale->isChecked())
+    if (FParametry->permanentHint())
         PokazNazwePodObrazkiem(QString::fromUtf8(currentWord()));
 }
 
@@ -465,7 +496,7 @@ void TFOperacje::BPominClick()
 
 void TFOperacje::BGrajClick()
 {
-    if (!FParametry->CBNoGlos->isChecked())
+    if (FParametry->sayWordOnEntry())
         PlayWav(wordRecording(), false);
     BGraj->setVisible(false);
     BShiftLeft->setFocus();
@@ -504,41 +535,6 @@ void TFOperacje::placeWordUnderPicture()
 }
 
 // ---------------------------------------------------------------- dragging
-
-bool TFOperacje::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* tile = qobject_cast<QLabel*>(watched);
-    if (!tile || tile->parentWidget() != centralwidget)
-        return QMainWindow::eventFilter(watched, event);
-    // Label1 showing the solved word answers only the leave event.
-    const bool attached = tile != Label1 || m_label1Attached;
-    switch (event->type()) {
-    case QEvent::Enter:
-        if (attached)
-            Label1MouseEnter(tile);
-        return false;
-    case QEvent::Leave:
-        Label1MouseLeave(tile);
-        return false;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:   // a child's double click is a press like any other
-        if (attached)
-            Label1MouseDown(tile, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        return true;
-    case QEvent::MouseMove:
-        if (attached) {
-            auto* me = static_cast<QMouseEvent*>(event);
-            Label1MouseMove(tile, me->buttons(), me->globalPosition().toPoint());
-        }
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (attached)
-            Label1MouseUp(tile);
-        return true;
-    default:
-        return QMainWindow::eventFilter(watched, event);
-    }
-}
 
 void TFOperacje::Label1MouseEnter(QLabel* tile)
 {
@@ -588,9 +584,9 @@ bool TFOperacje::AllTilesInBand() const
 
 void TFOperacje::Label1MouseUp(QLabel* tile)
 {
-    if (FParametry->CBGrid->isChecked() && IsInBand(tile)) {
+    if (FParametry->snapToBand() && IsInBand(tile)) {
         tile->move(tile->x(), band().middle() - TileMidY);
-        if (!AllTilesInBand() && FParametry->CBBeep->isChecked())
+        if (!AllTilesInBand() && FParametry->snapSound())
             PlayWav(SnapSound, false);
     }
     wordCheck();
@@ -600,22 +596,12 @@ void TFOperacje::Label1MouseUp(QLabel* tile)
 
 QList<rules::TileBox> TFOperacje::boxesOf(rules::TileSet set) const
 {
-    QList<rules::TileBox> boxes;
-    for (int n = 1; n <= 20; ++n)
-        if (rules::hasTile(set, n)) {
-            const QLabel* t = tileLabel(n);
-            boxes.append({n, t->x(), t->width()});
-        }
-    return boxes;
+    return m_tiles->boxes(set);
 }
 
 rules::TileSet TFOperacje::bandTiles() const
 {
-    rules::TileSet s = 0;
-    for (int n = 1; n <= 20; ++n)
-        if (IsInBand(tileLabel(n)))
-            s |= rules::tileBit(n);
-    return s;
+    return m_tiles->where([this](const QLabel* t) { return IsInBand(t); });
 }
 
 int TFOperacje::LeftmostTile(rules::TileSet set) const
@@ -629,19 +615,9 @@ void TFOperacje::wordCheck()
         BitBtnDalej->setEnabled(false);
         return;
     }
-    rules::TileSet s = VisibleTiles();
-    ArrangedWord.clear();
-    while (s != 0) {
-        const int k = LeftmostTile(s);
-        const QByteArray caption =
-            tileLabel(k)->text().toUtf8();
-        for (const char c : caption)
-            if (c != ' ')
-                ArrangedWord.append(c);
-        s &= ~rules::tileBit(k);
-    }
+    ArrangedWord = rules::readBand(m_tiles->bandTiles(VisibleTiles()));
     if (ArrangedWord == currentWord()) {
-        if (FParametry->CBBeep->isChecked()) {
+        if (FParametry->snapSound()) {
             PlayWav(SnapSound, false);
             platform::current().beep();
         }
@@ -666,22 +642,19 @@ void TFOperacje::TimerOrderOkTimer()
 void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
 {
     const int k = LeftmostTile(VisibleTiles());
-    if (k > 0)
-        Label1->move(tileLabel(k)->x(), Label1->y());
-    Label1->move(Label1->x(), band().middle() - TileMidY);
+    const std::optional<int> leftmost = k > 0 ? std::optional<int>(tileLabel(k)->x()) : std::nullopt;
+    Label1->move(rules::solvedWordPlace(leftmost, Label1->x(), band(), TileMidX, TileMidY));
     Label1->setText(QString::fromUtf8(text));
     fitTile(Label1);
     for (int i = 1; i <= LetterCount && i <= 20; ++i)
         if (QLabel* tile = tileLabel(TileOfLetter[i]))
             tile->setVisible(false);
-    if (ll->x() + TileMidX > Label1->x())
-        Label1->move(Label1->x() + 2 * TileMidX, Label1->y());
     Label1->setVisible(true);
-    m_label1Attached = false;
+    m_tiles->setAttached(Label1, false);
     Label1->setCursor(Qt::ArrowCursor);
     // Whatever happened during the wait, the solved puzzle always lets the child go on.
     BitBtnDalej->setEnabled(true);
-    if (!FParametry->RBNoAward->isChecked())
+    if (!FParametry->rewardSilent())
         PlayWav(RewardSound, false);
 }
 
@@ -691,12 +664,41 @@ void TFOperacje::BMieszajClick()
 {
     ResetTiles();
     ArrangedWord.clear();
-    const QByteArray fileName = FParametry->FileListBox1.currentItem();
+    const QByteArray fileName = FParametry->catalogue().currentItem();
     if (!fileName.isEmpty())
         DealTiles(fileName);
     SpreadTiles();
-    if (FParametry->CBPodpStale->isChecked())
+    if (FParametry->permanentHint())
         PokazNazwePodObrazkiem(QString::fromUtf8(currentWord()));
+}
+
+void TFOperacje::placeOnBand(QLabel* tile)
+{
+    const int gap = 4;
+    const rules::TileSet others = bandTiles() & VisibleTiles() & ~rules::tileBit(m_tiles->numberOf(tile));
+    tile->move(rules::nextFreeLeft(boxesOf(others), ll->x(), gap), band().middle() - TileMidY);
+    Label1MouseUp(tile);
+}
+
+void TFOperacje::sendHome(QLabel* tile)
+{
+    tile->move(homeOf(tile));
+    Label1MouseUp(tile);
+}
+
+QPoint TFOperacje::homeOf(const QLabel* tile) const
+{
+    const int n = m_tiles->numberOf(tile);
+    return n > 0 ? m_dealtAt[n] : tile->pos();
+}
+
+QLabel* TFOperacje::rightmostBandTile() const
+{
+    QLabel* best = nullptr;
+    for (const rules::TileBox& b : boxesOf(bandTiles() & VisibleTiles()))
+        if (!best || b.left + b.width > best->x() + best->width())
+            best = tileLabel(b.number);
+    return best;
 }
 
 QLabel* TFOperacje::LeftmostBandTile() const
@@ -720,18 +722,18 @@ void TFOperacje::BShiftLeftClick()
         const QLabel* t = LeftmostBandTile();
         if (!t)
             return;
-        const int s = rules::shiftLeftStep({0, t->x(), t->width()}, ll->x());
-        if (s > 5) {
+        const rules::ShiftLeft step = rules::shiftLeftAction({0, t->x(), t->width()}, ll->x());
+        if (step.closeGap) {
+            CloseWidestGap();
+        } else {
             for (int n = 1; n <= 20; ++n) {
                 QLabel* tile = tileLabel(n);
                 if (IsInBand(tile))
-                    tile->move(tile->x() - s, tile->y());
+                    tile->move(tile->x() - step.by, tile->y());
             }
-        } else {
-            CloseWidestGap();
         }
     } else {
-        Label1->move(Label1->x() - (Label1->x() - ll->x()) / 2, Label1->y());
+        Label1->move(rules::solvedWordLeft(Label1->x(), ll->x()), Label1->y());
     }
 }
 

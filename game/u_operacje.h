@@ -3,6 +3,7 @@
 
 #include "game/band_rules.h"
 #include "game/picture_choice.h"
+#include "game/tile_look.h"
 #include "game/tile_rules.h"
 #include "ui_u_operacje.h"
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 class TMediaPlayerVox;
+class TileField;
 
 class TFOperacje : public QMainWindow, public Ui::TFOperacje {
     Q_OBJECT
@@ -80,6 +82,15 @@ public:
     int LeftmostTile(rules::TileSet set) const;
     void ZobrazujRownoUlozoneSlowo(const QByteArray& text);
 
+    // A tile sent without dragging (a click, a key): to the band's next free place, or
+    // back to where it was dealt; either way it then goes through the same drop path as a
+    // tile let go by the mouse (band test, snap, sound, word check).
+    void placeOnBand(QLabel* tile);
+    void sendHome(QLabel* tile);
+    QPoint homeOf(const QLabel* tile) const;
+    // The band tile furthest right, if any.
+    QLabel* rightmostBandTile() const;
+
     // Tile commands
     QLabel* LeftmostBandTile() const;
     rules::TileSet bandTiles() const;   // tiles whose test point lies on the band
@@ -91,7 +102,22 @@ public:
     static void fitTile(QLabel* label);
     static void setTextColor(QLabel* label, const QColor& color);
     // Whether Label1 still answers the mouse (not while it shows the solved word).
-    bool label1Attached() const { return m_label1Attached; }
+    bool label1Attached() const;
+    TileField& tiles() const { return *m_tiles; }
+
+    // What the settings window may do to the game: its sounds, the tiles' look and the
+    // test point, and which of the picture and hint buttons show.
+    void setRewardSound(const QString& path) { RewardSound = path; }
+    void setEffectSounds(const QString& wrong, const QString& snap);
+    void setTestPoint(rules::TestPoint offsets);
+    void setTilePointSize(int points);   // the written word under the picture takes half
+    void setTileFamily(const QString& family);
+    void refreshDragColor() { DragColor = selectedDragColor(); }
+    void setPictureShown(bool shown);
+    void setSpokenHintShown(bool shown);
+    void setWrittenHintShown(bool shown);
+    void setSkipShown(bool shown);
+    int letterCount() const { return LetterCount; }
 
     // Screen size the window fits itself to; tests may fix it.
     void setScreenSizeForFitting(QSize size) { m_screenOverride = size; }
@@ -120,16 +146,17 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSize screenSize() const;
     QList<rules::TileBox> boxesOf(rules::TileSet set) const;
     void placeWordUnderPicture();
+    void applySkipRule();
 
+    TileField* m_tiles = nullptr;
+    std::array<QPoint, 21> m_dealtAt{};   // [1..20]: where each tile was dealt and spread
     bool m_shown = false;
     bool m_bandPlaced = false;
-    bool m_label1Attached = true;
     QSize m_screenOverride;
     rules::PictureAhead m_pictureAhead;
 };

@@ -2,8 +2,8 @@
 
 #include "game/form_fonts.h"
 #include "game/u_operacje.h"
-#include "platform/platform.h"
 #include "game/word_rules.h"
+#include "platform/platform.h"
 #include "settings/name_check.h"
 
 #include <QAbstractButton>
@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QProxyStyle>
 
 TFParametry* FParametry = nullptr;
 bool FolderChanged = false;
@@ -23,22 +22,6 @@ QString zasobyFile(const char* name)
 {
     return QDir::currentPath() + QStringLiteral("/Zasoby/") + QString::fromUtf8(name);
 }
-
-namespace {
-
-// Hints appear almost at once, for every window of the program.
-class QuickHintStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-} // namespace
 
 TFParametry::TFParametry(QWidget* parent)
     : QDialog(parent)
@@ -113,8 +96,6 @@ void TFParametry::FormCreate()
 {
     // Same string as the edit's own text, so the folder procedure does not run yet.
     DEKatalog->setText(FileListBox1.directory());
-    if (!dynamic_cast<QuickHintStyle*>(QApplication::style()))
-        QApplication::setStyle(new QuickHintStyle);
     SetDefaults();
 }
 
@@ -140,18 +121,17 @@ void TFParametry::SetDefaults()
     QFont litera = LLitera->font();
     litera.setPointSize(62);
     LLitera->setFont(litera);
-    TFOperacje::fitTile(LLitera);
+    fitToText(LLitera);
     CBNoRepeat->setChecked(true);
     const QString tada = platform::current().systemRewardSound();
     if (QFileInfo(tada).isFile()) {
         RBOkrzyk->setChecked(true);
-        FOperacje->RewardSound = tada;
+        FOperacje->setRewardSound(tada);
     } else {
         RBOklaski->setChecked(true);
-        FOperacje->RewardSound = clappingFile();
+        FOperacje->setRewardSound(clappingFile());
     }
-    FOperacje->WrongSound = zasobyFile("zle.wav");
-    FOperacje->SnapSound = zasobyFile("plusk_curbed.wav");
+    FOperacje->setEffectSounds(zasobyFile("zle.wav"), zasobyFile("plusk_curbed.wav"));
     BOK->setEnabled(true);
 }
 
@@ -167,7 +147,44 @@ void TFParametry::FormShow()
     LCount->setText(QString::number(FileListBox1.count()));
     fillListBox();
     FolderChanged = false;
-    resize(width(), (FOperacje->height() / 10) * 9);
+    // Beside the game window, nine tenths of its height.
+    if (const QWidget* game = parentWidget()) {
+        move(game->x() + 8, game->y() + 20);
+        resize(width(), (game->height() / 10) * 9);
+    }
+}
+
+bool TFParametry::maySkip(int letterCount) const
+{
+    return CBPomin->isChecked() && rules::skipAllowed(letterCount, poziom());
+}
+
+std::optional<rules::DragColour> TFParametry::dragColour() const
+{
+    using rules::DragColour;
+    const std::pair<const QRadioButton*, DragColour> buttons[] = {
+        {RBBlack, DragColour::Black}, {RBGreen, DragColour::Green}, {RBBlue, DragColour::Blue},
+        {RBMaroon, DragColour::Maroon}, {RBRed, DragColour::Red}};
+    for (const auto& [button, colour] : buttons)
+        if (button->isChecked())
+            return colour;
+    return std::nullopt;
+}
+
+std::optional<rules::LetterSize> TFParametry::letterSize() const
+{
+    if (RBSmall->isChecked())
+        return rules::LetterSize::Small;
+    if (RBMedium->isChecked())
+        return rules::LetterSize::Medium;
+    if (RBBig->isChecked())
+        return rules::LetterSize::Big;
+    return std::nullopt;
+}
+
+QColor TFParametry::tileTextColour() const
+{
+    return LLitera->palette().color(QPalette::WindowText);
 }
 
 void TFParametry::fillListBox()
@@ -193,7 +210,7 @@ void TFParametry::keyPressEvent(QKeyEvent* event)
 void TFParametry::closeEvent(QCloseEvent* event)
 {
     // Only OK closes the window while the game runs; the game's own end hides it.
-    if (FOperacje && FOperacje->isVisible()) {
+    if (parentWidget() && parentWidget()->isVisible()) {
         event->ignore();
         return;
     }
@@ -215,7 +232,7 @@ bool TFParametry::eventFilter(QObject* watched, QEvent* event)
 
 void TFParametry::BOKClick()
 {
-    FOperacje->DragColor = FOperacje->selectedDragColor();
+    FOperacje->refreshDragColor();
     if (FolderChanged)
         FOperacje->BitBtnDalejClick();
     accept();
@@ -243,7 +260,7 @@ void TFParametry::BMinusClick()
 
 void TFParametry::UpdatePominButton()
 {
-    FOperacje->BPomin->setVisible(poziom() <= FOperacje->LetterCount);
+    FOperacje->setSkipShown(rules::skipAllowed(FOperacje->letterCount(), poziom()));
 }
 
 void TFParametry::BDomyslneClick()
@@ -253,24 +270,24 @@ void TFParametry::BDomyslneClick()
 
 void TFParametry::CBNoObrazChange()
 {
-    FOperacje->Image1->setVisible(!CBNoObraz->isChecked());
+    FOperacje->setPictureShown(!CBNoObraz->isChecked());
 }
 
 void TFParametry::CBPodpGlosChange()
 {
-    FOperacje->BGraj->setVisible(CBPodpGlos->isChecked());
+    FOperacje->setSpokenHintShown(CBPodpGlos->isChecked());
 }
 
 void TFParametry::CBPodpPismoChange()
 {
-    FOperacje->BPodpowiedz->setVisible(CBPodpPismo->isChecked());
+    FOperacje->setWrittenHintShown(CBPodpPismo->isChecked());
     if (CBPodpStale->isChecked())
         CBPodpStale->setChecked(false);
 }
 
 void TFParametry::CBPominChange()
 {
-    FOperacje->BPomin->setVisible(CBPomin->isChecked());
+    FOperacje->setSkipShown(CBPomin->isChecked());
 }
 
 void TFParametry::CBPodpStaleChange()
@@ -280,7 +297,7 @@ void TFParametry::CBPodpStaleChange()
             CBPodpPismo->setChecked(false);
         // With no current picture (a folder without pictures) there is no word to show.
         const QByteArray name = FileListBox1.currentItem();
-        const QByteArray word = rules::composedWord(FOperacje->NazwaUcieta(name));
+        const QByteArray word = rules::composedWord(rules::wordOfFileName(name));
         FOperacje->PokazNazwePodObrazkiem(QString::fromUtf8(word));
     } else {
         FOperacje->PokazNazwePodObrazkiem(QStringLiteral(" "));
@@ -289,31 +306,16 @@ void TFParametry::CBPodpStaleChange()
 
 void TFParametry::RBSmallChange(QObject* sender)
 {
-    int points = 62, midY = 45, midX = 45;
-    if (sender == RBSmall) {
-        points = 42;
-        midY = midX = 40;
-    } else if (sender == RBMedium) {
-        points = 52;
-        midY = midX = 40;
-    }
-    FOperacje->TileMidY = midY;
-    FOperacje->TileMidX = midX;
+    const rules::LetterSize size = sender == RBSmall    ? rules::LetterSize::Small
+                                   : sender == RBMedium ? rules::LetterSize::Medium
+                                                        : rules::LetterSize::Big;
+    const rules::LetterSizeRow row = rules::letterSizeRow(size);
+    FOperacje->setTestPoint(row.offsets);
     QFont litera = LLitera->font();
-    litera.setPointSize(points);
+    litera.setPointSize(row.points);
     LLitera->setFont(litera);
-    TFOperacje::fitTile(LLitera);
-    for (int i = 1; i <= 20; ++i) {
-        QLabel* tile = FOperacje->tileLabel(i);
-        QFont f = tile->font();
-        f.setPointSize(LLitera->font().pointSize());
-        tile->setFont(f);
-        FOperacje->fitTile(tile);
-    }
-    QFont podp = FOperacje->LPodp->font();
-    podp.setPointSize(LLitera->font().pointSize() / 2);
-    FOperacje->LPodp->setFont(podp);
-    FOperacje->fitTile(FOperacje->LPodp);
+    fitToText(LLitera);
+    FOperacje->setTilePointSize(LLitera->font().pointSize());
 }
 
 void TFParametry::RBTimesNewRomanChange(QObject* sender)
@@ -323,20 +325,14 @@ void TFParametry::RBTimesNewRomanChange(QObject* sender)
     QFont litera = LLitera->font();
     litera.setFamily(family);
     LLitera->setFont(litera);
-    TFOperacje::fitTile(LLitera);
-    for (int i = 1; i <= 20; ++i) {
-        QLabel* tile = FOperacje->tileLabel(i);
-        QFont f = tile->font();
-        f.setFamily(LLitera->font().family());
-        tile->setFont(f);
-        FOperacje->fitTile(tile);
-    }
+    fitToText(LLitera);
+    FOperacje->setTileFamily(LLitera->font().family());
 }
 
 void TFParametry::RBOklaskiMouseUp()
 {
     if (RBOklaski->isChecked())
-        FOperacje->RewardSound = clappingFile();
+        FOperacje->setRewardSound(clappingFile());
 }
 
 void TFParametry::RBOkrzykMouseUp()
@@ -349,7 +345,7 @@ void TFParametry::RBOkrzykMouseUp()
         RBOklaski->setChecked(true);
     }
     if (RBOkrzyk->isChecked() && exists)
-        FOperacje->RewardSound = tada;
+        FOperacje->setRewardSound(tada);
 }
 
 void TFParametry::DEKatalogChange()
@@ -383,7 +379,7 @@ void TFParametry::ValidatePictureNames()
     const int n = FileListBox1.count();
     for (int i = 0; i < n; ++i) {
         FileListBox1.setItemIndex(i);
-        const QByteArray word = rules::composedWord(FOperacje->NazwaUcieta(FileListBox1.currentItem()));
+        const QByteArray word = rules::composedWord(rules::wordOfFileName(FileListBox1.currentItem()));
         switch (rules::checkWord(word)) {
         case rules::NameProblem::ForbiddenChar:
             return refuse(rules::forbiddenCharMessage(QString::fromUtf8(word)));
@@ -395,7 +391,7 @@ void TFParametry::ValidatePictureNames()
     }
     // A name that is not UTF-8 cannot be dealt as letters; the parent is told which file.
     if (!FileListBox1.undecodableNames().isEmpty()) {
-        const QByteArray word = FOperacje->NazwaUcieta(FileListBox1.undecodableNames().first());
+        const QByteArray word = rules::wordOfFileName(FileListBox1.undecodableNames().first());
         return refuse(rules::forbiddenCharMessage(QString::fromUtf8(word)));
     }
 }

@@ -2,10 +2,13 @@
 // The settings window: its controls are the game's options, read by the game at the
 // moment it needs them. It also keeps the picture catalogue.
 
+#include "game/tile_look.h"
 #include "settings/picture_catalogue.h"
 #include "ui_u_parametry.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class TFParametry : public QDialog, public Ui::TFParametry {
     Q_OBJECT
@@ -21,6 +24,23 @@ public:
     void UpdatePominButton();
 
     int poziom() const { return EPoziom->text().toInt(); }
+
+    // The game's questions, answered from the controls at the moment of asking.
+    bool sayWordOnEntry() const { return !CBNoGlos->isChecked(); }
+    bool pictureHidden() const { return CBNoObraz->isChecked(); }
+    bool spokenHint() const { return CBPodpGlos->isChecked(); }
+    bool writtenHint() const { return CBPodpPismo->isChecked(); }
+    bool permanentHint() const { return CBPodpStale->isChecked(); }
+    bool maySkip(int letterCount) const;
+    bool snapToBand() const { return CBGrid->isChecked(); }
+    bool snapSound() const { return CBBeep->isChecked(); }
+    bool noRepeat() const { return CBNoRepeat->isChecked(); }
+    bool rewardSilent() const { return RBNoAward->isChecked(); }
+    std::optional<rules::DragColour> dragColour() const;     // none when no button is on
+    std::optional<rules::LetterSize> letterSize() const;
+    QFont tileFont() const { return LLitera->font(); }     // the sample letter is the template
+    QColor tileTextColour() const;
+    PictureCatalogue& catalogue() { return FileListBox1; }
 
 public slots:
     void BOKClick();

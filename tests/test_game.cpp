@@ -87,6 +87,7 @@ private slots:
     void decomposedNamePlaysLikeAComposedOne();
     void nextPictureIsDecodedBeforeTheClick();
     void folderChangeDrawsTheNextPictureAgain();
+    void tilesSentWithoutDraggingTakeTheDropPath();
 
 private:
     void start(const QStringList& pictures, bool noRepeat = false);
@@ -475,11 +476,11 @@ void GameTest::nextPictureIsDecodedBeforeTheClick()
     for (int k = 0; k < 2; ++k) {
         QTRY_VERIFY(box->preparedReady());
         const QString next = box->preparedPath();
-        QVERIFY(!next.endsWith(FParametry->FileListBox1.currentItem()));
+        QVERIFY(!next.endsWith(FParametry->catalogue().currentItem()));
         FOperacje->BitBtnDalejClick();
         QVERIFY(!box->loading());
         QVERIFY(!box->shownImage().isNull());
-        QCOMPARE(PicturesDir + QString::fromUtf8(FParametry->FileListBox1.currentItem()), next);
+        QCOMPARE(PicturesDir + QString::fromUtf8(FParametry->catalogue().currentItem()), next);
     }
     // All three shown: nothing left to prepare, and the end comes only with the click.
     QVERIFY(box->preparedPath().isEmpty());
@@ -500,6 +501,31 @@ void GameTest::folderChangeDrawsTheNextPictureAgain()
     QCOMPARE(FOperacje->currentWord(), QByteArray("las"));
     QTRY_VERIFY(!FOperacje->Image1->loading());
     QCOMPARE(FOperacje->Image1->pictureSize(), QSize(40, 30));
+}
+
+// Catches a placement that skips the drop path (no snap sound, no word check) or lays tiles
+// over each other, and a way home that is not where the tile was dealt.
+void GameTest::tilesSentWithoutDraggingTakeTheDropPath()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    const QPoint home = tileOfLetter(2)->pos();
+    w->placeOnBand(tileOfLetter(2));
+    QVERIFY(w->IsInBand(tileOfLetter(2)));
+    QCOMPARE(tileOfLetter(2)->y(), w->band().middle() - w->TileMidY);
+    QCOMPARE(soundNames(game->sys.sounds), QStringList{"plusk"});
+    QCOMPARE(w->rightmostBandTile(), tileOfLetter(2));
+    w->sendHome(tileOfLetter(2));
+    QCOMPARE(tileOfLetter(2)->pos(), home);
+    QVERIFY(w->rightmostBandTile() == nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        w->placeOnBand(tileOfLetter(i));
+        if (i > 1)
+            QVERIFY(tileOfLetter(i)->x() >= tileOfLetter(i - 1)->x() + tileOfLetter(i - 1)->width());
+    }
+    QCOMPARE(ArrangedWord, QByteArray("kot"));
+    QVERIFY(w->TimerOrderOk->isActive());
+    QVERIFY(w->BitBtnDalej->isEnabled());
 }
 
 QTEST_MAIN(GameTest)

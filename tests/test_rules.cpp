@@ -4,6 +4,7 @@
 #include "game/band_rules.h"
 #include "game/hint_placement.h"
 #include "game/picture_choice.h"
+#include "game/tile_look.h"
 #include "game/tile_rules.h"
 #include "game/window_fit.h"
 #include "game/word_rules.h"
@@ -40,6 +41,15 @@ private slots:
     void leftmostTieGoesToLowerNumber();
     void shiftLeftSteps();
     void closeWidestGap();
+    void readBand_data();
+    void readBand();
+    void shiftLeftAction_data();
+    void shiftLeftAction();
+    void solvedWordPlacement();
+    void letterSizes();
+    void dragColours();
+    void skipRule_data();
+    void skipRule();
     void wordUnderPicture();
     void browserCommand_data();
     void browserCommand();
@@ -461,6 +471,127 @@ void RulesTest::closeWidestGap()
     QVERIFY(rules::closeWidestGap({{1, 0, 60}}).tiles.isEmpty());
     // Equal widest gaps: the first one wins.
     QCOMPARE(rules::closeWidestGap({{1, 0, 30}, {2, 100, 30}, {3, 200, 30}}).tiles, (QList<int>{2, 3}));
+}
+
+// ---- reading the band: catches reading in tile-number order or keeping the padding
+
+void RulesTest::readBand_data()
+{
+    QTest::addColumn<QList<rules::BandTile>>("tiles");
+    QTest::addColumn<QByteArray>("word");
+    QTest::newRow("left to right") << QList<rules::BandTile>{{{3, 300, 60}, " t "}, {{9, 100, 60}, " k "}, {{1, 200, 60}, " o "}}
+                                   << QByteArray("kot");
+    QTest::newRow("tie to lower number") << QList<rules::BandTile>{{{5, 100, 60}, " a "}, {{3, 100, 60}, " b "}}
+                                         << QByteArray("ba");
+    QTest::newRow("Polish letters") << QList<rules::BandTile>{{{2, 40, 60}, " ż "}, {{4, -20, 60}, " ó "}, {{7, 90, 60}, " w "}}
+                                    << QByteArray("óżw");
+    QTest::newRow("several letters on one tile") << QList<rules::BandTile>{{{6, 10, 90}, " sz "}, {{8, 120, 60}, " a "}}
+                                                 << QByteArray("sza");
+    QTest::newRow("empty band") << QList<rules::BandTile>{} << QByteArray();
+}
+
+void RulesTest::readBand()
+{
+    QFETCH(QList<rules::BandTile>, tiles);
+    QFETCH(QByteArray, word);
+    QCOMPARE(rules::readBand(tiles), word);
+}
+
+// ---- "<<<<": catches a changed threshold between sliding and closing a gap
+
+void RulesTest::shiftLeftAction_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<bool>("closeGap");
+    QTest::addColumn<int>("by");
+    // A tile 0 wide, the band's left line at 7: the step is half the distance.
+    QTest::newRow("step 5 closes a gap") << 17 << true << 0;
+    QTest::newRow("step 6 slides") << 19 << false << 6;
+    QTest::newRow("step 10 slides") << 27 << false << 10;
+    QTest::newRow("step 110 slides") << 227 << false << 110;
+    QTest::newRow("left of the line") << -30 << true << 0;
+}
+
+void RulesTest::shiftLeftAction()
+{
+    QFETCH(int, left);
+    QFETCH(bool, closeGap);
+    QFETCH(int, by);
+    const rules::ShiftLeft a = rules::shiftLeftAction({1, left, 0}, 7);
+    QCOMPARE(a.closeGap, closeGap);
+    QCOMPARE(a.by, by);
+}
+
+// ---- the solved word: catches a lost half step or a missing step right of the line
+
+void RulesTest::solvedWordPlacement()
+{
+    // Sent to the band: right of the rightmost edge, or right of the left line.
+    QCOMPARE(rules::nextFreeLeft({}, 7, 4), 11);
+    QCOMPARE(rules::nextFreeLeft({{3, 300, 60}, {5, 100, 250}, {1, 20, 60}}, 7, 4), 364);
+    QCOMPARE(rules::nextFreeLeft({{2, -200, 60}}, 7, 4), 11);
+    QCOMPARE(rules::solvedWordLeft(407, 7), 207);
+    QCOMPARE(rules::solvedWordLeft(8, 7), 8);
+    QCOMPARE(rules::solvedWordLeft(3, 7), 5);
+    const rules::Band b{7, 1273, 453, 606};   // middle 529
+    QCOMPARE(rules::solvedWordPlace(200, 900, b, 40, 45), QPoint(200, 484));
+    QCOMPARE(rules::solvedWordPlace(47, 900, b, 40, 45), QPoint(47, 484));
+    QCOMPARE(rules::solvedWordPlace(46, 900, b, 40, 45), QPoint(126, 484));
+    QCOMPARE(rules::solvedWordPlace(-50, 900, b, 40, 45), QPoint(30, 484));
+    QCOMPARE(rules::solvedWordPlace(std::nullopt, 300, b, 45, 40), QPoint(300, 489));
+}
+
+// ---- tile look: catches the two tables of offsets being made one, or a swapped colour
+
+void RulesTest::letterSizes()
+{
+    using rules::LetterSize;
+    const auto row = [](LetterSize s) {
+        const rules::LetterSizeRow r = rules::letterSizeRow(s);
+        return QList<int>{r.points, r.offsets.midY, r.offsets.midX};
+    };
+    QCOMPARE(row(LetterSize::Small), (QList<int>{42, 40, 40}));
+    QCOMPARE(row(LetterSize::Medium), (QList<int>{52, 40, 40}));
+    QCOMPARE(row(LetterSize::Big), (QList<int>{62, 45, 45}));
+    const auto start = [](LetterSize s) {
+        const rules::TestPoint p = rules::startTestPoint(s);
+        return QList<int>{p.midY, p.midX};
+    };
+    QCOMPARE(start(LetterSize::Small), (QList<int>{40, 40}));
+    QCOMPARE(start(LetterSize::Medium), (QList<int>{40, 40}));
+    QCOMPARE(start(LetterSize::Big), (QList<int>{45, 40}));
+}
+
+void RulesTest::dragColours()
+{
+    using rules::DragColour;
+    QCOMPARE(rules::dragColour(DragColour::Black), QColor(0, 0, 0));
+    QCOMPARE(rules::dragColour(DragColour::Green), QColor(0, 128, 0));
+    QCOMPARE(rules::dragColour(DragColour::Blue), QColor(0, 0, 255));
+    QCOMPARE(rules::dragColour(DragColour::Maroon), QColor(128, 0, 0));
+    QCOMPARE(rules::dragColour(DragColour::Red), QColor(255, 0, 0));
+}
+
+// ---- skipping: catches ">=" turned into ">" (a word exactly at the level may be skipped)
+
+void RulesTest::skipRule_data()
+{
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("at the level") << 5 << 5 << true;
+    QTest::newRow("below") << 4 << 5 << false;
+    QTest::newRow("above") << 11 << 5 << true;
+    QTest::newRow("level 1, one letter") << 1 << 1 << true;
+    QTest::newRow("no word") << 0 << 1 << false;
+}
+
+void RulesTest::skipRule()
+{
+    QFETCH(int, letters);
+    QFETCH(int, level);
+    QFETCH(bool, allowed);
+    QCOMPARE(rules::skipAllowed(letters, level), allowed);
 }
 
 void RulesTest::wordUnderPicture()

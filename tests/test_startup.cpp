@@ -2,6 +2,7 @@
 // game starts from, the folder check that stops the program, and the window fitting.
 
 #include "about/u_oprogramie.h"
+#include "app/startup.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
@@ -91,15 +92,11 @@ void StartupTest::systemRewardSoundIsPreferredWhenPresent()
     Workspace ws;
     ws.addPictures(ws.zasoby(), {"kot.jpg"});
     fixtures::writeWav(ws.path("complete.oga"));
-    auto* game = new TFOperacje;
-    {
-        RecordingPlatform sys;
-        sys.rewardSound = ws.path("complete.oga");
-        FParametry = new TFParametry(game);
-        QVERIFY(FParametry->RBOkrzyk->isChecked());
-        QCOMPARE(game->RewardSound, ws.path("complete.oga"));
-    }
-    delete game;
+    RecordingPlatform sys;
+    sys.rewardSound = ws.path("complete.oga");
+    std::unique_ptr<TFOperacje> game(startup::createWindows());
+    QVERIFY(FParametry->RBOkrzyk->isChecked());
+    QCOMPARE(game->RewardSound, ws.path("complete.oga"));
 }
 
 void StartupTest::badNameStopsTheProgram_data()

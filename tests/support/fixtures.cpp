@@ -1,6 +1,7 @@
 #include "tests/support/fixtures.h"
 
 #include "about/u_oprogramie.h"
+#include "app/startup.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
 
@@ -116,10 +117,8 @@ void Workspace::addEffects()
 
 Game::Game(bool show)
 {
-    auto* game = new TFOperacje;
+    TFOperacje* game = startup::createWindows();
     game->setScreenSizeForFitting(QSize(1920, 1080));
-    FParametry = new TFParametry(game);
-    FOprogramie = new TFOprogramie(game);
     if (show)
         game->show();
 }

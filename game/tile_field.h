@@ -1,0 +1,61 @@
+#pragma once
+// The twenty letter tiles of the game window, held once: their queries (which show, their
+// boxes and captions) and the mouse handling they share, passed on as signals that name
+// the tile.
+
+#include "game/band_rules.h"
+#include "game/tile_rules.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <array>
+#include <functional>
+
+class QFont;
+class QLabel;
+class QWidget;
+
+class TileField : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int Count = 20;
+    using Tiles = std::array<QLabel*, Count>;   // [0] is tile 1
+
+    explicit TileField(const Tiles& tiles, QObject* parent = nullptr);
+
+    QLabel* tile(int n) const;               // 1..20; nullptr otherwise
+    int numberOf(const QObject* tile) const; // 0 for anything that is not a tile
+
+    // Tiles for which `test` holds.
+    rules::TileSet where(const std::function<bool(const QLabel*)>& test) const;
+    // Tiles that would show whenever `window` shows.
+    rules::TileSet visibleTo(const QWidget* window) const;
+    QList<rules::TileBox> boxes(rules::TileSet set) const;
+    QList<rules::BandTile> bandTiles(rules::TileSet set) const;
+
+    // Every tile gets the font (or only its size or family) and is fitted to its caption.
+    void setFont(const QFont& font);
+    void setPointSize(int points);
+    void setFamily(const QString& family);
+    void setTextColour(const QColor& colour);
+
+    // A detached tile only reports the mouse leaving it; its other mouse events are
+    // swallowed (the solved word shown on tile 1 must not be dragged).
+    void setAttached(const QLabel* tile, bool attached);
+    bool isAttached(const QLabel* tile) const;
+
+signals:
+    void entered(QLabel* tile);
+    void left(QLabel* tile);
+    void pressed(QLabel* tile, const QPoint& globalPos);
+    void moved(QLabel* tile, Qt::MouseButtons buttons, const QPoint& globalPos);
+    void released(QLabel* tile);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Tiles m_tiles;
+    rules::TileSet m_detached = 0;
+};

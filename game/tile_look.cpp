@@ -1,0 +1,54 @@
+#include "game/tile_look.h"
+
+namespace rules {
+
+LetterSizeRow letterSizeRow(LetterSize size)
+{
+    switch (size) {
+    case LetterSize::Small:
+        return {42, {40, 40}};
+    case LetterSize::Medium:
+        return {52, {40, 40}};
+    case LetterSize::Big:
+        break;
+    }
+    return {62, {45, 45}};
+}
+
+TestPoint startTestPoint(LetterSize size)
+{
+    return size == LetterSize::Big ? TestPoint{45, 40} : TestPoint{40, 40};
+}
+
+namespace {
+
+QColor colorFromBgr(quint32 bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+} // namespace
+
+QColor dragColour(DragColour choice)
+{
+    switch (choice) {
+    case DragColour::Black:
+        return colorFromBgr(0x000000);
+    case DragColour::Green:
+        return colorFromBgr(0x008000);
+    case DragColour::Blue:
+        return colorFromBgr(0xFF0000);
+    case DragColour::Maroon:
+        return colorFromBgr(0x000080);
+    case DragColour::Red:
+        break;
+    }
+    return colorFromBgr(0x0000FF);
+}
+
+bool skipAllowed(int letterCount, int level)
+{
+    return letterCount >= level;
+}
+
+} // namespace rules
