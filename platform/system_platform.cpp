@@ -16,12 +16,17 @@
 
 namespace platform {
 
+namespace {
+constexpr int kSoundSetUpDelayMs = 200;
+}
+
 SystemPlatform::SystemPlatform()
     : m_audio(std::make_unique<AudioOutput>())
 {
-    // The sound output is set up as soon as the event loop runs (the windows are up by
-    // then), not on the first sound: the first word is then heard on time.
-    QTimer::singleShot(0, m_audio.get(), [audio = m_audio.get()] { audio->prepare(); });
+    // The sound output is set up shortly after the event loop starts, not on the first
+    // sound: the first word (due 750 ms after the first puzzle) is then heard on time.
+    // It takes about a frame on this thread, so it waits until the first paint is done.
+    QTimer::singleShot(kSoundSetUpDelayMs, m_audio.get(), [audio = m_audio.get()] { audio->prepare(); });
 }
 SystemPlatform::~SystemPlatform() = default;
 
