@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ctime>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -128,6 +129,15 @@ void writePhoto(const QString& path, QSize size)
         fail(QStringLiteral("%1 is not a baseline 4:2:0 JPEG").arg(path));
 }
 
+// CPU time of the calling thread: what the step itself costs the interface thread, apart
+// from the time other processes of a busy machine take from it.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
 double elapsedMs(const std::function<void()>& work)
 {
     QElapsedTimer timer;
@@ -224,7 +234,7 @@ void run()
         FParametry->CBNoRepeat->setChecked(false);
 
         const bool baseline = hasBaseline(size);
-        std::vector<double> next, cold, coldShown, full, warm, shownSize;
+        std::vector<double> next, nextCpu, cold, coldShown, full, warm, shownSize;
         QImage kept;
         if (baseline && !warmDecodeMs(photo, kept))
             fail(QStringLiteral("plain decode of %1 failed").arg(photo));
@@ -232,7 +242,9 @@ void run()
             // Decoded ahead, as after a puzzle the child took a few seconds over.
             runUntil([box] { return box->preparedReady(); }, "the decode ahead");
             qint64 before = box->shownImage().cacheKey();
+            const double cpuBefore = threadCpuMs();
             next.push_back(elapsedMs([] { FOperacje->BitBtnDalejClick(); }));
+            nextCpu.push_back(threadCpuMs() - cpuBefore);
             checkShown(size.label, size.pixels, before);
             QCoreApplication::processEvents();
 
@@ -271,6 +283,7 @@ void run()
         }
         const double nextMs = median(next);
         printFigure("next-picture", size.label, nextMs, "ms");
+        printFigure("next-picture-cpu", size.label, median(nextCpu), "ms");
         printFigure("next-picture-cold", size.label, median(cold), "ms");
         printFigure("next-picture-cold-shown-after", size.label, median(coldShown), "ms");
         printFigure("shown-size-decode", size.label, median(shownSize), "ms");
