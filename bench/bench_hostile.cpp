@@ -34,6 +34,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
@@ -41,6 +42,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -111,6 +113,13 @@ struct Failure {
 [[noreturn]] void fail(const QString& why)
 {
     throw Failure{why};
+}
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 double elapsedMs(const std::function<void()>& work)
@@ -487,10 +496,19 @@ void measure(const Kind& kind, const QString& root)
     // Every handler's time goes into the longest. Building the windows does not: no
     // window is up yet to be unresponsive (its listing of the folder is the same work as
     // the folder change below, which does count).
-    double blocked = 0;
+    // Also the thread's own CPU time for the same handler: on a busy shared machine other
+    // processes take the wall time of a handler up, not what the handler itself costs.
+    double blocked = 0, blockedCpu = 0;
+    QString blockedBy = QStringLiteral("none");
+    QString step = QStringLiteral("start");
     const auto timed = [&](const std::function<void()>& work) {
+        const double cpu = threadCpuMs();
         const double t = elapsedMs(work);
-        blocked = std::max(blocked, t);
+        blockedCpu = std::max(blockedCpu, threadCpuMs() - cpu);
+        if (t > blocked) {
+            blocked = t;
+            blockedBy = step;
+        }
         return t;
     };
     // Repaints and timers run between the steps as they would between a child's clicks,
@@ -504,7 +522,9 @@ void measure(const Kind& kind, const QString& root)
         while (FOperacje->Image1->loading()) {
             if (watch.elapsed() > kWatchdogMs)
                 fail(QStringLiteral("a picture never settled"));
-            timed([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20); });
+            timed([] { QCoreApplication::processEvents(); });
+            // Idle until the worker answers: waiting is not blocking, so it is not timed.
+            QThread::usleep(500);
         }
     };
 
@@ -539,12 +559,14 @@ void measure(const Kind& kind, const QString& root)
     };
 
     qint64 before = box->shownImage().cacheKey();
+    step = QStringLiteral("first-puzzle");
     const double firstMs = timed([&] { game->window()->show(); });
     untilSettled();
     record(before);
     settle();
 
     double nextMs = 0;
+    step = QStringLiteral("next-picture");
     for (int i = 0; i < kSteps; ++i) {
         before = box->shownImage().cacheKey();
         nextMs = std::max(nextMs, timed([] { FOperacje->BitBtnDalejClick(); }));
@@ -554,6 +576,7 @@ void measure(const Kind& kind, const QString& root)
     }
 
     // The settings window fills its list of the folder's pictures as it opens.
+    step = QStringLiteral("settings-open");
     const double settingsMs = timed([] { FParametry->show(); });
     settle();
     FParametry->hide();
@@ -561,6 +584,7 @@ void measure(const Kind& kind, const QString& root)
 
     // The parent picks another folder and then this one again, and confirms with OK,
     // which brings the next picture of the new folder.
+    step = QStringLiteral("folder-change");
     FParametry->DEKatalog->setText(home + QStringLiteral("/Inny"));
     settle();
     const double folderMs = timed([&] { FParametry->DEKatalog->setText(zasoby); });
@@ -571,6 +595,7 @@ void measure(const Kind& kind, const QString& root)
     settle();
 
     // "Say the word again": copies the recording to TEMP and asks for it to be played.
+    step = QStringLiteral("say-word");
     double playMs = 0;
     for (int i = 0; i < kSteps; ++i) {
         playMs = std::max(playMs, timed([] { FOperacje->BGrajClick(); }));
@@ -579,6 +604,7 @@ void measure(const Kind& kind, const QString& root)
 
     // The hostile picture once more, cold: how long the worker takes over it (the window
     // answers meanwhile; the time is that of the picture, not of the window).
+    step = QStringLiteral("cold-load");
     double decodeMs = -1;
     if (kind.role == Role::Picture || kind.role == Role::Reference) {
         QElapsedTimer sinceLoad;
@@ -647,6 +673,8 @@ void measure(const Kind& kind, const QString& root)
     }
     }
     printLine(name, "blocked", ms(blocked));
+    printLine(name, "blocked-by", blockedBy);
+    printLine(name, "blocked-cpu", ms(blockedCpu));
     printLine(name, "peak", mb(peakMb()));
     game.reset();
 }
