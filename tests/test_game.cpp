@@ -117,8 +117,6 @@ void GameTest::start(const QStringList& pictures, bool noRepeat)
     game->window()->Random.seed(42);
     FOperacje->TimerOpozniacz->stop();
     game->sys.sounds.clear();
-    // The first picture decodes on the worker.
-    QTRY_VERIFY(!FOperacje->Image1->loading());
 }
 
 // Lays the word's tiles on the band in the right order, left to right.
@@ -321,6 +319,8 @@ void GameTest::emptyFolderInRepeatModeLeavesTheGameUsable()
 void GameTest::brokenPictureKeepsThePreviousOne()
 {
     start({"kot.jpg"});
+    // The first picture decodes on the worker.
+    QTRY_VERIFY(!FOperacje->Image1->loading());
     const QImage before = FOperacje->Image1->shownImage();
     QVERIFY(!before.isNull());
     QFile bad(ws->zasoby() + "/zepsuty.jpg");
