@@ -64,6 +64,50 @@ int nextRepeatPicture(int& lastPicture, int n, std::mt19937& random)
     return i;
 }
 
+namespace {
+// No-repeat mode counts the picture last shown as shown, whichever mode showed it.
+bool countsAsShown(const std::vector<bool>& shown, int lastPicture, int n, int k)
+{
+    return (k < static_cast<int>(shown.size()) && shown[k]) || (k == lastPicture && k < n);
+}
+} // namespace
+
+int drawNextPicture(bool noRepeat, const std::vector<bool>& shown, int lastPicture, int n,
+                    std::mt19937& random)
+{
+    if (!noRepeat)
+        return drawRepeatPicture(lastPicture, n, random);
+    std::vector<int> free;
+    for (int k = 0; k < n; ++k)
+        if (!countsAsShown(shown, lastPicture, n, k))
+            free.push_back(k);
+    if (free.empty())
+        return -1;
+    return free[draw(random, static_cast<int>(free.size()) - 1)];
+}
+
+void recordNextPicture(bool noRepeat, std::vector<bool>& shown, int& lastPicture, int n, int index)
+{
+    if (!noRepeat) {
+        recordRepeatPicture(lastPicture, n, index);
+        return;
+    }
+    if (lastPicture >= 0 && lastPicture < n)
+        recordUnshownPicture(shown, n, lastPicture);
+    if (index >= 0) {
+        recordUnshownPicture(shown, n, index);
+        lastPicture = n < 2 ? -1 : index;
+    }
+}
+
+int nextPicture(bool noRepeat, std::vector<bool>& shown, int& lastPicture, int n,
+                std::mt19937& random)
+{
+    const int i = drawNextPicture(noRepeat, shown, lastPicture, n, random);
+    recordNextPicture(noRepeat, shown, lastPicture, n, i);
+    return i;
+}
+
 void PictureAhead::draw(const QString& folder_, int n, bool noRepeat_,
                         const std::vector<bool>& shown, int lastPicture, std::mt19937& random)
 {
@@ -71,7 +115,7 @@ void PictureAhead::draw(const QString& folder_, int n, bool noRepeat_,
     folder = folder_;
     count = n;
     noRepeat = noRepeat_;
-    index = noRepeat ? drawUnshownPicture(shown, n, random) : drawRepeatPicture(lastPicture, n, random);
+    index = drawNextPicture(noRepeat, shown, lastPicture, n, random);
 }
 
 bool PictureAhead::holdsFor(const QString& folder_, int n, bool noRepeat_,
@@ -79,12 +123,18 @@ bool PictureAhead::holdsFor(const QString& folder_, int n, bool noRepeat_,
 {
     if (!drawn || folder_ != folder || n != count || noRepeat_ != noRepeat)
         return false;
-    if (index < 0)
-        return noRepeat ? allPicturesShown(shown, n) : n < 1;
+    if (index < 0) {
+        if (!noRepeat)
+            return n < 1;
+        for (int k = 0; k < n; ++k)
+            if (!countsAsShown(shown, lastPicture, n, k))
+                return false;
+        return true;
+    }
     if (index >= n)
         return false;
     if (noRepeat)
-        return index >= static_cast<int>(shown.size()) || !shown[index];
+        return !countsAsShown(shown, lastPicture, n, index);
     return n < 2 || index != lastPicture;
 }
 
@@ -95,14 +145,8 @@ int PictureAhead::take(const QString& folder_, int n, bool noRepeat_, std::vecto
     const int chosen = holds ? index : -1;
     *this = {};
     if (!holds)
-        return noRepeat_ ? nextUnshownPicture(shown, n, random)
-                         : nextRepeatPicture(lastPicture, n, random);
-    if (noRepeat_) {
-        if (chosen >= 0)
-            recordUnshownPicture(shown, n, chosen);
-    } else {
-        recordRepeatPicture(lastPicture, n, chosen);
-    }
+        return nextPicture(noRepeat_, shown, lastPicture, n, random);
+    recordNextPicture(noRepeat_, shown, lastPicture, n, chosen);
     return chosen;
 }
 

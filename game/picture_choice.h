@@ -29,6 +29,16 @@ void recordRepeatPicture(int& lastPicture, int n, int index);
 int nextUnshownPicture(std::vector<bool>& shown, int n, std::mt19937& random);
 int nextRepeatPicture(int& lastPicture, int n, std::mt19937& random);
 
+// The next picture in either mode, remembering the last one shown in both, so that
+// switching the mode never brings back the picture just shown. -1 when no-repeat mode has
+// shown every picture (lastPicture then stays) or the list is empty.
+int nextPicture(bool noRepeat, std::vector<bool>& shown, int& lastPicture, int n,
+                std::mt19937& random);
+// The same in two steps: drawing, then recording the drawn picture as the one shown.
+int drawNextPicture(bool noRepeat, const std::vector<bool>& shown, int lastPicture, int n,
+                    std::mt19937& random);
+void recordNextPicture(bool noRepeat, std::vector<bool>& shown, int& lastPicture, int n, int index);
+
 // The picture that follows the current puzzle, drawn in advance. It holds only while
 // the folder, its picture count and the no-repeat option are those it was drawn for, and
 // while the record still allows it (a picture shown meanwhile, or a record cleared).

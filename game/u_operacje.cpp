@@ -73,7 +73,9 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(m_tiles, &TileField::pressed, this, &TFOperacje::Label1MouseDown);
     connect(m_tiles, &TileField::moved, this, &TFOperacje::Label1MouseMove);
     connect(m_tiles, &TileField::released, this, &TFOperacje::Label1MouseUp);
-    // Keep the spacer between the two menu commands inert.
+    // Keep the spacer between the two menu commands inert; the form compiler drops a
+    // caption made only of blanks, so it is set here.
+    MenuItem6->setText(QString(23, QLatin1Char(' ')));
     MenuItem6->setEnabled(false);
 
     TimerOpozniacz = new QTimer(this);
@@ -290,8 +292,12 @@ QString TFOperacje::wordRecording() const
 void TFOperacje::PlayWav(const QString& fileName, bool delayed)
 {
     // Only ordinary files: a FIFO or a folder under a sound's name would block or fail.
-    if (!QFileInfo(fileName).isFile())
+    // A request that cannot be heard still ends the sound before it.
+    if (!QFileInfo(fileName).isFile()) {
+        if (!delayed)
+            platform::current().stopSound();
         return;
+    }
     Player->FileName = fileName;
     Player->Delayed = delayed;
     Player->Play();
@@ -352,6 +358,8 @@ void TFOperacje::ResetTiles()
     setWindowTitle(QString());
     LPodp->setText(QString());
     m_tiles->setAttached(Label1, true);
+    // The word solved in the puzzle being left is not this puzzle's, even if it reads the same.
+    ArrangedWord.clear();
 }
 
 int TFOperacje::ChooseTile(int maxTile, rules::TileSet used)
@@ -389,11 +397,30 @@ void TFOperacje::SpreadTiles()
     std::array<bool, 21> visible{};
     for (int n = 1; n <= 20; ++n)
         visible[n] = rules::hasTile(shown, n);
-    const std::array<int, 21> shift = rules::spreadShifts(width(), LetterCount, visible);
+    const std::array<int, 21> shift = rules::fieldShifts(width(), LetterCount, visible);
+    for (int n = 1; n <= 20; ++n)
+        if (shift[n] != 0) {
+            QLabel* t = tileLabel(n);
+            t->move(t->x() + shift[n], t->y());
+        }
+    keepTilesInWindow();
+}
+
+void TFOperacje::keepTilesInWindow()
+{
+    const rules::TileSet shown = VisibleTiles();
+    std::array<bool, 21> visible{};
+    std::array<int, 21> left{}, tileWidth{};
+    for (int n = 1; n <= 20; ++n) {
+        const QLabel* t = tileLabel(n);
+        visible[n] = rules::hasTile(shown, n);
+        left[n] = t->x();
+        tileWidth[n] = t->width();
+    }
+    left = rules::keepTilesInside(left, tileWidth, visible, width());
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
-        if (shift[n] != 0)
-            t->move(t->x() + shift[n], t->y());
+        t->move(left[n], t->y());
         m_dealtAt[n] = t->pos();
     }
 }
@@ -453,10 +480,9 @@ void TFOperacje::FormShow()
     ShownPictures.clear();
     Random.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
-    // A change of folder or of the no-repeat option draws the next picture again.
+    // A change of the no-repeat option draws the next picture again (the settings window
+    // does so for a change of folder once the folder is taken).
     connect(FParametry->CBNoRepeat, &QCheckBox::toggled, this, &TFOperacje::ChoosePictureAhead,
-            Qt::UniqueConnection);
-    connect(FParametry->DEKatalog, &QLineEdit::textChanged, this, &TFOperacje::ChoosePictureAhead,
             Qt::UniqueConnection);
     setWindowTitle(kPictureCount + QString::number(FParametry->catalogue().count()));
     LPodp->setText(QString());
@@ -466,6 +492,8 @@ void TFOperacje::FormShow()
     if (FParametry->sayWordOnEntry())
         PlayWav(wordRecording(), true);
     ApplySettings();
+    // The letters took their size only now: they must still lie within the window.
+    keepTilesInWindow();
     if (FParametry->permanentHint())
         PokazNazwePodObrazkiem(QString::fromUtf8(currentWord()));
     BShiftLeft->setFocus();
@@ -611,7 +639,10 @@ int TFOperacje::LeftmostTile(rules::TileSet set) const
 
 void TFOperacje::wordCheck()
 {
+    // A reward still waiting belongs to a band that was right; a band no longer right
+    // must not get it.
     if (!AllTilesInBand()) {
+        TimerOrderOk->stop();
         BitBtnDalej->setEnabled(false);
         return;
     }
@@ -628,6 +659,7 @@ void TFOperacje::wordCheck()
         BPomin->setVisible(false);
         BGraj->setVisible(true);
     } else {
+        TimerOrderOk->stop();
         PlayWav(WrongSound, false);
         BitBtnDalej->setEnabled(false);
     }
@@ -662,8 +694,10 @@ void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
 
 void TFOperacje::BMieszajClick()
 {
+    // A right band waiting for its reward is not dealt again: the reward comes first.
+    if (TimerOrderOk->isActive())
+        return;
     ResetTiles();
-    ArrangedWord.clear();
     const QByteArray fileName = FParametry->catalogue().currentItem();
     if (!fileName.isEmpty())
         DealTiles(fileName);
