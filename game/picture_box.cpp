@@ -2,6 +2,8 @@
 
 #include "game/picture_worker.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent)
@@ -27,9 +29,18 @@ QSize PictureBox::decodeSize() const
     return size().expandedTo(QSize(1, 1)) * devicePixelRatioF();
 }
 
+QString PictureBox::fileStamp(const QString& path)
+{
+    const QFileInfo info(path);
+    return QString::number(info.isFile()) + QLatin1Char(' ') + QString::number(info.size()) +
+           QLatin1Char(' ') + QString::number(info.lastModified().toMSecsSinceEpoch()) +
+           QLatin1Char(' ') + QString::number(info.metadataChangeTime().toMSecsSinceEpoch());
+}
+
 PictureBox::Request PictureBox::request(const QString& path, QSize box)
 {
     Request r;
+    r.stamp = fileStamp(path);
     r.generation = ++m_generation;
     r.path = path;
     r.box = box;
@@ -50,7 +61,8 @@ void PictureBox::load(const QString& path)
     const QSize box = decodeSize();
     // A load still waiting is no longer wanted.
     cancel(m_pending);
-    if (m_ahead.generation != 0 && m_ahead.path == path && m_ahead.box == box) {
+    if (m_ahead.generation != 0 && m_ahead.path == path && m_ahead.box == box &&
+        m_ahead.stamp == fileStamp(path)) {
         Request ahead = std::exchange(m_ahead, {});
         if (ahead.done) {
             finish(std::move(ahead.result));
@@ -67,7 +79,8 @@ void PictureBox::load(const QString& path)
 
 void PictureBox::prepare(const QString& path)
 {
-    if (m_ahead.generation != 0 && m_ahead.path == path && m_ahead.box == decodeSize())
+    if (m_ahead.generation != 0 && m_ahead.path == path && m_ahead.box == decodeSize() &&
+        m_ahead.stamp == fileStamp(path))
         return;
     cancel(m_ahead);
     m_ahead = request(path, decodeSize());
@@ -93,7 +106,7 @@ void PictureBox::finish(DecodedPicture result)
     const bool shown = result.ok();
     if (shown) {
         m_image = std::move(result.image);
-        m_pictureSize = result.upright;
+        m_pictureSize = result.uprightSize;
     }
     update();
     emit loadFinished(shown);

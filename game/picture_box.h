@@ -56,9 +56,14 @@ private:
         QString path;
         QSize box;
         std::shared_ptr<DecodeJob> job;
+        QString stamp;            // the file as it was when asked for
         bool done = false;
         DecodedPicture result;
     };
+
+    // Size, time and kind of the file: a picture replaced after it was prepared (by
+    // another picture, a FIFO, a folder) is not shown from the old decode.
+    static QString fileStamp(const QString& path);
 
     QSize decodeSize() const;
     Request request(const QString& path, QSize box);

@@ -99,3 +99,11 @@ DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<b
         return {};
     return {std::move(image), upright};
 }
+
+DecodedPicture decodePicture(const QString& path, QSize box)
+{
+    static const bool capped = (setDecodeMemoryLimits(), true);
+    Q_UNUSED(capped);
+    static const std::atomic<bool> never{false};
+    return decodePicture(path, box, never);
+}

@@ -1,6 +1,7 @@
 #pragma once
-// Decoding a picture file at the size it is shown, behind the hostile-file guard. Safe to
-// run on any thread: only a path and sizes go in, only a QImage comes out.
+// Decoding a picture file at the size it is shown, behind the hostile-file guard. No widget
+// is needed and it is safe on any thread: only a path and sizes go in, only a QImage comes
+// out, so the picture worker and the fuzz targets run exactly the same code.
 
 #include <QImage>
 #include <QSize>
@@ -10,13 +11,15 @@
 
 struct DecodedPicture {
     QImage image;     // null when the file was refused, failed or the decode was cancelled
-    QSize upright;    // the picture's own size, upright
+    QSize uprightSize;   // the picture's own size in pixels, EXIF rotation applied
     bool ok() const { return !image.isNull(); }
 };
 
 // `box` is the shown size in device pixels. Setting `cancelled` makes a decode in progress
 // run out of data and end early; its result is then null.
 DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<bool>& cancelled);
+// The same, never cancelled; the decoders' memory caps are set first.
+DecodedPicture decodePicture(const QString& path, QSize box);
 
 // The decoders' own memory caps, set once before the first decode starts (libjpeg reads
 // its cap from the environment, which must not change while another thread reads it).

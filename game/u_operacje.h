@@ -72,6 +72,9 @@ public:
     void ChoosePictureAhead();
     // Draws the first picture and starts decoding it while the other windows are built.
     void PrepareFirstPicture();
+    // Rereads the picture folder when the chosen picture has vanished from it, and goes
+    // on from what is left (or tells the parent nothing is); true when it took over.
+    bool pictureFolderChanged();
     void PokazNazwePodObrazkiem(const QString& text);
     QByteArray currentWord() const;
     QString wordRecording() const;
