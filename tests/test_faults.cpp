@@ -63,6 +63,9 @@ void FaultsTest::start(const QStringList& pictures, bool noRepeat)
     FParametry->CBNoRepeat->setChecked(noRepeat);
     game->window()->show();
     game->window()->Random.seed(7);
+    // The next picture was drawn as the first was dealt, before the seed: draw it again
+    // from the seeded generator, so that the whole game follows the seed.
+    game->window()->ChoosePictureAhead();
     QVERIFY(!FOperacje->currentWord().isEmpty());
     game->sys.sounds.clear();
 }

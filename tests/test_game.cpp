@@ -121,6 +121,9 @@ void GameTest::start(const QStringList& pictures, bool noRepeat)
     FParametry->CBNoRepeat->setChecked(noRepeat);
     game->window()->show();
     game->window()->Random.seed(42);
+    // The next picture was drawn as the first was dealt, before the seed: draw it again
+    // from the seeded generator, so that the whole game follows the seed.
+    game->window()->ChoosePictureAhead();
     FOperacje->TimerOpozniacz->stop();
     game->sys.sounds.clear();
 }
