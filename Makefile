@@ -1,12 +1,13 @@
 # Thin wrapper over CMake; see the README for what each target does.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 # make fuzz: seconds each target runs (FUZZ_SECONDS=0: until stopped with Ctrl-C).
 FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps deps-test deps-package build run test test-plain test-asan test-fuzz fuzz bench package clean
+.PHONY: all deps deps-test deps-package build run test test-plain test-asan test-tsan test-fuzz fuzz bench package clean
 
 all: build
 
@@ -46,6 +47,17 @@ test-asan: deps-test $(ASAN_BUILD)/CMakeCache.txt
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+$(TSAN_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLOCKO_TSAN=ON -DKLOCKO_WERROR=ON
+
+# The tests that run the picture worker, under ThreadSanitizer. Qt itself is not built
+# with it, so tests/tsan.supp silences reports that lie wholly inside Qt's own code.
+TSAN_TESTS = pictures game startup
+test-tsan: deps-test $(TSAN_BUILD)/CMakeCache.txt
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(addprefix test_,$(TSAN_TESTS))
+	cd $(TSAN_BUILD) && TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1" \
+		ctest --output-on-failure -j $(JOBS) -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))$$'
+
 $(FUZZ_BUILD)/CMakeCache.txt:
 	CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLOCKO_WERROR=ON
 
@@ -55,8 +67,8 @@ test-fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the fuzz targets.
-test: test-plain test-asan test-fuzz
+# then the picture tests under ThreadSanitizer, then the fuzz targets.
+test: test-plain test-asan test-tsan test-fuzz
 
 # Each fuzz target for FUZZ_SECONDS, one after another. What they find stays in
 # $(FUZZ_BUILD)/corpus/<target>; faults are written to $(FUZZ_BUILD)/faults/<target>/.
@@ -86,4 +98,4 @@ package: deps-package $(BUILD)/CMakeCache.txt
 	lintian --fail-on error $(BUILD)/klockomania_*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -2,6 +2,7 @@
 // loop runs.
 
 #include "app/startup.h"
+#include "game/first_picture.h"
 #include "game/u_operacje.h"
 #include "platform/system_platform.h"
 
@@ -36,7 +37,8 @@ int main(int argc, char* argv[])
     platform::install(&system);
 
     TFOperacje* game = startup::createWindows();
-    game->show();
+    // The window appears once its first picture is decoded (or after a short grace).
+    showWithFirstPicture(game, game->Image1);
     const int code = app.exec();
     delete game;
     platform::install(nullptr);

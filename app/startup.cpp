@@ -40,6 +40,8 @@ TFOperacje* createWindows()
     // The icon lives in the game library's resources, available once the window exists.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     FParametry = new TFParametry(game);
+    // The first picture decodes on the worker while the rest is built.
+    game->PrepareFirstPicture();
     FOprogramie = new TFOprogramie(game);
     return game;
 }

@@ -1,5 +1,6 @@
 // What hostile picture folders cost the game: the longest time the user-interface thread
-// spends in one handler ("blocked") and the process's peak resident memory ("peak"),
+// spends in one handler ("blocked": pictures decode on the worker, so this is the longest
+// the window did not answer) and the process's peak resident memory ("peak"),
 // for one folder of each kind a parent might copy into the game. Prints
 // "name: value unit" lines.
 //
@@ -33,6 +34,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
@@ -40,6 +42,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -110,6 +113,13 @@ struct Failure {
 [[noreturn]] void fail(const QString& why)
 {
     throw Failure{why};
+}
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 double elapsedMs(const std::function<void()>& work)
@@ -486,20 +496,42 @@ void measure(const Kind& kind, const QString& root)
     // Every handler's time goes into the longest. Building the windows does not: no
     // window is up yet to be unresponsive (its listing of the folder is the same work as
     // the folder change below, which does count).
-    double blocked = 0;
+    // Also the thread's own CPU time for the same handler: on a busy shared machine other
+    // processes take the wall time of a handler up, not what the handler itself costs.
+    double blocked = 0, blockedCpu = 0;
+    QString blockedBy = QStringLiteral("none");
+    QString step = QStringLiteral("start");
     const auto timed = [&](const std::function<void()>& work) {
+        const double cpu = threadCpuMs();
         const double t = elapsedMs(work);
-        blocked = std::max(blocked, t);
+        blockedCpu = std::max(blockedCpu, threadCpuMs() - cpu);
+        if (t > blocked) {
+            blocked = t;
+            blockedBy = step;
+        }
         return t;
     };
     // Repaints and timers run between the steps as they would between a child's clicks,
     // and are handlers like any other.
     const auto settle = [&] { timed([] { QCoreApplication::processEvents(); }); };
+    // Pictures arrive from the worker through the event loop: the loop runs, each turn a
+    // handler of its own, until the picture asked for is shown or given up.
+    const auto untilSettled = [&] {
+        QElapsedTimer watch;
+        watch.start();
+        while (FOperacje->Image1->loading()) {
+            if (watch.elapsed() > kWatchdogMs)
+                fail(QStringLiteral("a picture never settled"));
+            timed([] { QCoreApplication::processEvents(); });
+            // Idle until the worker answers: waiting is not blocking, so it is not timed.
+            QThread::usleep(500);
+        }
+    };
 
     std::unique_ptr<fixtures::Game> game;
     const double startMs = elapsedMs([&] { game = std::make_unique<fixtures::Game>(false); });
     StreamingStandIn sys;
-    const int listed = FParametry->FileListBox1.count();
+    const int listed = FParametry->catalogue().count();
     // Repeat mode from the first puzzle on: with two pictures they strictly alternate.
     FParametry->CBNoRepeat->setChecked(false);
 
@@ -510,7 +542,7 @@ void measure(const Kind& kind, const QString& root)
     // After each load: the ordinary pictures must show, freshly decoded, or the figures
     // would be those of a game that shows nothing; the hostile one is merely observed.
     const auto record = [&](qint64 before) {
-        const QByteArray item = FParametry->FileListBox1.currentItem();
+        const QByteArray item = FParametry->catalogue().currentItem();
         const bool fresh = !box->shownImage().isNull() && box->shownImage().cacheKey() != before;
         if (item.isEmpty())
             fail(QStringLiteral("no picture was chosen"));
@@ -527,19 +559,24 @@ void measure(const Kind& kind, const QString& root)
     };
 
     qint64 before = box->shownImage().cacheKey();
+    step = QStringLiteral("first-puzzle");
     const double firstMs = timed([&] { game->window()->show(); });
+    untilSettled();
     record(before);
     settle();
 
     double nextMs = 0;
+    step = QStringLiteral("next-picture");
     for (int i = 0; i < kSteps; ++i) {
         before = box->shownImage().cacheKey();
         nextMs = std::max(nextMs, timed([] { FOperacje->BitBtnDalejClick(); }));
+        untilSettled();
         record(before);
         settle();
     }
 
     // The settings window fills its list of the folder's pictures as it opens.
+    step = QStringLiteral("settings-open");
     const double settingsMs = timed([] { FParametry->show(); });
     settle();
     FParametry->hide();
@@ -547,19 +584,34 @@ void measure(const Kind& kind, const QString& root)
 
     // The parent picks another folder and then this one again, and confirms with OK,
     // which brings the next picture of the new folder.
+    step = QStringLiteral("folder-change");
     FParametry->DEKatalog->setText(home + QStringLiteral("/Inny"));
     settle();
     const double folderMs = timed([&] { FParametry->DEKatalog->setText(zasoby); });
     before = box->shownImage().cacheKey();
     timed([] { FParametry->BOKClick(); });
+    untilSettled();
     record(before);
     settle();
 
     // "Say the word again": copies the recording to TEMP and asks for it to be played.
+    step = QStringLiteral("say-word");
     double playMs = 0;
     for (int i = 0; i < kSteps; ++i) {
         playMs = std::max(playMs, timed([] { FOperacje->BGrajClick(); }));
         settle();
+    }
+
+    // The hostile picture once more, cold: how long the worker takes over it (the window
+    // answers meanwhile; the time is that of the picture, not of the window).
+    step = QStringLiteral("cold-load");
+    double decodeMs = -1;
+    if (kind.role == Role::Picture || kind.role == Role::Reference) {
+        QElapsedTimer sinceLoad;
+        sinceLoad.start();
+        timed([&] { FOperacje->Image1->load(zasoby + QLatin1Char('/') + kHostile); });
+        untilSettled();
+        decodeMs = double(sinceLoad.nsecsElapsed()) / 1e6;
     }
 
     // A stop message or an error dialog would mean the game never got to the pictures.
@@ -581,6 +633,7 @@ void measure(const Kind& kind, const QString& root)
         // two pictures: about half of them are the hostile one.
         if (hostileLoads < 3)
             fail(QStringLiteral("the hostile picture was loaded only %1 times").arg(hostileLoads));
+        printLine(name, "decode", ms(decodeMs));
         if (hostileShown == 0)
             printLine(name, "outcome", QStringLiteral("refused"));
         else if (hostileShown == hostileLoads)
@@ -620,6 +673,8 @@ void measure(const Kind& kind, const QString& root)
     }
     }
     printLine(name, "blocked", ms(blocked));
+    printLine(name, "blocked-by", blockedBy);
+    printLine(name, "blocked-cpu", ms(blockedCpu));
     printLine(name, "peak", mb(peakMb()));
     game.reset();
 }

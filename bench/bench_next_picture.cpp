@@ -1,8 +1,12 @@
-// How long "next picture" takes when the folder holds phone photos, against a plain
-// full-size decode of the same file. Prints "name: value unit" lines, medians of
-// repeated runs; exits non-zero when a picture fails to show, since the timings would
-// then measure nothing.
+// How long "next picture" holds the interface thread when the folder holds phone photos,
+// against a plain full-size decode and a decode at the shown size of the same file in the
+// same run. Two cases: the next picture decoded ahead (the usual one: the child takes
+// seconds to solve a puzzle), and cold, when the click comes before any decode of it
+// (tiles and word are dealt at once, the box stays empty until the picture is ready).
+// Prints "name: value unit" lines, medians of repeated runs; exits non-zero when a
+// picture fails to show, since the timings would then measure nothing.
 
+#include "game/picture_decode.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
 #include "bench/photo_like.h"
@@ -18,6 +22,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ctime>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -123,6 +129,15 @@ void writePhoto(const QString& path, QSize size)
         fail(QStringLiteral("%1 is not a baseline 4:2:0 JPEG").arg(path));
 }
 
+// CPU time of the calling thread: what the step itself costs the interface thread, apart
+// from the time other processes of a busy machine take from it.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
 double elapsedMs(const std::function<void()>& work)
 {
     QElapsedTimer timer;
@@ -179,11 +194,27 @@ void checkShown(const char* label, QSize expected, qint64 previousKey)
                  .arg(QLatin1String(label)));
 }
 
+// Runs the event loop until `done`, as the game's own loop would between clicks.
+void runUntil(const std::function<bool()>& done, const char* what)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 120'000)
+            fail(QStringLiteral("%1 did not happen within two minutes").arg(QLatin1String(what)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+
 void run()
 {
     QTemporaryDir photos;
     if (!photos.isValid())
         fail(QStringLiteral("no temporary folder"));
+    // A small picture elsewhere: preparing it throws away the decode made ahead, which
+    // makes the next click a cold one.
+    const QString decoy = photos.filePath(QStringLiteral("decoy.jpg"));
+    writePhoto(decoy, QSize(64, 48));
 
     double nextAt12 = 0, fullAt12 = 0;
     for (const Size& size : kSizes) {
@@ -196,23 +227,49 @@ void run()
         if (!QFile::copy(photo, workspace.zasoby() + QStringLiteral("/kot.jpg")))
             fail(QStringLiteral("cannot copy the picture into the workspace"));
         fixtures::Game game;
-        QCoreApplication::processEvents();
+        PictureBox* box = FOperacje->Image1;
+        runUntil([box] { return !box->loading(); }, "the first picture");
         checkShown(size.label, size.pixels, 0);
         // Repeat mode: the single picture comes again on every step, and is reloaded.
         FParametry->CBNoRepeat->setChecked(false);
 
         const bool baseline = hasBaseline(size);
-        std::vector<double> next, full, warm;
+        std::vector<double> next, nextCpu, cold, coldShown, full, warm, shownSize;
         QImage kept;
         if (baseline && !warmDecodeMs(photo, kept))
             fail(QStringLiteral("plain decode of %1 failed").arg(photo));
         for (int run = 0; run < size.runs; ++run) {
-            const qint64 before = FOperacje->Image1->shownImage().cacheKey();
+            // Decoded ahead, as after a puzzle the child took a few seconds over.
+            runUntil([box] { return box->preparedReady(); }, "the decode ahead");
+            qint64 before = box->shownImage().cacheKey();
+            const double cpuBefore = threadCpuMs();
             next.push_back(elapsedMs([] { FOperacje->BitBtnDalejClick(); }));
+            nextCpu.push_back(threadCpuMs() - cpuBefore);
             checkShown(size.label, size.pixels, before);
-            // Repaints and timers run between steps, as they would between a child's clicks.
             QCoreApplication::processEvents();
+
+            // Cold: the decode starts with the click.
+            runUntil([box] { return box->preparedReady(); }, "the decode ahead");
+            box->prepare(decoy);
+            runUntil([box] { return box->preparedReady(); }, "the decoy's decode");
+            before = box->shownImage().cacheKey();
+            QElapsedTimer sinceClick;
+            sinceClick.start();
+            cold.push_back(elapsedMs([] { FOperacje->BitBtnDalejClick(); }));
+            // The word is dealt; the previous picture must not stand over it meanwhile.
+            if (!box->loading() || !box->shownImage().isNull())
+                fail(QStringLiteral("the box was not empty while the %1 picture decoded")
+                         .arg(QLatin1String(size.label)));
+            runUntil([box] { return !box->loading(); }, "the cold decode");
+            coldShown.push_back(double(sinceClick.nsecsElapsed()) / 1e6);
+            checkShown(size.label, size.pixels, before);
+
             // Alternating with the game's step lets both see the same machine load.
+            shownSize.push_back(elapsedMs([&] {
+                static const std::atomic<bool> never{false};
+                if (!decodePicture(photo, box->size(), never).ok())
+                    fail(QStringLiteral("decode at the shown size of %1 failed").arg(photo));
+            }));
             if (baseline) {
                 const auto ms = fullDecodeMs(photo, size.pixels);
                 if (!ms)
@@ -226,6 +283,10 @@ void run()
         }
         const double nextMs = median(next);
         printFigure("next-picture", size.label, nextMs, "ms");
+        printFigure("next-picture-cpu", size.label, median(nextCpu), "ms");
+        printFigure("next-picture-cold", size.label, median(cold), "ms");
+        printFigure("next-picture-cold-shown-after", size.label, median(coldShown), "ms");
+        printFigure("shown-size-decode", size.label, median(shownSize), "ms");
         if (baseline) {
             const double fullMs = median(full);
             printFigure("full-decode", size.label, fullMs, "ms");

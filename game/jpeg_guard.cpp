@@ -73,9 +73,8 @@ bool jpegAcceptable(const JpegFacts& f, const JpegLimits& limits)
     const qint64 pixels = qint64(f.size.width()) * f.size.height();
     if (pixels <= 0)
         return false;
-    const qint64 maxPixels = f.progressive ? limits.maxProgressivePixels : limits.maxBaselinePixels;
     // A file cut short would show a half-grey picture: it counts as one that failed.
-    return f.complete && f.scans >= 1 && pixels <= maxPixels && f.fileBytes <= limits.maxFileBytes &&
+    return f.complete && f.scans >= 1 && pixels <= limits.maxPixels && f.fileBytes <= limits.maxFileBytes &&
            f.scans <= limits.maxScans &&
            f.commentBytes <= limits.maxCommentBytes && f.headerBytes <= limits.maxHeaderBytes;
 }

@@ -20,15 +20,15 @@ struct JpegFacts {
 
 JpegFacts scanJpeg(QByteArrayView data);
 
-// Limits a picture must keep to be decoded on the spot. A normal progressive photo has
-// about ten scans; a phone photo a few kilobytes of comments.
+// Limits a picture must keep to be decoded. They bound the work of the picture worker,
+// not what a parent may show: every photo up to 100 MP and 60 MB passes. Memory is bounded
+// apart from these, by the decoder's own cap (a progressive photo too large for it is
+// refused by the decoder at once). A normal progressive photo has about ten scans; a
+// phone photo a few kilobytes of comments.
 struct JpegLimits {
     int maxScans = 64;
-    qint64 maxBaselinePixels = 64'000'000;
-    // libjpeg holds every coefficient of a progressive picture and reads every byte of the
-    // compressed data whatever the shown size, so these two set the decoding time.
-    qint64 maxProgressivePixels = 12'600'000;
-    qint64 maxFileBytes = 40'000'000;
+    qint64 maxPixels = 120'000'000;
+    qint64 maxFileBytes = 60 * 1024 * 1024;
     qint64 maxCommentBytes = 1'000'000;
     qint64 maxHeaderBytes = 8'000'000;
 };

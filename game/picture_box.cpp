@@ -1,7 +1,9 @@
 #include "game/picture_box.h"
 
-#include "game/picture_decode.h"
+#include "game/picture_worker.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent)
@@ -9,23 +11,114 @@ PictureBox::PictureBox(QWidget* parent)
 {
 }
 
-bool PictureBox::load(const QString& path)
+PictureBox::~PictureBox()
 {
-    DecodedPicture picture = decodePicture(path, size() * devicePixelRatioF());
-    if (picture.image.isNull())
-        return false;
-    m_image = std::move(picture.image);
-    m_pictureSize = picture.uprightSize;
+    // Once cancelled, no result is posted to this box any more.
+    cancel(m_pending);
+    cancel(m_ahead);
+}
+
+const QImage& PictureBox::shownImage() const
+{
+    static const QImage none;
+    return loading() ? none : m_image;
+}
+
+QSize PictureBox::decodeSize() const
+{
+    return size().expandedTo(QSize(1, 1)) * devicePixelRatioF();
+}
+
+QString PictureBox::fileStamp(const QString& path)
+{
+    const QFileInfo info(path);
+    return QString::number(info.isFile()) + QLatin1Char(' ') + QString::number(info.size()) +
+           QLatin1Char(' ') + QString::number(info.lastModified().toMSecsSinceEpoch()) +
+           QLatin1Char(' ') + QString::number(info.metadataChangeTime().toMSecsSinceEpoch());
+}
+
+PictureBox::Request PictureBox::request(const QString& path, QSize box)
+{
+    Request r;
+    r.stamp = fileStamp(path);
+    r.generation = ++m_generation;
+    r.path = path;
+    r.box = box;
+    r.job = std::make_shared<DecodeJob>(path, box, r.generation, this,
+                                        [this](const std::shared_ptr<DecodeJob>& job) { decoded(job); });
+    PictureWorker::instance().submit(r.job);
+    return r;
+}
+
+void PictureBox::cancel(Request& r)
+{
+    PictureWorker::instance().cancel(r.job);
+    r = {};
+}
+
+void PictureBox::load(const QString& path)
+{
+    const QSize box = decodeSize();
+    // A load still waiting is no longer wanted.
+    cancel(m_pending);
+    if (m_ahead.generation != 0 && m_ahead.path == path && m_ahead.box == box &&
+        m_ahead.stamp == fileStamp(path)) {
+        Request ahead = std::exchange(m_ahead, {});
+        if (ahead.done) {
+            finish(std::move(ahead.result));
+            return;
+        }
+        m_pending = std::move(ahead);   // its decode is on the way
+    } else {
+        // The picture prepared is not the one asked for: it would only delay this one.
+        cancel(m_ahead);
+        m_pending = request(path, box);
+    }
     update();
-    return true;
+}
+
+void PictureBox::prepare(const QString& path)
+{
+    if (m_ahead.generation != 0 && m_ahead.path == path && m_ahead.box == decodeSize() &&
+        m_ahead.stamp == fileStamp(path))
+        return;
+    cancel(m_ahead);
+    m_ahead = request(path, decodeSize());
+}
+
+void PictureBox::decoded(const std::shared_ptr<DecodeJob>& job)
+{
+    DecodedPicture result = PictureWorker::instance().take(job);
+    if (job->generation == m_pending.generation) {
+        m_pending = {};
+        finish(std::move(result));
+    } else if (job->generation == m_ahead.generation) {
+        m_ahead.done = true;
+        m_ahead.job.reset();
+        m_ahead.result = std::move(result);
+        emit prepareFinished();
+    }
+    // Any other generation was replaced by a newer request: its result is dropped.
+}
+
+void PictureBox::finish(DecodedPicture result)
+{
+    const bool shown = result.ok();
+    if (shown) {
+        m_image = std::move(result.image);
+        m_pictureSize = result.uprightSize;
+    }
+    update();
+    emit loadFinished(shown);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (m_image.isNull())
+    const QImage& image = shownImage();
+    if (image.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSize shown = m_image.size().scaled(size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(QPoint(0, 0), shown), m_image);
+    const QSize shown = image.size().scaled(size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(QPoint(0, 0), shown), image);
 }

@@ -2,23 +2,53 @@
 
 #include "game/jpeg_guard.h"
 
-#include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 namespace {
 
-// Looks at the file's markers before any decoder does.
+// The file as the image reader sees it, except that once the request is cancelled every
+// read fails: the decoder then runs out of data and ends within one buffer.
+class CancellableFile final : public QIODevice {
+public:
+    CancellableFile(const QString& path, const std::atomic<bool>& cancelled)
+        : m_file(path), m_cancelled(cancelled)
+    {
+    }
+    bool open(OpenMode mode) override
+    {
+        return m_file.open(QIODevice::ReadOnly) && QIODevice::open(mode | QIODevice::Unbuffered);
+    }
+    qint64 size() const override { return m_file.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_cancelled.load(std::memory_order_relaxed))
+            return -1;
+        if (m_file.pos() != pos() && !m_file.seek(pos()))
+            return -1;
+        return m_file.read(data, maxSize);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QFile m_file;
+    const std::atomic<bool>& m_cancelled;
+};
+
+// The guard reads the markers of the whole file; the mapping is gone again before the
+// decode starts, so the file and the decoder's buffers never count together.
 bool passesGuard(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const qint64 size = file.size();
-    if (size > rules::JpegLimits {}.maxFileBytes)
+    if (size <= 0 || size > rules::JpegLimits{}.maxFileBytes)
         return false;
-    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    const uchar* mapped = file.map(0, size);
     if (!mapped)
         return false;
     const bool acceptable = rules::jpegAcceptable(
@@ -29,25 +59,28 @@ bool passesGuard(const QString& path)
 
 } // namespace
 
-DecodedPicture decodePicture(const QString& path, QSize box)
+void setDecodeMemoryLimits()
+{
+    // libjpeg holds every coefficient of a progressive picture (two bytes a sample), and
+    // has no disk to spill to: beyond its cap it refuses the file at once, which keeps
+    // the whole program under 300 MB while a 48 MP progressive photo (about 150 MB)
+    // still decodes.
+    if (qEnvironmentVariableIsEmpty("JPEGMEM"))
+        qputenv("JPEGMEM", "190M");
+    // Pictures are decoded at the size they are shown; a decoder that cannot scale
+    // (a PNG named .jpg) may still need the full picture, but no more than this.
+    QImageReader::setAllocationLimit(64);
+}
+
+DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<bool>& cancelled)
 {
     // Only ordinary files: a FIFO or a device behind a .jpg name would block the reader.
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile() || !passesGuard(path) || cancelled.load())
         return {};
-    // libjpeg's own memory cap, read once before its first use: a progressive file that
-    // declares a huge size is refused instead of allocating gigabytes.
-    static const bool capped = [] {
-        if (qEnvironmentVariableIsEmpty("JPEGMEM"))
-            qputenv("JPEGMEM", "200M");
-        // Pictures are decoded at the size they are shown; nothing bigger is ever needed.
-        QImageReader::setAllocationLimit(64);
-        return true;
-    }();
-    Q_UNUSED(capped);
-    if (!passesGuard(path))
+    CancellableFile device(path, cancelled);
+    if (!device.open(QIODevice::ReadOnly))
         return {};
-
-    QImageReader reader(path);
+    QImageReader reader(&device);
     reader.setAutoTransform(true);
     reader.setDecideFormatFromContent(true);
     const QSize stored = reader.size();
@@ -57,14 +90,20 @@ DecodedPicture decodePicture(const QString& path, QSize box)
     // stored one; decoding at the shown size lets the JPEG decoder skip most of the work.
     const bool swaps = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = swaps ? stored.transposed() : stored;
-    QSize target
-        = upright.scaled(box.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).boundedTo(upright);
+    QSize target = upright.scaled(box.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).boundedTo(upright);
     if (target.isEmpty())
         target = QSize(1, 1);
     reader.setScaledSize(swaps ? target.transposed() : target);
-    DecodedPicture result;
-    result.image = reader.read();
-    if (!result.image.isNull())
-        result.uprightSize = upright;
-    return result;
+    QImage image = reader.read();
+    if (image.isNull() || cancelled.load())
+        return {};
+    return {std::move(image), upright};
+}
+
+DecodedPicture decodePicture(const QString& path, QSize box)
+{
+    static const bool capped = (setDecodeMemoryLimits(), true);
+    Q_UNUSED(capped);
+    static const std::atomic<bool> never{false};
+    return decodePicture(path, box, never);
 }

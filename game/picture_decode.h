@@ -1,17 +1,26 @@
 #pragma once
-// Reading a picture file for the game: refused when it would stall or swamp the game,
-// otherwise decoded at the size it is shown. No widget is needed, so the fuzz targets and
-// a worker thread run exactly what the picture box runs.
+// Decoding a picture file at the size it is shown, behind the hostile-file guard. No widget
+// is needed and it is safe on any thread: only a path and sizes go in, only a QImage comes
+// out, so the picture worker and the fuzz targets run exactly the same code.
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 
+#include <atomic>
+
 struct DecodedPicture {
-    QImage image; // null when the file cannot be read, is refused or is broken
-    QSize uprightSize; // the picture's own size in pixels, EXIF rotation applied
+    QImage image;     // null when the file was refused, failed or the decode was cancelled
+    QSize uprightSize;   // the picture's own size in pixels, EXIF rotation applied
+    bool ok() const { return !image.isNull(); }
 };
 
-// `box` is the shown size in device pixels; the picture is fitted into it with its
-// proportions kept and never enlarged.
+// `box` is the shown size in device pixels. Setting `cancelled` makes a decode in progress
+// run out of data and end early; its result is then null.
+DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<bool>& cancelled);
+// The same, never cancelled; the decoders' memory caps are set first.
 DecodedPicture decodePicture(const QString& path, QSize box);
+
+// The decoders' own memory caps, set once before the first decode starts (libjpeg reads
+// its cap from the environment, which must not change while another thread reads it).
+void setDecodeMemoryLimits();

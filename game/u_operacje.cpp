@@ -97,6 +97,8 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(BRozsun, &QPushButton::clicked, this, &TFOperacje::BRozsunClick);
     connect(Button1, &QPushButton::clicked, this, &TFOperacje::Button1Click);
     connect(TimerOrderOk, &QTimer::timeout, this, &TFOperacje::TimerOrderOkTimer);
+    // The picture arrives from its decode after the word is written: the word follows it.
+    connect(Image1, &PictureBox::loadFinished, this, &TFOperacje::placeWordUnderPicture);
 
     FormCreate();
     TimerOpozniacz->start();
@@ -447,18 +449,18 @@ void TFOperacje::ChooseNextPicture()
 {
     PictureCatalogue& list = FParametry->catalogue();
     const int n = list.count();
-    const int i = rules::nextPicture(FParametry->noRepeat(), ShownPictures, LastPicture, n, Random);
-    if (FParametry->noRepeat()) {
-        if (i < 0) {
-            platform::current().messageBox(
-                this, QStringLiteral("Klockomania"),
-                QStringLiteral("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
-                               "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
-                               "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."),
-                platform::MessageIcon::Information);
-            platform::current().exitProcess(0);
-            return;
-        }
+    const bool noRepeat = FParametry->noRepeat();
+    // Drawn when the puzzle before was dealt, unless the folder or the mode changed since.
+    const int i = m_pictureAhead.take(list.directory(), n, noRepeat, ShownPictures, LastPicture, Random);
+    if (noRepeat && i < 0) {
+        platform::current().messageBox(
+            this, QStringLiteral("Klockomania"),
+            QStringLiteral("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
+                           "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
+                           "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."),
+            platform::MessageIcon::Information);
+        platform::current().exitProcess(0);
+        return;
     }
     list.setItemIndex(i);
     if (pictureFolderChanged())
@@ -470,6 +472,24 @@ void TFOperacje::ChooseNextPicture()
         return;
     Image1->load(PicturesDir + QString::fromUtf8(fileName));
     DealTiles(fileName);
+    ChoosePictureAhead();
+}
+
+void TFOperacje::ChoosePictureAhead()
+{
+    const PictureCatalogue& list = FParametry->catalogue();
+    m_pictureAhead.draw(list.directory(), list.count(), FParametry->noRepeat(),
+                        ShownPictures, LastPicture, Random);
+    if (m_pictureAhead.index >= 0)
+        Image1->prepare(PicturesDir + QString::fromUtf8(list.item(m_pictureAhead.index)));
+}
+
+void TFOperacje::PrepareFirstPicture()
+{
+    ShownPictures.clear();
+    Random.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    ChoosePictureAhead();
 }
 
 bool TFOperacje::pictureFolderChanged()
@@ -505,6 +525,10 @@ void TFOperacje::FormShow()
     ShownPictures.clear();
     Random.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
+    // A change of the no-repeat option draws the next picture again (the settings window
+    // does so for a change of folder once the folder is taken).
+    connect(FParametry->CBNoRepeat, &QCheckBox::toggled, this, &TFOperacje::ChoosePictureAhead,
+            Qt::UniqueConnection);
     setWindowTitle(kPictureCount + QString::number(FParametry->catalogue().count()));
     LPodp->setText(QString());
     ChooseNextPicture();
@@ -575,6 +599,11 @@ void TFOperacje::PokazNazwePodObrazkiem(const QString& text)
     LPodp->setFont(f);
     setTextColor(LPodp, palette().color(QPalette::Disabled, QPalette::WindowText));
     fitTile(LPodp);
+    placeWordUnderPicture();
+}
+
+void TFOperacje::placeWordUnderPicture()
+{
     LPodp->move(rules::wordUnderPicture(Image1->geometry(), Image1->pictureSize(), LPodp->size()));
 }
 

@@ -2,6 +2,7 @@
 // The game window: the main window and the owner of the game state.
 
 #include "game/band_rules.h"
+#include "game/picture_choice.h"
 #include "game/tile_look.h"
 #include "game/tile_rules.h"
 #include "ui_u_operacje.h"
@@ -66,6 +67,11 @@ public:
 
     // Picture choice and puzzle flow
     void ChooseNextPicture();
+    // Draws the picture after the current one and starts decoding it, so that the arrow
+    // shows it at once; drawn again when the folder or the no-repeat option changes.
+    void ChoosePictureAhead();
+    // Draws the first picture and starts decoding it while the other windows are built.
+    void PrepareFirstPicture();
     // Rereads the picture folder when the chosen picture has vanished from it, and goes
     // on from what is left (or tells the parent nothing is); true when it took over.
     bool pictureFolderChanged();
@@ -150,6 +156,7 @@ protected:
 private:
     QSize screenSize() const;
     QList<rules::TileBox> boxesOf(rules::TileSet set) const;
+    void placeWordUnderPicture();
     void applySkipRule();
 
     TileField* m_tiles = nullptr;
@@ -157,6 +164,7 @@ private:
     bool m_shown = false;
     bool m_bandPlaced = false;
     QSize m_screenOverride;
+    rules::PictureAhead m_pictureAhead;
 };
 
 // The game's shared state, one instance of each for the whole process.

@@ -5,7 +5,11 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QList>
 #include <QMediaDevices>
 #include <QPointer>
@@ -174,6 +178,29 @@ bool AudioOutput::play(const QString& path)
         d->release();
         return false;
     }
+}
+
+void AudioOutput::prepare()
+{
+    // The first look-up of the default output starts Qt's media back end and its
+    // connection to the sound server; a short silent stream then wakes the output, which
+    // a first sound would otherwise have to wait for.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return;
+    QAudioFormat format = device.preferredFormat();
+    if (!format.isValid())
+        return;
+    auto* sink = new QAudioSink(device, format, this);
+    auto* silence = new QBuffer(sink);
+    silence->setData(QByteArray(format.bytesForDuration(50'000), '\0'));
+    silence->open(QIODevice::ReadOnly);
+    sink->start(silence);
+    // Gone once heard; a real sound meanwhile does not need it.
+    QTimer::singleShot(1000, sink, [sink] {
+        sink->stop();
+        sink->deleteLater();
+    });
 }
 
 void AudioOutput::stop()

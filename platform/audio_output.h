@@ -14,6 +14,9 @@ public:
     // or there is no usable audio device/server. Never blocks, never waits for the end.
     bool play(const QString& path);
     void stop();
+    // Connects to the sound system now, so that the first play() is heard as soon as
+    // later ones. Cheap when there is no sound server; never waits for a sound.
+    void prepare();
 private:
     struct Impl; std::unique_ptr<Impl> d;
 };

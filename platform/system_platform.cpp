@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -16,7 +17,18 @@
 
 namespace platform {
 
-SystemPlatform::SystemPlatform() = default;
+namespace {
+constexpr int kSoundSetUpDelayMs = 200;
+}
+
+SystemPlatform::SystemPlatform()
+    : m_audio(std::make_unique<AudioOutput>())
+{
+    // The sound output is set up shortly after the event loop starts, not on the first
+    // sound: the first word (due 750 ms after the first puzzle) is then heard on time.
+    // It takes about a frame on this thread, so it waits until the first paint is done.
+    QTimer::singleShot(kSoundSetUpDelayMs, m_audio.get(), [audio = m_audio.get()] { audio->prepare(); });
+}
 SystemPlatform::~SystemPlatform() = default;
 
 void SystemPlatform::messageBox(QWidget* parent, const QString& caption, const QString& text,

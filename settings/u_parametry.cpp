@@ -411,6 +411,10 @@ void TFParametry::DEKatalogChange()
         PicturesDir = QDir(FileListBox1.directory()).absolutePath() + QLatin1Char('/');
     fillListBox();
     ValidatePictureNames();
+    // The picture drawn ahead belonged to the folder before (none is drawn while this
+    // window is still being built).
+    if (FParametry == this)
+        FOperacje->ChoosePictureAhead();
 }
 
 bool TFParametry::RereadCatalogue()

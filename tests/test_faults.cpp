@@ -63,6 +63,9 @@ void FaultsTest::start(const QStringList& pictures, bool noRepeat)
     FParametry->CBNoRepeat->setChecked(noRepeat);
     game->window()->show();
     game->window()->Random.seed(7);
+    // The next picture was drawn as the first was dealt, before the seed: draw it again
+    // from the seeded generator, so that the whole game follows the seed.
+    game->window()->ChoosePictureAhead();
     QVERIFY(!FOperacje->currentWord().isEmpty());
     game->sys.sounds.clear();
 }
@@ -142,6 +145,7 @@ void FaultsTest::picturesTakenOutLeaveTheRest()
         FOperacje->BitBtnDalejClick();
         QCOMPARE(FOperacje->currentWord(), QByteArray("las"));
         QCOMPARE(qPopulationCount(FOperacje->VisibleTiles()), 3u);
+        QTRY_VERIFY(!FOperacje->Image1->loading());   // decoded on the worker
         QCOMPARE(FOperacje->Image1->pictureSize(), QSize(40, 30));
     }
     QVERIFY(game->sys.messages.isEmpty());
@@ -170,6 +174,7 @@ void FaultsTest::pictureSwappedBeforeLoading()
     if (FOperacje->currentWord() != "kot")
         FOperacje->BitBtnDalejClick();
     QCOMPARE(FOperacje->currentWord(), QByteArray("kot"));
+    QTRY_VERIFY(!FOperacje->Image1->loading());   // decoded on the worker
     const QImage before = FOperacje->Image1->shownImage();
     QVERIFY(!before.isNull());
     FOperacje->TimerOpozniaczTimer(); // this puzzle's word, said after the delay
@@ -204,6 +209,7 @@ void FaultsTest::pictureSwappedBeforeLoading()
     // The puzzle is dealt on the old picture, and no sound is heard.
     QCOMPARE(FOperacje->currentWord(), QByteArray("dom"));
     QCOMPARE(qPopulationCount(FOperacje->VisibleTiles()), 3u);
+    QTRY_VERIFY(!FOperacje->Image1->loading());
     QCOMPARE(FOperacje->Image1->shownImage(), before);
     QVERIFY(game->sys.sounds.isEmpty());
     QVERIFY(game->sys.messages.isEmpty());

@@ -85,6 +85,8 @@ private slots:
     void shiftLeftPullsTheBandTiles();
     void longWordsAreSpread();
     void decomposedNamePlaysLikeAComposedOne();
+    void nextPictureIsDecodedBeforeTheClick();
+    void folderChangeDrawsTheNextPictureAgain();
     void tilesSentWithoutDraggingTakeTheDropPath();
     void rewardOnlyForABandStillRight();
     void shuffleWaitsForAPendingReward();
@@ -119,6 +121,9 @@ void GameTest::start(const QStringList& pictures, bool noRepeat)
     FParametry->CBNoRepeat->setChecked(noRepeat);
     game->window()->show();
     game->window()->Random.seed(42);
+    // The next picture was drawn as the first was dealt, before the seed: draw it again
+    // from the seeded generator, so that the whole game follows the seed.
+    game->window()->ChoosePictureAhead();
     FOperacje->TimerOpozniacz->stop();
     game->sys.sounds.clear();
 }
@@ -323,6 +328,8 @@ void GameTest::emptyFolderInRepeatModeLeavesTheGameUsable()
 void GameTest::brokenPictureKeepsThePreviousOne()
 {
     start({"kot.jpg"});
+    // The first picture decodes on the worker.
+    QTRY_VERIFY(!FOperacje->Image1->loading());
     const QImage before = FOperacje->Image1->shownImage();
     QVERIFY(!before.isNull());
     QFile bad(ws->zasoby() + "/zepsuty.jpg");
@@ -330,8 +337,12 @@ void GameTest::brokenPictureKeepsThePreviousOne()
     bad.write("to nie jest obrazek");
     bad.close();
     QFile(ws->zasoby() + "/pusty.jpg").open(QIODevice::WriteOnly);
-    QVERIFY(!FOperacje->Image1->load(ws->zasoby() + "/zepsuty.jpg"));
-    QVERIFY(!FOperacje->Image1->load(ws->zasoby() + "/pusty.jpg"));
+    for (const char* name : {"/zepsuty.jpg", "/pusty.jpg"}) {
+        QSignalSpy finished(FOperacje->Image1, &PictureBox::loadFinished);
+        FOperacje->Image1->load(ws->zasoby() + name);
+        QVERIFY(finished.wait(30'000));
+        QVERIFY(!finished.constFirst().constFirst().toBool());
+    }
     QCOMPARE(FOperacje->Image1->shownImage(), before);
     // A puzzle whose picture is broken still deals its word.
     FParametry->DEKatalog->setText(ws->path("Zasoby/"));
@@ -343,6 +354,7 @@ void GameTest::brokenPictureKeepsThePreviousOne()
     }
     QCOMPARE(FOperacje->currentWord(), QByteArray("zepsuty"));
     QCOMPARE(qPopulationCount(FOperacje->VisibleTiles()), 7u);
+    QTRY_VERIFY(!FOperacje->Image1->loading());
     QCOMPARE(FOperacje->Image1->shownImage(), before);
 }
 
@@ -462,6 +474,42 @@ void GameTest::decomposedNamePlaysLikeAComposedOne()
     solve();
     QCOMPARE(ArrangedWord, QByteArray("żaba"));
     QVERIFY(w->BitBtnDalej->isEnabled());
+}
+
+void GameTest::nextPictureIsDecodedBeforeTheClick()
+{
+    // Catches the arrow decoding on the spot, or showing another picture than the one
+    // drawn and decoded for it.
+    start({"kot.jpg", "dom.jpg", "las.jpg"}, true);
+    PictureBox* box = FOperacje->Image1;
+    for (int k = 0; k < 2; ++k) {
+        QTRY_VERIFY(box->preparedReady());
+        const QString next = box->preparedPath();
+        QVERIFY(!next.endsWith(FParametry->catalogue().currentItem()));
+        FOperacje->BitBtnDalejClick();
+        QVERIFY(!box->loading());
+        QVERIFY(!box->shownImage().isNull());
+        QCOMPARE(PicturesDir + QString::fromUtf8(FParametry->catalogue().currentItem()), next);
+    }
+    // All three shown: nothing left to prepare, and the end comes only with the click.
+    QVERIFY(box->preparedPath().isEmpty());
+    QVERIFY(game->sys.messages.isEmpty());
+    FOperacje->BitBtnDalejClick();
+    QCOMPARE(game->sys.exits, QList<int>{0});
+}
+
+void GameTest::folderChangeDrawsTheNextPictureAgain()
+{
+    // The picture drawn for the old folder must not come after a change of folder.
+    start({"kot.jpg", "dom.jpg"});
+    ws->addPictures(ws->path("Inny"), {"las.jpg"}, true);
+    QVERIFY(FOperacje->Image1->preparedPath().startsWith(ws->zasoby()));
+    FParametry->DEKatalog->setText(ws->path("Inny"));
+    QCOMPARE(FOperacje->Image1->preparedPath(), ws->path("Inny") + "/las.jpg");
+    FParametry->BOKClick();
+    QCOMPARE(FOperacje->currentWord(), QByteArray("las"));
+    QTRY_VERIFY(!FOperacje->Image1->loading());
+    QCOMPARE(FOperacje->Image1->pictureSize(), QSize(40, 30));
 }
 
 // Catches a placement that skips the drop path (no snap sound, no word check) or lays tiles

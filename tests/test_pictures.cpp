@@ -69,6 +69,16 @@ QByteArray withEmptyScans(const QByteArray& jpeg, int count)
     return jpeg.left(eoi) + sos.repeated(count) + jpeg.mid(eoi);
 }
 
+// Loads a picture and waits for its decode on the worker; true when it was shown.
+bool loadAndWait(PictureBox& box, const QString& path)
+{
+    QSignalSpy finished(&box, &PictureBox::loadFinished);
+    box.load(path);
+    if (finished.isEmpty() && !finished.wait(30'000))
+        qFatal("the picture %s never settled", qPrintable(path));
+    return finished.constFirst().constFirst().toBool();
+}
+
 void writeFile(const QString& path, const QByteArray& data)
 {
     QFile f(path);
@@ -87,6 +97,10 @@ private slots:
     void ordinaryFilesAreDecoded_data();
     void ordinaryFilesAreDecoded();
     void phonePhotoIsShownUprightWithinTheBox();
+    void preparedPictureShowsAtOnce();
+    void boxIsEmptyWhileAPictureDecodes();
+    void olderRequestNeverReplacesANewerPicture();
+    void boxGoneBeforeItsDecodeEnds();
 };
 
 void PicturesTest::markersAreRead()
@@ -99,12 +113,15 @@ void PicturesTest::markersAreRead()
     QVERIFY(progressive.progressive);
     QVERIFY(progressive.scans > 1 && progressive.scans < 20);
     QVERIFY(!rules::scanJpeg(QByteArray("\x89PNG....")).isJpeg);
-    // Where the limits fall: a 12 MP progressive photo passes, 13 MP does not; the file
-    // size counts too, since every compressed byte is decoded whatever the shown size.
+    // Where the limits fall: every photo up to 100 MP passes, progressive or not (memory is
+    // the decoder's own cap); a declared size past the limit does not; the file size
+    // counts too, since every compressed byte is decoded whatever the shown size.
     const QByteArray prog = encode(photo(64, 48), true);
-    QVERIFY(rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(prog, 4000, 3000))));
-    QVERIFY(!rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(prog, 4200, 3100))));
-    QVERIFY(rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(encode(photo(64, 48)), 8000, 6000))));
+    QVERIFY(rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(prog, 8000, 6000))));
+    QVERIFY(rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(prog, 12000, 9000))));
+    QVERIFY(!rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(prog, 12000, 10001))));
+    QVERIFY(rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(encode(photo(64, 48)), 12000, 9000))));
+    QVERIFY(!rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(encode(photo(64, 48)), 11000, 11000))));
     rules::JpegLimits tight;
     tight.maxFileBytes = prog.size() - 1;
     QVERIFY(!rules::jpegAcceptable(rules::scanJpeg(prog), tight));
@@ -120,6 +137,8 @@ void PicturesTest::hostileFilesAreGivenUp_data()
     QTest::newRow("baseline declaring 46000x46000") << withDeclaredSize(small, 46000, 46000);
     QTest::newRow("thousands of empty scans") << withEmptyScans(prog, 5000);
     QTest::newRow("megabytes of comments") << withSegments(small, segment(0xFE, QByteArray(65000, 'c')), 40);
+    // Passes the marker check, but its coefficients would not fit the decoder's memory cap.
+    QTest::newRow("progressive 108 MP") << withDeclaredSize(prog, 12000, 9000);
     QTest::newRow("zero size") << withDeclaredSize(small, 0, 0);
     QTest::newRow("cut before the picture data") << small.left(small.size() / 3);
     QTest::newRow("cut in the picture data") << small.left(small.size() * 2 / 3);
@@ -137,9 +156,9 @@ void PicturesTest::hostileFilesAreGivenUp()
     writeFile(dir.filePath("zly.jpg"), data);
     PictureBox box;
     box.resize(369, 361);
-    QVERIFY(box.load(dir.filePath("dobry.jpg")));
+    QVERIFY(loadAndWait(box, dir.filePath("dobry.jpg")));
     const QImage before = box.shownImage();
-    QVERIFY(!box.load(dir.filePath("zly.jpg")));
+    QVERIFY(!loadAndWait(box, dir.filePath("zly.jpg")));
     QCOMPARE(box.shownImage(), before);
     QCOMPARE(box.pictureSize(), QSize(64, 48));
 }
@@ -154,6 +173,8 @@ void PicturesTest::ordinaryFilesAreDecoded_data()
     png.open(QIODevice::WriteOnly);
     photo(30, 20).save(&png, "PNG");
     QTest::newRow("PNG named .jpg") << png.data() << QSize(30, 20);
+    // Above the limits of the old on-the-spot decode: shown now that it runs on the worker.
+    QTest::newRow("progressive 13 MP") << withDeclaredSize(encode(photo(64, 48), true), 4200, 3100) << QSize(4200, 3100);
     QTest::newRow("with a short comment") << withSegments(encode(photo(40, 30)), segment(0xFE, "aparat"), 1) << QSize(40, 30);
 }
 
@@ -165,7 +186,7 @@ void PicturesTest::ordinaryFilesAreDecoded()
     writeFile(dir.filePath("obraz.jpg"), data);
     PictureBox box;
     box.resize(369, 361);
-    QVERIFY(box.load(dir.filePath("obraz.jpg")));
+    QVERIFY(loadAndWait(box, dir.filePath("obraz.jpg")));
     QCOMPARE(box.pictureSize(), size);
     // Decoded no larger than it is shown.
     QVERIFY(box.shownImage().width() <= 369 && box.shownImage().height() <= 361);
@@ -181,12 +202,103 @@ void PicturesTest::phonePhotoIsShownUprightWithinTheBox()
     QImageReader probe(dir.filePath("telefon.jpg"));
     QCOMPARE(probe.size(), QSize(800, 400));   // stored landscape, really
     QVERIFY(probe.transformation().testFlag(QImageIOHandler::TransformationRotate90));
-    QVERIFY(box.load(dir.filePath("telefon.jpg")));
+    QVERIFY(loadAndWait(box, dir.filePath("telefon.jpg")));
     QCOMPARE(box.pictureSize(), QSize(400, 800));
     const QImage shown = box.shownImage();
     QVERIFY(shown.height() > shown.width());
     QVERIFY2(shown.height() <= 361 && shown.width() <= 369,
              qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+}
+
+// Waits until the picture prepared last is decoded. The worker takes requests in order,
+// so every request made before it has been answered too.
+void waitForPrepared(PictureBox& box)
+{
+    if (!box.preparedReady()) {
+        QSignalSpy ready(&box, &PictureBox::prepareFinished);
+        QVERIFY(ready.wait(30'000));
+    }
+}
+
+void PicturesTest::preparedPictureShowsAtOnce()
+{
+    // Catches the arrow waiting for a decode it could have had in advance.
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.jpg"), encode(photo(64, 48)));
+    writeFile(dir.filePath("b.jpg"), encode(photo(30, 60)));
+    PictureBox box;
+    box.resize(369, 361);
+    QVERIFY(loadAndWait(box, dir.filePath("a.jpg")));
+    box.prepare(dir.filePath("b.jpg"));
+    waitForPrepared(box);
+    QSignalSpy finished(&box, &PictureBox::loadFinished);
+    box.load(dir.filePath("b.jpg"));
+    QVERIFY(!box.loading());
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(box.pictureSize(), QSize(30, 60));
+    QVERIFY(!box.shownImage().isNull());
+    // A load of the picture still being prepared waits for that decode, not a second one.
+    box.prepare(dir.filePath("a.jpg"));
+    box.load(dir.filePath("a.jpg"));
+    QTRY_VERIFY(!box.loading());
+    QCOMPARE(box.pictureSize(), QSize(64, 48));
+    QVERIFY(box.preparedPath().isEmpty());
+}
+
+void PicturesTest::boxIsEmptyWhileAPictureDecodes()
+{
+    // Catches the previous picture standing under the new word while the new one decodes.
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.jpg"), encode(photo(64, 48)));
+    writeFile(dir.filePath("b.jpg"), encode(photo(640, 480), true));
+    PictureBox box;
+    box.resize(369, 361);
+    QVERIFY(loadAndWait(box, dir.filePath("a.jpg")));
+    box.load(dir.filePath("b.jpg"));
+    QVERIFY(box.loading());
+    QVERIFY(box.shownImage().isNull());
+    QVERIFY(box.pictureSize().isEmpty());
+    QTRY_VERIFY(!box.loading());
+    QCOMPARE(box.pictureSize(), QSize(640, 480));
+}
+
+void PicturesTest::olderRequestNeverReplacesANewerPicture()
+{
+    // A large picture asked for first, a small one right after: only the small one may
+    // end up shown, whatever order the decodes finish in.
+    QTemporaryDir dir;
+    writeFile(dir.filePath("duzy.jpg"), encode(photo(2000, 1500), true));
+    writeFile(dir.filePath("maly.jpg"), encode(photo(40, 30)));
+    PictureBox box;
+    box.resize(369, 361);
+    QSignalSpy finished(&box, &PictureBox::loadFinished);
+    box.prepare(dir.filePath("duzy.jpg"));
+    box.load(dir.filePath("duzy.jpg"));
+    box.load(dir.filePath("maly.jpg"));
+    box.prepare(dir.filePath("duzy.jpg"));
+    box.prepare(dir.filePath("maly.jpg"));
+    waitForPrepared(box);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(box.pictureSize(), QSize(40, 30));
+    QCOMPARE(box.shownImage().size(), QSize(40, 30));
+}
+
+void PicturesTest::boxGoneBeforeItsDecodeEnds()
+{
+    // The worker must not deliver to a box that no longer exists (the sanitizer builds
+    // catch the use after free this would be).
+    QTemporaryDir dir;
+    writeFile(dir.filePath("duzy.jpg"), encode(photo(2000, 1500), true));
+    writeFile(dir.filePath("maly.jpg"), encode(photo(40, 30)));
+    for (int k = 0; k < 5; ++k) {
+        auto box = std::make_unique<PictureBox>();
+        box->resize(369, 361);
+        box->load(dir.filePath("duzy.jpg"));
+        box->prepare(dir.filePath("maly.jpg"));
+    }
+    PictureBox survivor;
+    survivor.resize(369, 361);
+    QVERIFY(loadAndWait(survivor, dir.filePath("maly.jpg")));
 }
 
 QTEST_MAIN(PicturesTest)

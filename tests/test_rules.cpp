@@ -34,6 +34,9 @@ private slots:
     void noRepeatShowsEachPictureOnce();
     void noRepeatRecordsIndicesBeyond256();
     void repeatModeAvoidsOnlyThePrevious();
+    void pictureDrawnAheadFollowsTheSameRules();
+    void pictureDrawnAheadIsDrawnAgainWhenItNoLongerHolds_data();
+    void pictureDrawnAheadIsDrawnAgainWhenItNoLongerHolds();
     void switchingModesNeverRepeatsThePrevious();
     void keepTilesInside();
     void bandEdgesAreInside();
@@ -346,6 +349,86 @@ void RulesTest::repeatModeAvoidsOnlyThePrevious()
         prev = i;
     }
     QCOMPARE(rules::nextRepeatPicture(last, 0, random), -1);
+}
+
+void RulesTest::pictureDrawnAheadFollowsTheSameRules()
+{
+    // Playing through the advance choice as the game does (take, then draw the next):
+    // no-repeat shows each of five pictures once and only then ends; repeat mode never
+    // shows a picture twice running and shows each about equally often.
+    const QString folder("/z");
+    std::mt19937 random(11);
+    std::vector<bool> shown;
+    int last = -1;
+    rules::PictureAhead ahead;
+    std::set<int> seen;
+    for (int k = 0; k < 5; ++k) {
+        const int i = ahead.take(folder, 5, true, shown, last, random);
+        QVERIFY(i >= 0 && seen.insert(i).second);
+        ahead.draw(folder, 5, true, shown, last, random);
+    }
+    QCOMPARE(ahead.index, -1);   // drawn as "none left", but nothing said yet
+    QCOMPARE(ahead.take(folder, 5, true, shown, last, random), -1);
+
+    std::array<int, 4> counts{};
+    int previous = -1;
+    for (int k = 0; k < 4000; ++k) {
+        const int i = ahead.take(folder, 4, false, shown, last, random);
+        QVERIFY(i != previous);
+        ++counts[i];
+        previous = i;
+        ahead.draw(folder, 4, false, shown, last, random);
+        QVERIFY(ahead.index != i);
+    }
+    for (int c : counts)
+        QVERIFY2(c > 850 && c < 1150, qPrintable(QString::number(c)));
+}
+
+void RulesTest::pictureDrawnAheadIsDrawnAgainWhenItNoLongerHolds_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("noRepeat");
+    QTest::addColumn<bool>("shownMeanwhile");   // the drawn picture recorded as shown
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("nothing changed") << "/z" << 3 << true << false << true;
+    QTest::newRow("another folder") << "/inny" << 3 << true << false << false;
+    QTest::newRow("a picture more") << "/z" << 4 << true << false << false;
+    QTest::newRow("no-repeat switched off") << "/z" << 3 << false << false << false;
+    QTest::newRow("shown meanwhile") << "/z" << 3 << true << true << false;
+}
+
+void RulesTest::pictureDrawnAheadIsDrawnAgainWhenItNoLongerHolds()
+{
+    // Catches a picture drawn for one folder or mode being shown in another, or twice.
+    QFETCH(QString, folder);
+    QFETCH(int, count);
+    QFETCH(bool, noRepeat);
+    QFETCH(bool, shownMeanwhile);
+    QFETCH(bool, holds);
+    std::mt19937 random(5);
+    std::vector<bool> shown{true, false, false};
+    int last = 0;
+    rules::PictureAhead ahead;
+    ahead.draw("/z", 3, true, shown, last, random);
+    QVERIFY(ahead.index == 1 || ahead.index == 2);
+    const int drawn = ahead.index;
+    if (shownMeanwhile)
+        shown[drawn] = true;
+    QCOMPARE(ahead.holdsFor(folder, count, noRepeat, shown, last), holds);
+    const int taken = ahead.take(folder, count, noRepeat, shown, last, random);
+    if (holds)
+        QCOMPARE(taken, drawn);
+    QVERIFY(taken >= 0 && taken < count);
+    if (noRepeat)
+        QVERIFY(shown[taken]);
+    QVERIFY(!ahead.drawn);   // used up
+    // "All shown" drawn in advance no longer holds once the record is cleared.
+    std::vector<bool> all{true, true};
+    ahead.draw("/z", 2, true, all, last, random);
+    QCOMPARE(ahead.index, -1);
+    all.clear();
+    QVERIFY(!ahead.holdsFor("/z", 2, true, all, last));
 }
 
 // ---- band

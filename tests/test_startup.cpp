@@ -61,7 +61,7 @@ void StartupTest::defaultsAtFirstPuzzle()
     QVERIFY(w->BGraj->isVisible());
     QVERIFY(!w->BPodpowiedz->isVisible());
     QVERIFY(w->Image1->isVisible());
-    QVERIFY(!w->Image1->pictureSize().isEmpty());
+    QTRY_VERIFY(!w->Image1->pictureSize().isEmpty());
     QVERIFY(w->TimerOpozniacz->isActive());
 }
 

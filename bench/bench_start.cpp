@@ -1,0 +1,162 @@
+// How long the program takes from being started to its first paint, against a bare Qt
+// window started the same way in the same run, and whether that first paint shows the
+// first picture. Each start is a process of its own (a start happens once per process);
+// the driver alternates the two kinds so that both see the same machine load, and prints
+// medians as "name: value unit".
+//
+//   (no argument)                 the driver
+//   --bare SPAWNED_NS             a QApplication and an empty main window
+//   --game SPAWNED_NS FOLDER      the program's own start-up, over FOLDER/Zasoby
+//   --at-once SPAWNED_NS FOLDER   the same, but the window shown without waiting for its
+//                                 first picture: what the wait costs, and what it buys
+// SPAWNED_NS is the monotonic clock when the driver started the child, so the figure
+// includes loading the libraries.
+
+#include "app/startup.h"
+#include "game/first_picture.h"
+#include "game/picture_box.h"
+#include "game/u_operacje.h"
+#include "platform/system_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 9;
+
+qint64 monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+// Reports the first paint of the widget it watches and ends the process at once.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(qint64 spawnedNs, const PictureBox* box) : m_spawned(spawnedNs), m_box(box) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const double ms = double(monotonicNs() - m_spawned) / 1e6;
+            // The picture must be in the box at that very paint, not just decoded.
+            const bool picture = !m_box || !m_box->shownImage().isNull();
+            std::printf("%.3f %s\n", ms, picture ? "picture" : "empty");
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    qint64 m_spawned;
+    const PictureBox* m_box;
+};
+
+int bare(int argc, char** argv, qint64 spawned)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(1280, 750);
+    FirstPaint watch(spawned, nullptr);
+    window.installEventFilter(&watch);
+    window.show();
+    return app.exec();
+}
+
+int game(int argc, char** argv, qint64 spawned, const QString& folder, bool waitForPicture)
+{
+    // What main() does, step for step.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Klockomania"));
+    QDir::setCurrent(folder);
+    platform::SystemPlatform system;
+    platform::install(&system);
+    TFOperacje* window = startup::createWindows();
+    FirstPaint watch(spawned, window->Image1);
+    window->Image1->installEventFilter(&watch);
+    if (waitForPicture)
+        showWithFirstPicture(window, window->Image1);
+    else
+        window->show();
+    return app.exec();
+}
+
+struct Start {
+    double ms = 0;
+    bool picture = false;
+};
+
+Start runChild(const QStringList& args)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList all = args;
+    all.insert(1, QString::number(monotonicNs()));
+    child.start(QCoreApplication::applicationFilePath(), all);
+    if (!child.waitForFinished(60'000) || child.exitCode() != 0) {
+        child.kill();
+        std::fprintf(stderr, "a start did not paint: %s\n", qPrintable(args.join(' ')));
+        std::exit(1);
+    }
+    const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
+    return {words.value(0).toDouble(), words.value(1) == "picture"};
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+int drive(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString folder = QString::fromUtf8(KLOCKO_SOURCE_DIR);
+    std::vector<double> bareMs, gameMs, atOnceMs;
+    int withPicture = 0, atOnceWithPicture = 0;
+    // One start of each first, unmeasured: the disk cache then holds the libraries.
+    runChild({QStringLiteral("--bare")});
+    runChild({QStringLiteral("--game"), folder});
+    for (int i = 0; i < kRuns; ++i) {
+        bareMs.push_back(runChild({QStringLiteral("--bare")}).ms);
+        const Start s = runChild({QStringLiteral("--game"), folder});
+        gameMs.push_back(s.ms);
+        withPicture += s.picture ? 1 : 0;
+        const Start a = runChild({QStringLiteral("--at-once"), folder});
+        atOnceMs.push_back(a.ms);
+        atOnceWithPicture += a.picture ? 1 : 0;
+    }
+    const double b = median(bareMs), g = median(gameMs);
+    std::printf("start/bare-window: %.1f ms\n", b);
+    std::printf("start/first-paint: %.1f ms\n", g);
+    std::printf("start/first-paint-vs-bare-window: %.2f x\n", g / b);
+    std::printf("start/first-paint-with-picture: %d of %d\n", withPicture, kRuns);
+    std::printf("start/shown-at-once-first-paint: %.1f ms\n", median(atOnceMs));
+    std::printf("start/shown-at-once-with-picture: %d of %d\n", atOnceWithPicture, kRuns);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray role = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (role == "--bare" && argc == 3)
+        return bare(argc, argv, QByteArray(argv[2]).toLongLong());
+    if ((role == "--game" || role == "--at-once") && argc == 4)
+        return game(argc, argv, QByteArray(argv[2]).toLongLong(), QString::fromLocal8Bit(argv[3]),
+                    role == "--game");
+    return drive(argc, argv);
+}
