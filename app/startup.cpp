@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProxyStyle>
+#include <QTranslator>
 
 namespace {
 
@@ -14,7 +17,7 @@ namespace {
 class QuickHintStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
+        QStyleHintReturn* returnData) const override
     {
         if (hint == SH_ToolTip_WakeUpDelay)
             return 1;
@@ -28,6 +31,15 @@ namespace startup {
 
 void setProcessSwitches()
 {
+    // Qt's own dialogs and standard buttons speak Polish like the rest of the program,
+    // whatever the desktop's language. Installed once, for the life of the process.
+    static QTranslator* qtPolish = nullptr;
+    if (!qtPolish) {
+        qtPolish = new QTranslator(qApp);
+        if (qtPolish->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
+                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(qtPolish);
+    }
     if (!dynamic_cast<QuickHintStyle*>(QApplication::style()))
         QApplication::setStyle(new QuickHintStyle);
 }

@@ -75,6 +75,10 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(m_tiles, &TileField::released, this, &TFOperacje::Label1MouseUp);
     // Keep the spacer between the two menu commands inert.
     MenuItem6->setEnabled(false);
+    // The menu reads in the desktop's menu font, not in the window's fixed pixel font.
+    QFont menuFont = QApplication::font(MainMenu1);
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    MainMenu1->setFont(menuFont);
 
     TimerOpozniacz = new QTimer(this);
     TimerOpozniacz->setInterval(750);
