@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "about/u_oprogramie.h"
+#include "app/accessible_tree.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
 
@@ -40,6 +41,7 @@ void setProcessSwitches()
                 QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(qtPolish);
     }
+    a11y::installAccessibleTree();
     if (!dynamic_cast<QuickHintStyle*>(QApplication::style()))
         QApplication::setStyle(new QuickHintStyle);
 }

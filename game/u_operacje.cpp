@@ -2,6 +2,7 @@
 
 #include "about/u_oprogramie.h"
 #include "game/form_fonts.h"
+#include "game/game_access.h"
 #include "game/hint_placement.h"
 #include "game/picture_choice.h"
 #include "game/tile_field.h"
@@ -14,8 +15,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 
 #include <chrono>
 
@@ -57,10 +60,11 @@ TFOperacje::TFOperacje(QWidget* parent)
     LastPicture = -1;
 
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setPalette(a11y::gamePalette());
     setPixelFont(this, 11, true);
     setPixelFont(BMieszaj, 18, true);
     setPixelFont(LPodp, 20, true);
-    setTextColor(LPodp, palette().color(QPalette::Disabled, QPalette::WindowText));
+    setTextColor(LPodp, a11y::hintTextColour());
     m_tiles = new TileField({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
                              Label9, Label10, Label11, Label12, Label13, Label14, Label15,
                              Label16, Label17, Label18, Label19, Label20},
@@ -73,6 +77,7 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(m_tiles, &TileField::pressed, this, &TFOperacje::Label1MouseDown);
     connect(m_tiles, &TileField::moved, this, &TFOperacje::Label1MouseMove);
     connect(m_tiles, &TileField::released, this, &TFOperacje::Label1MouseUp);
+    connect(m_tiles, &TileField::activated, this, &TFOperacje::tileActivated);
     // Keep the spacer between the two menu commands inert.
     MenuItem6->setEnabled(false);
     // The menu reads in the desktop's menu font, not in the window's fixed pixel font.
@@ -96,6 +101,15 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(BRozsun, &QPushButton::clicked, this, &TFOperacje::BRozsunClick);
     connect(Button1, &QPushButton::clicked, this, &TFOperacje::Button1Click);
     connect(TimerOrderOk, &QTimer::timeout, this, &TFOperacje::TimerOrderOkTimer);
+    // F1 opens the help page from any window of the program.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, [] {
+        if (FOprogramie)
+            FOprogramie->Image1Click();
+    });
+    a11y::nameGameControls(*this);
+    a11y::pressButtonsWithReturn(this);
 
     FormCreate();
     TimerOpozniacz->start();
@@ -378,6 +392,7 @@ void TFOperacje::DealTiles(const QByteArray& fileName)
         tile->setText(QLatin1Char(' ') + QString::fromUtf8(letter) + QLatin1Char(' '));
         fitTile(tile);
     }
+    describeTiles();
 }
 
 rules::TileSet TFOperacje::VisibleTiles() const
@@ -398,6 +413,7 @@ void TFOperacje::SpreadTiles()
             t->move(t->x() + shift[n], t->y());
         m_dealtAt[n] = t->pos();
     }
+    describeTiles();
 }
 
 // ---------------------------------------------------------------- picture and puzzle
@@ -506,7 +522,7 @@ void TFOperacje::PokazNazwePodObrazkiem(const QString& text)
     else
         f.setPixelSize(std::max(1, Label1->font().pixelSize() / 2));
     LPodp->setFont(f);
-    setTextColor(LPodp, palette().color(QPalette::Disabled, QPalette::WindowText));
+    setTextColor(LPodp, a11y::hintTextColour());
     fitTile(LPodp);
     LPodp->move(rules::wordUnderPicture(Image1->geometry(), Image1->pictureSize(), LPodp->size()));
 }
@@ -520,7 +536,8 @@ void TFOperacje::Label1MouseEnter(QLabel* tile)
 
 void TFOperacje::Label1MouseLeave(QLabel* tile)
 {
-    setTextColor(tile, QApplication::palette().color(QPalette::WindowText));
+    // The window's own text colour: the window keeps its light palette on a dark desktop.
+    setTextColor(tile, palette().color(QPalette::WindowText));
 }
 
 void TFOperacje::Label1MouseDown(QLabel*, const QPoint& cursor)
@@ -567,6 +584,7 @@ void TFOperacje::Label1MouseUp(QLabel* tile)
             PlayWav(SnapSound, false);
     }
     wordCheck();
+    describeTiles();
 }
 
 // ---------------------------------------------------------------- word check
@@ -628,6 +646,8 @@ void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
             tile->setVisible(false);
     Label1->setVisible(true);
     m_tiles->setAttached(Label1, false);
+    Label1->setAccessibleName(QStringLiteral("ułożony wyraz ") + Label1->text());
+    Label1->setAccessibleDescription(QString());
     Label1->setCursor(Qt::ArrowCursor);
     // Whatever happened during the wait, the solved puzzle always lets the child go on.
     BitBtnDalej->setEnabled(true);
@@ -647,6 +667,77 @@ void TFOperacje::BMieszajClick()
     SpreadTiles();
     if (FParametry->permanentHint())
         PokazNazwePodObrazkiem(QString::fromUtf8(currentWord()));
+}
+
+void TFOperacje::describeTiles()
+{
+    const rules::TileSet onBand = bandTiles();
+    const QList<rules::TileBox> band = boxesOf(onBand & VisibleTiles());
+    for (int n = 1; n <= 20; ++n) {
+        QLabel* t = tileLabel(n);
+        if (!m_tiles->isAttached(t))
+            continue;   // the solved word keeps its own name
+        int place = 0;
+        if (rules::hasTile(onBand, n)) {
+            place = 1;
+            for (const rules::TileBox& b : band)
+                if (b.number != n && (b.left < t->x() || (b.left == t->x() && b.number < n)))
+                    ++place;
+        }
+        const QString name = t->text().isEmpty() ? QString() : a11y::tileName(t->text());
+        if (t->accessibleName() != name)
+            t->setAccessibleName(name);
+        const QString description = t->text().isEmpty() ? QString() : a11y::tileDescription(place);
+        if (t->accessibleDescription() != description)
+            t->setAccessibleDescription(description);
+    }
+}
+
+void TFOperacje::tileActivated(QLabel* tile)
+{
+    // A tile on the band goes back home; any other goes to the band's next free place.
+    if (IsInBand(tile))
+        sendHome(tile);
+    else
+        placeOnBand(tile);
+}
+
+QLabel* TFOperacje::tileWithLetter(const QString& text) const
+{
+    const QString wanted = text.normalized(QString::NormalizationForm_C).toLower();
+    if (wanted.isEmpty() || !wanted.at(0).isLetter())
+        return nullptr;
+    QLabel* focused = qobject_cast<QLabel*>(focusWidget());
+    QLabel* found = nullptr;
+    for (int n = 1; n <= 20; ++n) {
+        QLabel* t = tileLabel(n);
+        if (!t->isVisibleTo(this) || !m_tiles->isAttached(t) || IsInBand(t))
+            continue;
+        if (t->text().trimmed().normalized(QString::NormalizationForm_C).toLower() != wanted)
+            continue;
+        if (t == focused)
+            return t;
+        if (!found)
+            found = t;
+    }
+    return found;
+}
+
+void TFOperacje::keyPressEvent(QKeyEvent* event)
+{
+    // Keys no control took: Backspace takes back the last placed tile; a letter (as the
+    // keyboard layout typed it, so Polish letters come through) sends a tile with it.
+    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+        QLabel* last = rightmostBandTile();
+        if (last && m_tiles->isAttached(last))
+            sendHome(last);
+        return;
+    }
+    if (QLabel* t = tileWithLetter(event->text())) {
+        placeOnBand(t);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TFOperacje::placeOnBand(QLabel* tile)
@@ -712,6 +803,7 @@ void TFOperacje::BShiftLeftClick()
     } else {
         Label1->move(rules::solvedWordLeft(Label1->x(), ll->x()), Label1->y());
     }
+    describeTiles();
 }
 
 void TFOperacje::BRozsunClick()

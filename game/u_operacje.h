@@ -84,6 +84,12 @@ public:
     QPoint homeOf(const QLabel* tile) const;
     // The band tile furthest right, if any.
     QLabel* rightmostBandTile() const;
+    // Space or Enter on a tile: off the band it is placed, on the band it goes home.
+    void tileActivated(QLabel* tile);
+    // A showing tile off the band whose letter is `text` (the focused one first), if any.
+    QLabel* tileWithLetter(const QString& text) const;
+    // Every tile's accessible name (its letter) and description (on the band or not).
+    void describeTiles();
 
     // Tile commands
     QLabel* LeftmostBandTile() const;
@@ -140,6 +146,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSize screenSize() const;
