@@ -76,11 +76,11 @@ void TileField::setFont(const QFont& font)
     }
 }
 
-void TileField::setPointSize(int points)
+void TileField::setPointSize(qreal points)
 {
     for (QLabel* t : m_tiles) {
         QFont f = t->font();
-        f.setPointSize(points);
+        f.setPointSizeF(points);
         t->setFont(f);
         fitToText(t);
     }

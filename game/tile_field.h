@@ -36,7 +36,7 @@ public:
 
     // Every tile gets the font (or only its size or family) and is fitted to its caption.
     void setFont(const QFont& font);
-    void setPointSize(int points);
+    void setPointSize(qreal points);
     void setFamily(const QString& family);
     void setTextColour(const QColor& colour);
 

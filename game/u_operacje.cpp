@@ -7,6 +7,7 @@
 #include "game/picture_choice.h"
 #include "game/tile_field.h"
 #include "game/window_fit.h"
+#include "game/window_scale.h"
 #include "game/word_rules.h"
 #include "platform/platform.h"
 #include "settings/u_parametry.h"
@@ -23,13 +24,13 @@
 #include <chrono>
 
 TFOperacje* FOperacje = nullptr;
-std::array<quint8, 21> TileOfLetter{};
+std::array<quint8, 21> TileOfLetter {};
 std::vector<bool> ShownPictures;
 TMediaPlayerVox* Player = nullptr;
 QString PicturesDir;
 QByteArray ArrangedWord;
-std::array<int, 21> HomeLeft{};
-std::array<int, 21> HomeTop{};
+std::array<int, 21> HomeLeft {};
+std::array<int, 21> HomeTop {};
 int LastPicture = -1;
 
 // The pictures are bundled into the static library; pull them in explicitly (the macro
@@ -65,10 +66,10 @@ TFOperacje::TFOperacje(QWidget* parent)
     setPixelFont(BMieszaj, 18, true);
     setPixelFont(LPodp, 20, true);
     setTextColor(LPodp, a11y::hintTextColour());
-    m_tiles = new TileField({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
-                             Label9, Label10, Label11, Label12, Label13, Label14, Label15,
-                             Label16, Label17, Label18, Label19, Label20},
-                            this);
+    m_tiles = new TileField(
+        {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11,
+            Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20},
+        this);
     for (int n = 1; n <= 20; ++n)
         setPixelFont(tileLabel(n), 24, false, QStringLiteral("Arial Black"));
     m_tiles->setTextColour(Qt::black);
@@ -132,7 +133,7 @@ void TFOperacje::FormCreate()
     delete Player;
     Player = new TMediaPlayerVox(TimerOpozniacz);
     connect(TimerOpozniacz, &QTimer::timeout, this, &TFOperacje::TimerOpozniaczTimer,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
 }
 
 // ---------------------------------------------------------------- window and settings
@@ -162,12 +163,46 @@ QSize TFOperacje::screenSize() const
     return s ? s->size() : QSize(1024, 768);
 }
 
+QRect TFOperacje::availableArea() const
+{
+    if (m_screenOverride.isValid())
+        return QRect(QPoint(0, 0), m_screenOverride);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 void TFOperacje::FitWindowToScreen()
 {
     const QSize screen = screenSize();
     const QRect r = rules::fitWindowToScreen(screen.width(), screen.height());
     move(r.topLeft());
     resize(r.size());
+    m_designWidth = r.width();
+    // The title bar is not known before the window manager frames the window; a common
+    // height is assumed.
+    const int titleBar = 30;
+    const rules::ScaledWindow scaled = rules::scaleWindowToScreen(
+        screen, availableArea(), titleBar, MainMenu1->sizeHint().height());
+    m_pendingScale = scaled.factor;
+    m_scaledGeometry = scaled.window;
+}
+
+void TFOperacje::applyWindowScale()
+{
+    if (m_pendingScale >= 1.0 || m_scale < 1.0)
+        return;
+    m_scale = m_pendingScale;
+    // Everything under the menu bar, laid out for the fitted window, shrinks as one; the
+    // menu keeps the desktop's font.
+    scaleWidgetTree(this, m_scale, [this](const QWidget* w) { return w == MainMenu1; });
+    for (int n = 1; n <= 20; ++n) {
+        HomeLeft[n] = scaledLength(HomeLeft[n], m_scale);
+        HomeTop[n] = scaledLength(HomeTop[n], m_scale);
+    }
+    TileMidX = scaledLength(TileMidX, m_scale);
+    TileMidY = scaledLength(TileMidY, m_scale);
+    move(m_scaledGeometry.topLeft());
+    resize(m_scaledGeometry.size());
 }
 
 void TFOperacje::PlaceBand()
@@ -176,9 +211,9 @@ void TFOperacje::PlaceBand()
     if (m_bandPlaced)
         return;
     m_bandPlaced = true;
-    const rules::BandLines placed = rules::placeBand(
-        {lg->geometry(), ld->geometry(), ll->geometry(), lp->geometry()}, width(),
-        screenSize().height());
+    const rules::BandLines placed
+        = rules::placeBand({lg->geometry(), ld->geometry(), ll->geometry(), lp->geometry()},
+            width(), screenSize().height());
     lg->setGeometry(placed.top);
     ld->setGeometry(placed.bottom);
     ll->setGeometry(placed.left);
@@ -188,8 +223,8 @@ void TFOperacje::PlaceBand()
 void TFOperacje::PlaceButtonRow()
 {
     const rules::ButtonRow placed = rules::placeButtonRow(
-        {BitBtnDalej->geometry(), BMieszaj->geometry(), BGraj->geometry(),
-         BPodpowiedz->geometry(), BPomin->geometry(), BShiftLeft->geometry()},
+        {BitBtnDalej->geometry(), BMieszaj->geometry(), BGraj->geometry(), BPodpowiedz->geometry(),
+            BPomin->geometry(), BShiftLeft->geometry()},
         width(), height(), ld->y(), ll->x(), screenSize().height());
     BitBtnDalej->setGeometry(placed.dalej);
     BMieszaj->setGeometry(placed.mieszaj);
@@ -212,7 +247,7 @@ void TFOperacje::ApplySettings()
     BPodpowiedz->setVisible(FParametry->writtenHint());
     BGraj->setVisible(FParametry->spokenHint());
     applySkipRule();
-    m_tiles->setFont(FParametry->tileFont());
+    m_tiles->setFont(scaledFont(FParametry->tileFont(), m_scale));
     m_tiles->setTextColour(FParametry->tileTextColour());
     if (const std::optional<rules::LetterSize> size = FParametry->letterSize())
         setTestPoint(rules::startTestPoint(*size));
@@ -231,15 +266,15 @@ void TFOperacje::setEffectSounds(const QString& wrong, const QString& snap)
 
 void TFOperacje::setTestPoint(rules::TestPoint offsets)
 {
-    TileMidY = offsets.midY;
-    TileMidX = offsets.midX;
+    TileMidY = scaledLength(offsets.midY, m_scale);
+    TileMidX = scaledLength(offsets.midX, m_scale);
 }
 
 void TFOperacje::setTilePointSize(int points)
 {
-    m_tiles->setPointSize(points);
+    m_tiles->setPointSize(points * m_scale);
     QFont podp = LPodp->font();
-    podp.setPointSize(points / 2);
+    podp.setPointSizeF((points / 2) * m_scale);
     LPodp->setFont(podp);
     fitTile(LPodp);
 }
@@ -299,8 +334,8 @@ QByteArray TFOperacje::currentWord() const
 QString TFOperacje::wordRecording() const
 {
     // Named like the picture on disk, whatever its composition.
-    return PicturesDir + QString::fromUtf8(NazwaUcieta(FParametry->catalogue().currentItem())) +
-           QStringLiteral(".wav");
+    return PicturesDir + QString::fromUtf8(NazwaUcieta(FParametry->catalogue().currentItem()))
+        + QStringLiteral(".wav");
 }
 
 void TFOperacje::PlayWav(const QString& fileName, bool delayed)
@@ -377,7 +412,8 @@ int TFOperacje::ChooseTile(int maxTile, rules::TileSet used)
 
 void TFOperacje::DealTiles(const QByteArray& fileName)
 {
-    const QList<QByteArray> letters = rules::splitLetters(rules::composedWord(NazwaUcieta(fileName)));
+    const QList<QByteArray> letters
+        = rules::splitLetters(rules::composedWord(NazwaUcieta(fileName)));
     rules::TileSet used = 0;
     int i = 0;
     for (const QByteArray& letter : letters) {
@@ -403,14 +439,16 @@ rules::TileSet TFOperacje::VisibleTiles() const
 void TFOperacje::SpreadTiles()
 {
     const rules::TileSet shown = VisibleTiles();
-    std::array<bool, 21> visible{};
+    std::array<bool, 21> visible {};
     for (int n = 1; n <= 20; ++n)
         visible[n] = rules::hasTile(shown, n);
-    const std::array<int, 21> shift = rules::spreadShifts(width(), LetterCount, visible);
+    // Measured on the fitted window: a shrunken window spreads its tiles alike, only less.
+    const int designWidth = m_scale < 1.0 ? m_designWidth : width();
+    const std::array<int, 21> shift = rules::spreadShifts(designWidth, LetterCount, visible);
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
         if (shift[n] != 0)
-            t->move(t->x() + shift[n], t->y());
+            t->move(t->x() + scaledLength(shift[n], m_scale), t->y());
         m_dealtAt[n] = t->pos();
     }
     describeTiles();
@@ -426,11 +464,11 @@ void TFOperacje::ChooseNextPicture()
     if (FParametry->noRepeat()) {
         i = rules::nextUnshownPicture(ShownPictures, n, Random);
         if (i < 0) {
-            platform::current().messageBox(
-                this, QStringLiteral("Klockomania"),
-                QStringLiteral("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
-                               "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
-                               "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."),
+            platform::current().messageBox(this, QStringLiteral("Klockomania"),
+                QStringLiteral(
+                    "Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
+                    "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
+                    "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."),
                 platform::MessageIcon::Information);
             platform::current().exitProcess(0);
             return;
@@ -453,6 +491,7 @@ void TFOperacje::FormShow()
     FitWindowToScreen();
     PlaceBand();
     PlaceButtonRow();
+    applyWindowScale();
     ShownPictures.clear();
     Random.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
@@ -637,7 +676,8 @@ void TFOperacje::TimerOrderOkTimer()
 void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
 {
     const int k = LeftmostTile(VisibleTiles());
-    const std::optional<int> leftmost = k > 0 ? std::optional<int>(tileLabel(k)->x()) : std::nullopt;
+    const std::optional<int> leftmost
+        = k > 0 ? std::optional<int>(tileLabel(k)->x()) : std::nullopt;
     Label1->move(rules::solvedWordPlace(leftmost, Label1->x(), band(), TileMidX, TileMidY));
     Label1->setText(QString::fromUtf8(text));
     fitTile(Label1);
@@ -676,7 +716,7 @@ void TFOperacje::describeTiles()
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
         if (!m_tiles->isAttached(t))
-            continue;   // the solved word keeps its own name
+            continue; // the solved word keeps its own name
         int place = 0;
         if (rules::hasTile(onBand, n)) {
             place = 1;
@@ -742,8 +782,9 @@ void TFOperacje::keyPressEvent(QKeyEvent* event)
 
 void TFOperacje::placeOnBand(QLabel* tile)
 {
-    const int gap = 4;
-    const rules::TileSet others = bandTiles() & VisibleTiles() & ~rules::tileBit(m_tiles->numberOf(tile));
+    const int gap = scaledLength(4, m_scale);
+    const rules::TileSet others
+        = bandTiles() & VisibleTiles() & ~rules::tileBit(m_tiles->numberOf(tile));
     tile->move(rules::nextFreeLeft(boxesOf(others), ll->x(), gap), band().middle() - TileMidY);
     Label1MouseUp(tile);
 }

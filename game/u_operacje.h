@@ -119,8 +119,11 @@ public:
     void setSkipShown(bool shown);
     int letterCount() const { return LetterCount; }
 
-    // Screen size the window fits itself to; tests may fix it.
+    // Screen size the window fits itself to; tests may fix it (the whole screen is then
+    // the available area).
     void setScreenSizeForFitting(QSize size) { m_screenOverride = size; }
+    // The factor the window is drawn at: 1 where the fitted window fits the screen.
+    double windowScale() const { return m_scale; }
 
 public slots:
     void FormShow();
@@ -150,6 +153,9 @@ protected:
 
 private:
     QSize screenSize() const;
+    QRect availableArea() const;
+    // Shrinks the laid-out window as one where the fitted window does not fit the screen.
+    void applyWindowScale();
     QList<rules::TileBox> boxesOf(rules::TileSet set) const;
     void applySkipRule();
 
@@ -158,6 +164,10 @@ private:
     bool m_shown = false;
     bool m_bandPlaced = false;
     QSize m_screenOverride;
+    double m_scale = 1.0;          // the whole window's factor, decided when it is first shown
+    double m_pendingScale = 1.0;
+    QRect m_scaledGeometry;
+    int m_designWidth = 0;         // the fitted width, which the tile spreading is measured on
 };
 
 // The game's shared state, one instance of each for the whole process.

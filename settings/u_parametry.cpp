@@ -2,16 +2,17 @@
 
 #include "game/form_fonts.h"
 #include "game/u_operacje.h"
+#include "game/window_scale.h"
 #include "game/word_rules.h"
 #include "platform/platform.h"
 #include "settings/name_check.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QIcon>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -33,7 +34,7 @@ TFParametry::TFParametry(QWidget* parent)
 
     setPixelFont(this, 11, false);
     for (QWidget* w : {static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(CBPodpGlos),
-                       static_cast<QWidget*>(CBPodpPismo), static_cast<QWidget*>(CBPodpStale)})
+             static_cast<QWidget*>(CBPodpPismo), static_cast<QWidget*>(CBPodpStale)})
         setPixelFont(w, 15, false);
     setPixelFont(CBPomin, 13, true);
     setPixelFont(Label6, 13, true);
@@ -56,7 +57,8 @@ TFParametry::TFParametry(QWidget* parent)
     // Captions keep their places but grow to their text: the substitute fonts of this
     // system are wider than the ones the form was drawn with.
     for (QWidget* w : findChildren<QWidget*>())
-        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QLabel*>(w))
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)
+            || qobject_cast<QLabel*>(w))
             if (w->sizeHint().width() > w->width())
                 w->resize(w->sizeHint().width(), w->height());
     // The count stands between its two captions, whatever their widths.
@@ -147,7 +149,16 @@ void TFParametry::FormShow()
     LCount->setText(QString::number(FileListBox1.count()));
     fillListBox();
     FolderChanged = false;
-    // Beside the game window, nine tenths of its height.
+    // Beside the game window, nine tenths of its height. A game window shrunk to fit the
+    // screen shrinks this one alike, once, so that its OK button stays on the screen; the
+    // sample letter keeps the size the tiles are given in.
+    if (const auto* game = qobject_cast<const TFOperacje*>(parentWidget());
+        game && game->windowScale() < 1.0 && !m_scaled) {
+        m_scaled = true;
+        scaleWidgetTree(
+            this, game->windowScale(), [this](const QWidget* w) { return w == LLitera; });
+        resize(scaledLength(width(), game->windowScale()), height());
+    }
     if (const QWidget* game = parentWidget()) {
         move(game->x() + 8, game->y() + 20);
         resize(width(), (game->height() / 10) * 9);
@@ -162,9 +173,9 @@ bool TFParametry::maySkip(int letterCount) const
 std::optional<rules::DragColour> TFParametry::dragColour() const
 {
     using rules::DragColour;
-    const std::pair<const QRadioButton*, DragColour> buttons[] = {
-        {RBBlack, DragColour::Black}, {RBGreen, DragColour::Green}, {RBBlue, DragColour::Blue},
-        {RBMaroon, DragColour::Maroon}, {RBRed, DragColour::Red}};
+    const std::pair<const QRadioButton*, DragColour> buttons[]
+        = {{RBBlack, DragColour::Black}, {RBGreen, DragColour::Green}, {RBBlue, DragColour::Blue},
+            {RBMaroon, DragColour::Maroon}, {RBRed, DragColour::Red}};
     for (const auto& [button, colour] : buttons)
         if (button->isChecked())
             return colour;
@@ -306,9 +317,9 @@ void TFParametry::CBPodpStaleChange()
 
 void TFParametry::RBSmallChange(QObject* sender)
 {
-    const rules::LetterSize size = sender == RBSmall    ? rules::LetterSize::Small
-                                   : sender == RBMedium ? rules::LetterSize::Medium
-                                                        : rules::LetterSize::Big;
+    const rules::LetterSize size = sender == RBSmall ? rules::LetterSize::Small
+        : sender == RBMedium                         ? rules::LetterSize::Medium
+                                                     : rules::LetterSize::Big;
     const rules::LetterSizeRow row = rules::letterSizeRow(size);
     FOperacje->setTestPoint(row.offsets);
     QFont litera = LLitera->font();
@@ -320,8 +331,8 @@ void TFParametry::RBSmallChange(QObject* sender)
 
 void TFParametry::RBTimesNewRomanChange(QObject* sender)
 {
-    const QString family = sender == RBTimesNewRoman ? QStringLiteral("Times New Roman")
-                                                     : QStringLiteral("Arial");
+    const QString family
+        = sender == RBTimesNewRoman ? QStringLiteral("Times New Roman") : QStringLiteral("Arial");
     QFont litera = LLitera->font();
     litera.setFamily(family);
     LLitera->setFont(litera);
@@ -357,8 +368,8 @@ void TFParametry::DEKatalogChange()
     LCount->setText(QString::number(n));
     if (n < 1 && FileListBox1.undecodableNames().isEmpty()) {
         ListBox1->clear();
-        platform::current().errorDialog(
-            this, QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
+        platform::current().errorDialog(this,
+            QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
         BOK->setEnabled(false);
         return;
     }
@@ -372,19 +383,21 @@ void TFParametry::DEKatalogChange()
 void TFParametry::ValidatePictureNames()
 {
     const auto refuse = [this](const QString& text) {
-        platform::current().messageBox(this, QStringLiteral("Klockomania"), text,
-                                       platform::MessageIcon::Warning);
+        platform::current().messageBox(
+            this, QStringLiteral("Klockomania"), text, platform::MessageIcon::Warning);
         platform::current().exitProcess(0);
     };
     const int n = FileListBox1.count();
     for (int i = 0; i < n; ++i) {
         FileListBox1.setItemIndex(i);
-        const QByteArray word = rules::composedWord(rules::wordOfFileName(FileListBox1.currentItem()));
+        const QByteArray word
+            = rules::composedWord(rules::wordOfFileName(FileListBox1.currentItem()));
         switch (rules::checkWord(word)) {
         case rules::NameProblem::ForbiddenChar:
             return refuse(rules::forbiddenCharMessage(QString::fromUtf8(word)));
         case rules::NameProblem::TooLong:
-            return refuse(rules::tooLongMessage(QString::fromUtf8(word), rules::wordCharCount(word)));
+            return refuse(
+                rules::tooLongMessage(QString::fromUtf8(word), rules::wordCharCount(word)));
         case rules::NameProblem::None:
             break;
         }

@@ -69,6 +69,8 @@ private:
     void FormShow();
     void fillListBox();
     QString clappingFile() const;
+
+    bool m_scaled = false;   // shrunk once with a game window that did not fit
 };
 
 extern TFParametry* FParametry;
