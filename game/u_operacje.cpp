@@ -24,13 +24,13 @@
 #include <chrono>
 
 TFOperacje* FOperacje = nullptr;
-std::array<quint8, 21> TileOfLetter {};
+std::array<quint8, 21> TileOfLetter{};
 std::vector<bool> ShownPictures;
 TMediaPlayerVox* Player = nullptr;
 QString PicturesDir;
 QByteArray ArrangedWord;
-std::array<int, 21> HomeLeft {};
-std::array<int, 21> HomeTop {};
+std::array<int, 21> HomeLeft{};
+std::array<int, 21> HomeTop{};
 int LastPicture = -1;
 
 // The pictures are bundled into the static library; pull them in explicitly (the macro
@@ -66,10 +66,10 @@ TFOperacje::TFOperacje(QWidget* parent)
     setPixelFont(BMieszaj, 18, true);
     setPixelFont(LPodp, 20, true);
     setTextColor(LPodp, a11y::hintTextColour());
-    m_tiles = new TileField(
-        {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11,
-            Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20},
-        this);
+    m_tiles = new TileField({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
+                             Label9, Label10, Label11, Label12, Label13, Label14, Label15,
+                             Label16, Label17, Label18, Label19, Label20},
+                            this);
     for (int n = 1; n <= 20; ++n)
         setPixelFont(tileLabel(n), 24, false, QStringLiteral("Arial Black"));
     m_tiles->setTextColour(Qt::black);
@@ -133,7 +133,7 @@ void TFOperacje::FormCreate()
     delete Player;
     Player = new TMediaPlayerVox(TimerOpozniacz);
     connect(TimerOpozniacz, &QTimer::timeout, this, &TFOperacje::TimerOpozniaczTimer,
-        Qt::UniqueConnection);
+            Qt::UniqueConnection);
 }
 
 // ---------------------------------------------------------------- window and settings
@@ -211,9 +211,9 @@ void TFOperacje::PlaceBand()
     if (m_bandPlaced)
         return;
     m_bandPlaced = true;
-    const rules::BandLines placed
-        = rules::placeBand({lg->geometry(), ld->geometry(), ll->geometry(), lp->geometry()},
-            width(), screenSize().height());
+    const rules::BandLines placed = rules::placeBand(
+        {lg->geometry(), ld->geometry(), ll->geometry(), lp->geometry()}, width(),
+        screenSize().height());
     lg->setGeometry(placed.top);
     ld->setGeometry(placed.bottom);
     ll->setGeometry(placed.left);
@@ -223,8 +223,8 @@ void TFOperacje::PlaceBand()
 void TFOperacje::PlaceButtonRow()
 {
     const rules::ButtonRow placed = rules::placeButtonRow(
-        {BitBtnDalej->geometry(), BMieszaj->geometry(), BGraj->geometry(), BPodpowiedz->geometry(),
-            BPomin->geometry(), BShiftLeft->geometry()},
+        {BitBtnDalej->geometry(), BMieszaj->geometry(), BGraj->geometry(),
+         BPodpowiedz->geometry(), BPomin->geometry(), BShiftLeft->geometry()},
         width(), height(), ld->y(), ll->x(), screenSize().height());
     BitBtnDalej->setGeometry(placed.dalej);
     BMieszaj->setGeometry(placed.mieszaj);
@@ -334,8 +334,8 @@ QByteArray TFOperacje::currentWord() const
 QString TFOperacje::wordRecording() const
 {
     // Named like the picture on disk, whatever its composition.
-    return PicturesDir + QString::fromUtf8(NazwaUcieta(FParametry->catalogue().currentItem()))
-        + QStringLiteral(".wav");
+    return PicturesDir + QString::fromUtf8(NazwaUcieta(FParametry->catalogue().currentItem())) +
+           QStringLiteral(".wav");
 }
 
 void TFOperacje::PlayWav(const QString& fileName, bool delayed)
@@ -412,8 +412,7 @@ int TFOperacje::ChooseTile(int maxTile, rules::TileSet used)
 
 void TFOperacje::DealTiles(const QByteArray& fileName)
 {
-    const QList<QByteArray> letters
-        = rules::splitLetters(rules::composedWord(NazwaUcieta(fileName)));
+    const QList<QByteArray> letters = rules::splitLetters(rules::composedWord(NazwaUcieta(fileName)));
     rules::TileSet used = 0;
     int i = 0;
     for (const QByteArray& letter : letters) {
@@ -439,7 +438,7 @@ rules::TileSet TFOperacje::VisibleTiles() const
 void TFOperacje::SpreadTiles()
 {
     const rules::TileSet shown = VisibleTiles();
-    std::array<bool, 21> visible {};
+    std::array<bool, 21> visible{};
     for (int n = 1; n <= 20; ++n)
         visible[n] = rules::hasTile(shown, n);
     // Measured on the fitted window: a shrunken window spreads its tiles alike, only less.
@@ -464,11 +463,11 @@ void TFOperacje::ChooseNextPicture()
     if (FParametry->noRepeat()) {
         i = rules::nextUnshownPicture(ShownPictures, n, Random);
         if (i < 0) {
-            platform::current().messageBox(this, QStringLiteral("Klockomania"),
-                QStringLiteral(
-                    "Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
-                    "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
-                    "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."),
+            platform::current().messageBox(
+                this, QStringLiteral("Klockomania"),
+                QStringLiteral("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
+                               "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
+                               "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."),
                 platform::MessageIcon::Information);
             platform::current().exitProcess(0);
             return;
@@ -676,8 +675,7 @@ void TFOperacje::TimerOrderOkTimer()
 void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
 {
     const int k = LeftmostTile(VisibleTiles());
-    const std::optional<int> leftmost
-        = k > 0 ? std::optional<int>(tileLabel(k)->x()) : std::nullopt;
+    const std::optional<int> leftmost = k > 0 ? std::optional<int>(tileLabel(k)->x()) : std::nullopt;
     Label1->move(rules::solvedWordPlace(leftmost, Label1->x(), band(), TileMidX, TileMidY));
     Label1->setText(QString::fromUtf8(text));
     fitTile(Label1);
@@ -716,7 +714,7 @@ void TFOperacje::describeTiles()
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
         if (!m_tiles->isAttached(t))
-            continue; // the solved word keeps its own name
+            continue;   // the solved word keeps its own name
         int place = 0;
         if (rules::hasTile(onBand, n)) {
             place = 1;
@@ -783,8 +781,7 @@ void TFOperacje::keyPressEvent(QKeyEvent* event)
 void TFOperacje::placeOnBand(QLabel* tile)
 {
     const int gap = scaledLength(4, m_scale);
-    const rules::TileSet others
-        = bandTiles() & VisibleTiles() & ~rules::tileBit(m_tiles->numberOf(tile));
+    const rules::TileSet others = bandTiles() & VisibleTiles() & ~rules::tileBit(m_tiles->numberOf(tile));
     tile->move(rules::nextFreeLeft(boxesOf(others), ll->x(), gap), band().middle() - TileMidY);
     Label1MouseUp(tile);
 }
