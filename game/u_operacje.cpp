@@ -79,7 +79,9 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(m_tiles, &TileField::moved, this, &TFOperacje::Label1MouseMove);
     connect(m_tiles, &TileField::released, this, &TFOperacje::Label1MouseUp);
     connect(m_tiles, &TileField::activated, this, &TFOperacje::tileActivated);
-    // Keep the spacer between the two menu commands inert.
+    // Keep the spacer between the two menu commands inert; the form compiler drops a
+    // caption made only of blanks, so it is set here.
+    MenuItem6->setText(QString(23, QLatin1Char(' ')));
     MenuItem6->setEnabled(false);
     // The menu reads in the desktop's menu font, not in the window's fixed pixel font.
     QFont menuFont = QApplication::font(MainMenu1);
@@ -341,8 +343,12 @@ QString TFOperacje::wordRecording() const
 void TFOperacje::PlayWav(const QString& fileName, bool delayed)
 {
     // Only ordinary files: a FIFO or a folder under a sound's name would block or fail.
-    if (!QFileInfo(fileName).isFile())
+    // A request that cannot be heard still ends the sound before it.
+    if (!QFileInfo(fileName).isFile()) {
+        if (!delayed)
+            platform::current().stopSound();
         return;
+    }
     Player->FileName = fileName;
     Player->Delayed = delayed;
     Player->Play();
@@ -403,6 +409,8 @@ void TFOperacje::ResetTiles()
     setWindowTitle(QString());
     LPodp->setText(QString());
     m_tiles->setAttached(Label1, true);
+    // The word solved in the puzzle being left is not this puzzle's, even if it reads the same.
+    ArrangedWord.clear();
 }
 
 int TFOperacje::ChooseTile(int maxTile, rules::TileSet used)
@@ -441,13 +449,32 @@ void TFOperacje::SpreadTiles()
     std::array<bool, 21> visible{};
     for (int n = 1; n <= 20; ++n)
         visible[n] = rules::hasTile(shown, n);
-    // Measured on the fitted window: a shrunken window spreads its tiles alike, only less.
+    // Measured on the fitted window: a shrunken window moves its tiles alike, only less.
     const int designWidth = m_scale < 1.0 ? m_designWidth : width();
-    const std::array<int, 21> shift = rules::spreadShifts(designWidth, LetterCount, visible);
+    const std::array<int, 21> shift = rules::fieldShifts(designWidth, LetterCount, visible);
+    for (int n = 1; n <= 20; ++n)
+        if (shift[n] != 0) {
+            QLabel* t = tileLabel(n);
+            t->move(t->x() + scaledLength(shift[n], m_scale), t->y());
+        }
+    keepTilesInWindow();
+}
+
+void TFOperacje::keepTilesInWindow()
+{
+    const rules::TileSet shown = VisibleTiles();
+    std::array<bool, 21> visible{};
+    std::array<int, 21> left{}, tileWidth{};
+    for (int n = 1; n <= 20; ++n) {
+        const QLabel* t = tileLabel(n);
+        visible[n] = rules::hasTile(shown, n);
+        left[n] = t->x();
+        tileWidth[n] = t->width();
+    }
+    left = rules::keepTilesInside(left, tileWidth, visible, width());
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
-        if (shift[n] != 0)
-            t->move(t->x() + scaledLength(shift[n], m_scale), t->y());
+        t->move(left[n], t->y());
         m_dealtAt[n] = t->pos();
     }
     describeTiles();
@@ -459,9 +486,8 @@ void TFOperacje::ChooseNextPicture()
 {
     PictureCatalogue& list = FParametry->catalogue();
     const int n = list.count();
-    int i;
+    const int i = rules::nextPicture(FParametry->noRepeat(), ShownPictures, LastPicture, n, Random);
     if (FParametry->noRepeat()) {
-        i = rules::nextUnshownPicture(ShownPictures, n, Random);
         if (i < 0) {
             platform::current().messageBox(
                 this, QStringLiteral("Klockomania"),
@@ -472,8 +498,6 @@ void TFOperacje::ChooseNextPicture()
             platform::current().exitProcess(0);
             return;
         }
-    } else {
-        i = rules::nextRepeatPicture(LastPicture, n, Random);
     }
     list.setItemIndex(i);
     // An empty folder in repeat mode: no picture and no tiles, the game waits for a folder.
@@ -502,6 +526,8 @@ void TFOperacje::FormShow()
     if (FParametry->sayWordOnEntry())
         PlayWav(wordRecording(), true);
     ApplySettings();
+    // The letters took their size only now: they must still lie within the window.
+    keepTilesInWindow();
     if (FParametry->permanentHint())
         PokazNazwePodObrazkiem(QString::fromUtf8(currentWord()));
     BShiftLeft->setFocus();
@@ -644,7 +670,10 @@ int TFOperacje::LeftmostTile(rules::TileSet set) const
 
 void TFOperacje::wordCheck()
 {
+    // A reward still waiting belongs to a band that was right; a band no longer right
+    // must not get it.
     if (!AllTilesInBand()) {
+        TimerOrderOk->stop();
         BitBtnDalej->setEnabled(false);
         return;
     }
@@ -661,6 +690,7 @@ void TFOperacje::wordCheck()
         BPomin->setVisible(false);
         BGraj->setVisible(true);
     } else {
+        TimerOrderOk->stop();
         PlayWav(WrongSound, false);
         BitBtnDalej->setEnabled(false);
     }
@@ -697,8 +727,10 @@ void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
 
 void TFOperacje::BMieszajClick()
 {
+    // A right band waiting for its reward is not dealt again: the reward comes first.
+    if (TimerOrderOk->isActive())
+        return;
     ResetTiles();
-    ArrangedWord.clear();
     const QByteArray fileName = FParametry->catalogue().currentItem();
     if (!fileName.isEmpty())
         DealTiles(fileName);

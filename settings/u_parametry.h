@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+class QTimer;
+
 #include <optional>
 
 class TFParametry : public QDialog, public Ui::TFParametry {
@@ -68,6 +70,10 @@ protected:
 private:
     void FormShow();
     void fillListBox();
+    void showCount(const QString& text);
+    void applyTypedFolder();
+
+    QTimer* m_folderTyping = nullptr;
     QString clappingFile() const;
 
     bool m_scaled = false;   // shrunk once with a game window that did not fit

@@ -293,16 +293,15 @@ void AccessTest::polishLettersTypedOnAnyLayout()
     start({"żaba.jpg"});
     TFOperacje* w = FOperacje;
     FParametry->CBBeep->setChecked(false);
-    for (const QString& letter : {QString::fromUtf8("ż"), QString("a"), QString("b"), QString("a")})
-        key(w->BShiftLeft, Qt::Key_unknown, letter);
-    QCOMPARE(ArrangedWord, QByteArray("żaba"));
-    QVERIFY(w->BitBtnDalej->isEnabled());
     // An uppercase letter (Shift held) finds its tile too; a letter the word lacks does nothing.
-    w->BMieszajClick();
     key(w->BShiftLeft, Qt::Key_Z, QString::fromUtf8("Ż"));
     QCOMPARE(w->rightmostBandTile()->text().trimmed(), QString::fromUtf8("ż"));
     key(w->BShiftLeft, Qt::Key_X, "x");
     QCOMPARE(qPopulationCount(w->bandTiles() & w->VisibleTiles()), 1u);
+    for (const QString& letter : {QString("a"), QString("b"), QString("a")})
+        key(w->BShiftLeft, Qt::Key_unknown, letter);
+    QCOMPARE(ArrangedWord, QByteArray("żaba"));
+    QVERIFY(w->BitBtnDalej->isEnabled());
 }
 
 void AccessTest::arrowsAndTabMoveAmongTiles()

@@ -36,6 +36,8 @@ private slots:
     void noRepeatShowsEachPictureOnce();
     void noRepeatRecordsIndicesBeyond256();
     void repeatModeAvoidsOnlyThePrevious();
+    void switchingModesNeverRepeatsThePrevious();
+    void keepTilesInside();
     void bandEdgesAreInside();
     void leftmostTieGoesToLowerNumber();
     void shiftLeftSteps();
@@ -227,6 +229,16 @@ void RulesTest::nameCheck_data()
     QTest::newRow("20 letters") << QByteArray(20, 'a') << int(P::None);
     QTest::newRow("21 letters") << QByteArray(21, 'a') << int(P::TooLong);
     QTest::newRow("20 Polish letters") << QString(20, QChar(0x017C)).toUtf8() << int(P::None);
+    // Characters that make a tile show nothing are refused like a space.
+    QTest::newRow("newline") << QByteArray("ko\nt") << int(P::ForbiddenChar);
+    QTest::newRow("tab") << QByteArray("ko\tt") << int(P::ForbiddenChar);
+    QTest::newRow("DEL") << QByteArray("ko\x7ft") << int(P::ForbiddenChar);
+    QTest::newRow("zero-width space") << QByteArray("ko\u200Bt") << int(P::ForbiddenChar);
+    QTest::newRow("soft hyphen") << QByteArray("ko\u00ADt") << int(P::ForbiddenChar);
+    QTest::newRow("right-to-left override") << QByteArray("ko\u202Et") << int(P::ForbiddenChar);
+    QTest::newRow("no-break space") << QByteArray("ko\u00A0t") << int(P::ForbiddenChar);
+    QTest::newRow("line separator") << QByteArray("ko\u2028t") << int(P::ForbiddenChar);
+    QTest::newRow("combining accent stays") << QByteArray("z\u0307aba") << int(P::None);
 }
 
 void RulesTest::nameCheck()
@@ -247,6 +259,10 @@ void RulesTest::nameMessages()
                             "20 znaków) :\r\n\r\nabc   - 21 znaków!\r\n\r\nPopraw tę nazwę i spróbuj "
                             "jeszcze raz. Nastąpi zamknięcie programu."));
     QCOMPARE(rules::wordCharCount("ząb"), 3);
+    // Invisible characters are named in words.
+    QCOMPARE(rules::readableWord(QString::fromUtf8("ko\nt\u200B\u00A0a\tż")),
+             QString::fromUtf8("ko[nowy wiersz]t[znak niewidoczny][twarda spacja]a[tabulator]ż"));
+    QVERIFY(rules::notUtf8Message(QStringLiteral("x")).contains(QStringLiteral("UTF-8")));
 }
 
 // ---- tiles
@@ -376,6 +392,50 @@ void RulesTest::repeatModeAvoidsOnlyThePrevious()
 }
 
 // ---- band
+
+// Catches a last picture remembered in one mode only: switching brought it straight back.
+void RulesTest::switchingModesNeverRepeatsThePrevious()
+{
+    std::mt19937 random(7);
+    std::mt19937 modes(99);
+    for (const int n : {2, 3, 10}) {
+        std::vector<bool> shown;
+        int last = -1, previous = -1;
+        for (int step = 0; step < 400; ++step) {
+            const bool noRepeat = (modes() & 1) != 0;
+            const int i = rules::nextPicture(noRepeat, shown, last, n, random);
+            if (i < 0) {   // no-repeat mode has shown them all: start over as the game would
+                shown.clear();
+                continue;
+            }
+            QVERIFY2(i != previous, qPrintable(QString("n=%1 step=%2").arg(n).arg(step)));
+            previous = i;
+        }
+    }
+}
+
+// Catches a tile clamped past the left edge or moved although it fits.
+void RulesTest::keepTilesInside()
+{
+    std::array<int, 21> left{}, width{};
+    std::array<bool, 21> visible{};
+    left[4] = 931; width[4] = 100; visible[4] = true;
+    left[3] = 600; width[3] = 100; visible[3] = true;
+    left[9] = 931; width[9] = 100;   // hidden: never moved
+    const std::array<int, 21> out = rules::keepTilesInside(left, width, visible, 788);
+    QCOMPARE(out[4], 683);
+    QCOMPARE(out[3], 600);
+    QCOMPARE(out[9], 931);
+    width[4] = 900;
+    QCOMPARE(rules::keepTilesInside(left, width, visible, 788)[4], 0);
+    // A narrow window spreads every word; a wide one only long words.
+    std::array<bool, 21> row1{};
+    row1[1] = row1[2] = row1[3] = row1[4] = true;
+    QCOMPARE(rules::fieldShifts(788, 5, row1)[4], 3 * ((788 - 1024) / 3) - 20);
+    QCOMPARE(rules::fieldShifts(788, 3, {})[7], 2 * ((788 - 1024) / 3));   // row's first tile hidden
+    QCOMPARE(rules::fieldShifts(1009, 5, row1)[4], 0);
+    QCOMPARE(rules::fieldShifts(1009, 7, row1)[4], rules::spreadShifts(1009, 7, row1)[4]);
+}
 
 void RulesTest::bandEdgesAreInside()
 {

@@ -111,11 +111,14 @@ void ScalingTest::shrunkWindowFitsAndPlays()
     QVERIFY(w->y() + kTitleBar + w->height() <= screen.height());
     QVERIFY(w->x() + w->width() <= screen.width());
     const QRect board = w->centralWidget()->rect();
-    // Every control whole on the board. The tiles' places in a window narrower than the
-    // design are the tile-placement rule's, the same at any factor.
+    // Every control whole on the board; the tiles (whose top row the design lets reach a
+    // little above the board) across its whole width and with their middle on it.
     for (QWidget* c : w->centralWidget()->findChildren<QWidget*>())
-        if (c->isVisible() && w->tiles().numberOf(c) == 0)
-            QVERIFY2(board.contains(c->geometry()),
+        if (c->isVisible())
+            QVERIFY2(w->tiles().numberOf(c) == 0
+                         ? board.contains(c->geometry())
+                         : board.contains(c->geometry().center()) && c->x() >= 0 &&
+                               c->x() + c->width() <= board.width(),
                 qPrintable(c->objectName()
                     + QString(" at %1,%2 %3x%4 outside %5x%6")
                           .arg(c->x())
