@@ -32,6 +32,13 @@ TFParametry::TFParametry(QWidget* parent)
     // No close button: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // What the controls without a telling caption do, for a screen reader.
+    BPlus->setAccessibleName(QStringLiteral("Zwiększ poziom pomijania"));
+    BMinus->setAccessibleName(QStringLiteral("Zmniejsz poziom pomijania"));
+    EPoziom->setAccessibleName(QStringLiteral("Poziom pomijania"));
+    DEKatalog->setAccessibleName(QStringLiteral("Katalog z obrazkami"));
+    DEKatalogBrowse->setAccessibleName(QStringLiteral("Wybierz katalog"));
+    ListBox1->setAccessibleName(QStringLiteral("Obrazki w katalogu"));
 
     setPixelFont(this, 11, false);
     for (QWidget* w : {static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(CBPodpGlos),

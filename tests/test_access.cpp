@@ -97,6 +97,7 @@ private slots:
     void namesNeverGiveTheWordAway();
     void tileDescriptionFollowsTheBand();
     void aboutLinkIsAFocusableLink();
+    void settingsControlsHaveNames();
     void keyboardPlaysAWholePuzzle();
     void polishLettersTypedOnAnyLayout();
     void arrowsAndTabMoveAmongTiles();
@@ -248,6 +249,22 @@ void AccessTest::aboutLinkIsAFocusableLink()
     QCOMPARE(game->sys.started.size(), 2);
     QVERIFY(game->sys.started[1].args.join(' ').contains("pomoc.html"));
     about->hide();
+}
+
+void AccessTest::settingsControlsHaveNames()
+{
+    // Catches "+", "-" and "..." read out as the names of the settings window's buttons.
+    start({"kot.jpg"});
+    FParametry->show();
+    for (const Node& n : treeOf(FParametry)) {
+        auto* w = qobject_cast<QWidget*>(n.object);
+        if (!w || !w->isVisible() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QString name = n.name.trimmed();
+        QVERIFY2(QRegularExpression("\\p{L}\\p{L}").match(name).hasMatch(),
+                 qPrintable(w->objectName() + ": '" + n.name + "'"));
+    }
+    FParametry->hide();
 }
 
 void AccessTest::keyboardPlaysAWholePuzzle()
