@@ -115,6 +115,10 @@ private:
 void AccessTest::init()
 {
     ws = std::make_unique<Workspace>();
+    // The player copies each sound into TEMP under one name: a private TEMP keeps this
+    // program from replacing the copy another test program is playing.
+    QDir(ws->root()).mkdir("temp");
+    qputenv("TEMP", QFile::encodeName(ws->path("temp")));
     ws->addEffects();
 }
 
