@@ -266,7 +266,7 @@ void AccessTest::settingsControlsHaveNames()
             continue;
         const QString name = n.name.trimmed();
         QVERIFY2(QRegularExpression("\\p{L}\\p{L}").match(name).hasMatch(),
-                 qPrintable(w->objectName() + ": '" + n.name + "'"));
+            qPrintable(w->objectName() + ": '" + n.name + "'"));
     }
     FParametry->hide();
 }
@@ -298,7 +298,7 @@ void AccessTest::keyboardPlaysAWholePuzzle()
     key(w->BShiftLeft, Qt::Key_unknown, letters.mid(1, 1)); // typed with a button focused
     key(t0, Qt::Key_unknown, letters.mid(2, 1));
     QCOMPARE(ArrangedWord, first);
-    QVERIFY(!game->sys.sounds.isEmpty());   // the snaps (their files are the player's copies)
+    QVERIFY(!game->sys.sounds.isEmpty()); // the snaps (their files are the player's copies)
     QCOMPARE(game->sys.beeps, 1);
     QVERIFY(w->BitBtnDalej->isEnabled());
     QCOMPARE(w->focusWidget(), w->BitBtnDalej);

@@ -119,10 +119,9 @@ void ScalingTest::shrunkWindowFitsAndPlays()
     // little above the board) across its whole width and with their middle on it.
     for (QWidget* c : w->centralWidget()->findChildren<QWidget*>())
         if (c->isVisible())
-            QVERIFY2(w->tiles().numberOf(c) == 0
-                         ? board.contains(c->geometry())
-                         : board.contains(c->geometry().center()) && c->x() >= 0 &&
-                               c->x() + c->width() <= board.width(),
+            QVERIFY2(w->tiles().numberOf(c) == 0 ? board.contains(c->geometry())
+                                                 : board.contains(c->geometry().center())
+                        && c->x() >= 0 && c->x() + c->width() <= board.width(),
                 qPrintable(c->objectName()
                     + QString(" at %1,%2 %3x%4 outside %5x%6")
                           .arg(c->x())
