@@ -14,8 +14,9 @@ int scaledLength(int length, double factor)
 
 QFont scaledFont(QFont font, double factor)
 {
+    // Pixel sizes are whole: rounded down, so that a caption never outgrows its control.
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, scaledLength(font.pixelSize(), factor)));
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * factor))));
     else if (font.pointSizeF() > 0)
         font.setPointSizeF(std::max(1.0, font.pointSizeF() * factor));
     return font;
@@ -57,8 +58,10 @@ void scaleWidgetTree(
     for (QWidget* w : root->findChildren<QWidget*>())
         if (w->window() == root->window()) // not the contents of a child window
             all.append(w);
+    // The root's font is scaled even when it is the desktop's, for the children that
+    // inherit it.
     for (QWidget* w : all)
-        if (w->testAttribute(Qt::WA_SetFont) && !(keepFont && keepFont(w)))
+        if ((w == root || w->testAttribute(Qt::WA_SetFont)) && !(keepFont && keepFont(w)))
             fonts.append({w, w->font()});
     for (auto& [w, font] : fonts) {
         QFont f = scaledFont(font, factor);

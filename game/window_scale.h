@@ -12,8 +12,8 @@ class QWidget;
 int scaledLength(int length, double factor);
 QFont scaledFont(QFont font, double factor);
 
-// Scales the places and sizes of every widget below `root` and every font set on `root`
-// or below it (the others follow by inheritance). `keepFont` names widgets whose own font
-// stays as it is.
+// Scales the places and sizes of every widget below `root`, the font of `root` and every
+// font set below it (the others follow by inheritance). `keepFont` names widgets whose own
+// font stays as it is.
 void scaleWidgetTree(
     QWidget* root, double factor, const std::function<bool(const QWidget*)>& keepFont = {});

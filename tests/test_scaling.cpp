@@ -150,7 +150,7 @@ void ScalingTest::shrunkWindowFitsAndPlays()
     QCOMPARE(w->TileMidY, scaledLength(45, f));
     QCOMPARE(w->TileMidX, scaledLength(40, f));
     QVERIFY(qAbs(w->Label7->font().pointSizeF() - 62 * f) < 0.01);
-    QCOMPARE(w->BMieszaj->font().pixelSize(), scaledLength(18, f));
+    QCOMPARE(w->BMieszaj->font().pixelSize(), int(18 * f));
     QCOMPARE(w->MainMenu1->font(), QApplication::font("QMenuBar")); // the menu keeps its font
     // Played with the mouse, letter after letter along the band, as on a big screen.
     const QByteArray word = w->currentWord();
