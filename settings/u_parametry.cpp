@@ -4,6 +4,7 @@
 #include "game/u_operacje.h"
 #include "game/window_scale.h"
 #include "game/word_rules.h"
+#include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "settings/name_check.h"
 
@@ -22,7 +23,7 @@ bool FolderChanged = false;
 
 QString zasobyFile(const char* name)
 {
-    return QDir::currentPath() + QStringLiteral("/Zasoby/") + QString::fromUtf8(name);
+    return datapaths::locate(datapaths::Item::EffectSound, QString::fromUtf8(name));
 }
 
 TFParametry::TFParametry(QWidget* parent)
@@ -138,7 +139,7 @@ QString TFParametry::clappingFile() const
 
 void TFParametry::SetDefaults()
 {
-    DEKatalog->setText(QDir::currentPath() + QStringLiteral("/Zasoby"));
+    DEKatalog->setText(datapaths::locate(datapaths::Item::PictureFolder));
     CBNoGlos->setChecked(false);
     CBNoObraz->setChecked(false);
     CBPodpGlos->setChecked(true);
