@@ -5,7 +5,9 @@
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
@@ -29,11 +31,19 @@ TFOprogramie::TFOprogramie(QWidget* parent)
     setPixelFont(Button1, 11, true);
 
     const QPixmap logo(QStringLiteral(":/logo.png"));
-    Image1->setPixmap(logo.scaled(Image1->size() * devicePixelRatioF(), Qt::KeepAspectRatio,
-                                  Qt::SmoothTransformation));
+    Image1->setPixmap(logo.scaled(
+        Image1->size() * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Image1->installEventFilter(this);
     LWebLink->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &TFOprogramie::Button1Click);
+    // The link is reached with Tab and followed with Return or Space, like a link on a page.
+    LWebLink->setFocusPolicy(Qt::StrongFocus);
+    LWebLink->setAccessibleName(LWebLink->text());
+    LWebLink->setAccessibleDescription(QStringLiteral("Otwiera stronę pomocy w przeglądarce"));
+    setTabOrder(Memo1, LWebLink);
+    Image1->setAccessibleName(QStringLiteral("Logo programu"));
+    Memo1->setAccessibleName(QStringLiteral("O programie"));
+    Button1->setAccessibleName(QStringLiteral("Zamknij okno"));
     FormCreate();
 }
 
@@ -85,6 +95,32 @@ bool TFOprogramie::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
+    if (watched == LWebLink) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                Image1Click();
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            LWebLink->update();
+            break;
+        case QEvent::Paint:
+            // The focus frame, under the caption the label paints next.
+            if (LWebLink->hasFocus()) {
+                QPainter p(LWebLink);
+                p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+                p.drawRect(QRectF(LWebLink->rect()).adjusted(1, 1, -1, -1));
+            }
+            break;
+        default:
+            break;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -97,7 +133,8 @@ void TFOprogramie::Image1Click()
 {
     platform::Platform& sys = platform::current();
     const platform::BrowserCommand browser = sys.defaultBrowser();
-    sys.diagnostic(QStringLiteral("Path=") + browser.program + QStringLiteral(" Params=") + browser.params);
+    sys.diagnostic(
+        QStringLiteral("Path=") + browser.program + QStringLiteral(" Params=") + browser.params);
     const QString url = makerAddress();
     if (!sys.startProcess(browser.program, rules::browserArguments(browser.params, url)))
         sys.errorDialog(this, QStringLiteral("Nie udało się otworzyć przeglądarki internetowej."));

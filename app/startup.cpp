@@ -1,12 +1,16 @@
 #include "app/startup.h"
 
 #include "about/u_oprogramie.h"
+#include "app/accessible_tree.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProxyStyle>
+#include <QTranslator>
 
 namespace {
 
@@ -14,7 +18,7 @@ namespace {
 class QuickHintStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
+        QStyleHintReturn* returnData) const override
     {
         if (hint == SH_ToolTip_WakeUpDelay)
             return 1;
@@ -28,6 +32,16 @@ namespace startup {
 
 void setProcessSwitches()
 {
+    // Qt's own dialogs and standard buttons speak Polish like the rest of the program,
+    // whatever the desktop's language. Installed once, for the life of the process.
+    static QTranslator* qtPolish = nullptr;
+    if (!qtPolish) {
+        qtPolish = new QTranslator(qApp);
+        if (qtPolish->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
+                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(qtPolish);
+    }
+    a11y::installAccessibleTree();
     if (!dynamic_cast<QuickHintStyle*>(QApplication::style()))
         QApplication::setStyle(new QuickHintStyle);
 }

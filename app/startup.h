@@ -6,8 +6,8 @@ class TFOperacje;
 
 namespace startup {
 
-// Switches that hold for the whole process (the style that makes hints appear at once, the
-// program's icon). Safe to call more than once.
+// Switches that hold for the whole process (the style that makes hints appear at once, Qt's
+// Polish translations). Safe to call more than once.
 void setProcessSwitches();
 
 // Creates the game window, then the settings window (which writes its defaults into the

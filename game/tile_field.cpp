@@ -3,15 +3,23 @@
 #include "game/form_fonts.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
 
 TileField::TileField(const Tiles& tiles, QObject* parent)
     : QObject(parent)
     , m_tiles(tiles)
 {
-    for (QLabel* t : m_tiles)
+    for (QLabel* t : m_tiles) {
+        // A child who cannot use a mouse plays with Tab, the arrows and Space.
+        t->setFocusPolicy(Qt::StrongFocus);
         t->installEventFilter(this);
+    }
 }
 
 QLabel* TileField::tile(int n) const
@@ -68,11 +76,11 @@ void TileField::setFont(const QFont& font)
     }
 }
 
-void TileField::setPointSize(int points)
+void TileField::setPointSize(qreal points)
 {
     for (QLabel* t : m_tiles) {
         QFont f = t->font();
-        f.setPointSize(points);
+        f.setPointSizeF(points);
         t->setFont(f);
         fitToText(t);
     }
@@ -103,6 +111,7 @@ void TileField::setAttached(const QLabel* tile, bool attached)
         m_detached &= ~rules::tileBit(n);
     else
         m_detached |= rules::tileBit(n);
+    m_tiles[n - 1]->setFocusPolicy(attached ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 bool TileField::isAttached(const QLabel* tile) const
@@ -126,7 +135,7 @@ bool TileField::eventFilter(QObject* watched, QEvent* event)
         emit left(tile);
         return false;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:   // a child's double click is a press like any other
+    case QEvent::MouseButtonDblClick: // a child's double click is a press like any other
         if (attached)
             emit pressed(tile, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
@@ -140,7 +149,71 @@ bool TileField::eventFilter(QObject* watched, QEvent* event)
         if (attached)
             emit released(tile);
         return true;
+    case QEvent::KeyPress: {
+        if (!attached)
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(event);
+        switch (ke->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!ke->isAutoRepeat())
+                emit activated(tile);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            focusNeighbour(tile, -1);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            focusNeighbour(tile, +1);
+            return true;
+        default:
+            return false; // letters and Backspace are the window's
+        }
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        tile->update();
+        return false;
+    case QEvent::Paint:
+        // Drawn under the caption, which the label paints next.
+        if (tile->hasFocus())
+            paintFocusMark(tile);
+        return false;
     default:
         return QObject::eventFilter(watched, event);
     }
+}
+
+void TileField::focusNeighbour(QLabel* from, int step)
+{
+    // Reading order: rows of tiles top to bottom (tiles of a row stand a few pixels apart
+    // in height), each row left to right.
+    const auto row = [](const QLabel* t) { return (t->y() + t->height() / 2) / 40; };
+    std::vector<QLabel*> order;
+    for (QLabel* t : m_tiles)
+        if (t->isVisible() && t->focusPolicy() != Qt::NoFocus)
+            order.push_back(t);
+    std::stable_sort(order.begin(), order.end(), [&](const QLabel* a, const QLabel* b) {
+        return row(a) != row(b) ? row(a) < row(b) : a->x() < b->x();
+    });
+    const auto at = std::find(order.begin(), order.end(), from);
+    if (at == order.end() || order.size() < 2)
+        return;
+    const auto size = static_cast<std::ptrdiff_t>(order.size());
+    const std::ptrdiff_t i = ((at - order.begin()) + step + size) % size;
+    order[static_cast<std::size_t>(i)]->setFocus(Qt::OtherFocusReason);
+}
+
+void TileField::paintFocusMark(QLabel* tile)
+{
+    // A pale fill and a thick dark frame over the whole tile: seen from across the room,
+    // and the tile keeps its size, so its place on the band is unchanged.
+    QPainter p(tile);
+    const int w = 3;
+    p.fillRect(tile->rect(), QColor(0xFF, 0xF1, 0x9C));
+    p.setPen(QPen(QColor(0x00, 0x3D, 0xA5), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(tile->rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
 }

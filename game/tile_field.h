@@ -1,7 +1,7 @@
 #pragma once
 // The twenty letter tiles of the game window, held once: their queries (which show, their
-// boxes and captions) and the mouse handling they share, passed on as signals that name
-// the tile.
+// boxes and captions) and the mouse and keyboard handling they share, passed on as signals
+// that name the tile.
 
 #include "game/band_rules.h"
 #include "game/tile_rules.h"
@@ -20,11 +20,11 @@ class TileField : public QObject {
     Q_OBJECT
 public:
     static constexpr int Count = 20;
-    using Tiles = std::array<QLabel*, Count>;   // [0] is tile 1
+    using Tiles = std::array<QLabel*, Count>; // [0] is tile 1
 
     explicit TileField(const Tiles& tiles, QObject* parent = nullptr);
 
-    QLabel* tile(int n) const;               // 1..20; nullptr otherwise
+    QLabel* tile(int n) const; // 1..20; nullptr otherwise
     int numberOf(const QObject* tile) const; // 0 for anything that is not a tile
 
     // Tiles for which `test` holds.
@@ -36,12 +36,13 @@ public:
 
     // Every tile gets the font (or only its size or family) and is fitted to its caption.
     void setFont(const QFont& font);
-    void setPointSize(int points);
+    void setPointSize(qreal points);
     void setFamily(const QString& family);
     void setTextColour(const QColor& colour);
 
     // A detached tile only reports the mouse leaving it; its other mouse events are
-    // swallowed (the solved word shown on tile 1 must not be dragged).
+    // swallowed (the solved word shown on tile 1 must not be dragged), and it takes no
+    // keyboard focus.
     void setAttached(const QLabel* tile, bool attached);
     bool isAttached(const QLabel* tile) const;
 
@@ -51,11 +52,17 @@ signals:
     void pressed(QLabel* tile, const QPoint& globalPos);
     void moved(QLabel* tile, Qt::MouseButtons buttons, const QPoint& globalPos);
     void released(QLabel* tile);
+    // Space or Enter on the focused tile.
+    void activated(QLabel* tile);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The arrow keys: the next (or previous) tile in reading order, among those showing.
+    void focusNeighbour(QLabel* from, int step);
+    static void paintFocusMark(QLabel* tile);
+
     Tiles m_tiles;
     rules::TileSet m_detached = 0;
 };

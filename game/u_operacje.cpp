@@ -2,10 +2,12 @@
 
 #include "about/u_oprogramie.h"
 #include "game/form_fonts.h"
+#include "game/game_access.h"
 #include "game/hint_placement.h"
 #include "game/picture_choice.h"
 #include "game/tile_field.h"
 #include "game/window_fit.h"
+#include "game/window_scale.h"
 #include "game/word_rules.h"
 #include "platform/platform.h"
 #include "settings/u_parametry.h"
@@ -16,8 +18,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 
 #include <chrono>
 
@@ -59,10 +63,11 @@ TFOperacje::TFOperacje(QWidget* parent)
     LastPicture = -1;
 
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setPalette(a11y::gamePalette());
     setPixelFont(this, 11, true);
     setPixelFont(BMieszaj, 18, true);
     setPixelFont(LPodp, 20, true);
-    setTextColor(LPodp, palette().color(QPalette::Disabled, QPalette::WindowText));
+    setTextColor(LPodp, a11y::hintTextColour());
     m_tiles = new TileField({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
                              Label9, Label10, Label11, Label12, Label13, Label14, Label15,
                              Label16, Label17, Label18, Label19, Label20},
@@ -75,10 +80,15 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(m_tiles, &TileField::pressed, this, &TFOperacje::Label1MouseDown);
     connect(m_tiles, &TileField::moved, this, &TFOperacje::Label1MouseMove);
     connect(m_tiles, &TileField::released, this, &TFOperacje::Label1MouseUp);
+    connect(m_tiles, &TileField::activated, this, &TFOperacje::tileActivated);
     // Keep the spacer between the two menu commands inert; the form compiler drops a
     // caption made only of blanks, so it is set here.
     MenuItem6->setText(QString(23, QLatin1Char(' ')));
     MenuItem6->setEnabled(false);
+    // The menu reads in the desktop's menu font, not in the window's fixed pixel font.
+    QFont menuFont = QApplication::font(MainMenu1);
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    MainMenu1->setFont(menuFont);
 
     TimerOpozniacz = new QTimer(this);
     TimerOpozniacz->setInterval(750);
@@ -99,6 +109,15 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(TimerOrderOk, &QTimer::timeout, this, &TFOperacje::TimerOrderOkTimer);
     // The picture arrives from its decode after the word is written: the word follows it.
     connect(Image1, &PictureBox::loadFinished, this, &TFOperacje::placeWordUnderPicture);
+    // F1 opens the help page from any window of the program.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, [] {
+        if (FOprogramie)
+            FOprogramie->Image1Click();
+    });
+    a11y::nameGameControls(*this);
+    a11y::pressButtonsWithReturn(this);
 
     FormCreate();
     TimerOpozniacz->start();
@@ -151,12 +170,46 @@ QSize TFOperacje::screenSize() const
     return s ? s->size() : QSize(1024, 768);
 }
 
+QRect TFOperacje::availableArea() const
+{
+    if (m_screenOverride.isValid())
+        return QRect(QPoint(0, 0), m_screenOverride);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 void TFOperacje::FitWindowToScreen()
 {
     const QSize screen = screenSize();
     const QRect r = rules::fitWindowToScreen(screen.width(), screen.height());
     move(r.topLeft());
     resize(r.size());
+    m_designWidth = r.width();
+    // The title bar is not known before the window manager frames the window; a common
+    // height is assumed.
+    const int titleBar = 30;
+    const rules::ScaledWindow scaled = rules::scaleWindowToScreen(
+        screen, availableArea(), titleBar, MainMenu1->sizeHint().height());
+    m_pendingScale = scaled.factor;
+    m_scaledGeometry = scaled.window;
+}
+
+void TFOperacje::applyWindowScale()
+{
+    if (m_pendingScale >= 1.0 || m_scale < 1.0)
+        return;
+    m_scale = m_pendingScale;
+    // Everything under the menu bar, laid out for the fitted window, shrinks as one; the
+    // menu keeps the desktop's font.
+    scaleWidgetTree(this, m_scale, [this](const QWidget* w) { return w == MainMenu1; });
+    for (int n = 1; n <= 20; ++n) {
+        HomeLeft[n] = scaledLength(HomeLeft[n], m_scale);
+        HomeTop[n] = scaledLength(HomeTop[n], m_scale);
+    }
+    TileMidX = scaledLength(TileMidX, m_scale);
+    TileMidY = scaledLength(TileMidY, m_scale);
+    move(m_scaledGeometry.topLeft());
+    resize(m_scaledGeometry.size());
 }
 
 void TFOperacje::PlaceBand()
@@ -201,7 +254,7 @@ void TFOperacje::ApplySettings()
     BPodpowiedz->setVisible(FParametry->writtenHint());
     BGraj->setVisible(FParametry->spokenHint());
     applySkipRule();
-    m_tiles->setFont(FParametry->tileFont());
+    m_tiles->setFont(scaledFont(FParametry->tileFont(), m_scale));
     m_tiles->setTextColour(FParametry->tileTextColour());
     if (const std::optional<rules::LetterSize> size = FParametry->letterSize())
         setTestPoint(rules::startTestPoint(*size));
@@ -220,15 +273,15 @@ void TFOperacje::setEffectSounds(const QString& wrong, const QString& snap)
 
 void TFOperacje::setTestPoint(rules::TestPoint offsets)
 {
-    TileMidY = offsets.midY;
-    TileMidX = offsets.midX;
+    TileMidY = scaledLength(offsets.midY, m_scale);
+    TileMidX = scaledLength(offsets.midX, m_scale);
 }
 
 void TFOperacje::setTilePointSize(int points)
 {
-    m_tiles->setPointSize(points);
+    m_tiles->setPointSize(points * m_scale);
     QFont podp = LPodp->font();
-    podp.setPointSize(points / 2);
+    podp.setPointSizeF((points / 2) * m_scale);
     LPodp->setFont(podp);
     fitTile(LPodp);
 }
@@ -402,6 +455,7 @@ void TFOperacje::DealTiles(const QByteArray& fileName)
         tile->setText(QLatin1Char(' ') + QString::fromUtf8(letter) + QLatin1Char(' '));
         fitTile(tile);
     }
+    describeTiles();
 }
 
 rules::TileSet TFOperacje::VisibleTiles() const
@@ -415,11 +469,13 @@ void TFOperacje::SpreadTiles()
     std::array<bool, 21> visible{};
     for (int n = 1; n <= 20; ++n)
         visible[n] = rules::hasTile(shown, n);
-    const std::array<int, 21> shift = rules::fieldShifts(width(), LetterCount, visible);
+    // Measured on the fitted window: a shrunken window moves its tiles alike, only less.
+    const int designWidth = m_scale < 1.0 ? m_designWidth : width();
+    const std::array<int, 21> shift = rules::fieldShifts(designWidth, LetterCount, visible);
     for (int n = 1; n <= 20; ++n)
         if (shift[n] != 0) {
             QLabel* t = tileLabel(n);
-            t->move(t->x() + shift[n], t->y());
+            t->move(t->x() + scaledLength(shift[n], m_scale), t->y());
         }
     keepTilesInWindow();
 }
@@ -441,6 +497,7 @@ void TFOperacje::keepTilesInWindow()
         t->move(left[n], t->y());
         m_dealtAt[n] = t->pos();
     }
+    describeTiles();
 }
 
 // ---------------------------------------------------------------- picture and puzzle
@@ -522,6 +579,7 @@ void TFOperacje::FormShow()
     FitWindowToScreen();
     PlaceBand();
     PlaceButtonRow();
+    applyWindowScale();
     ShownPictures.clear();
     Random.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
@@ -597,7 +655,7 @@ void TFOperacje::PokazNazwePodObrazkiem(const QString& text)
     else
         f.setPixelSize(std::max(1, Label1->font().pixelSize() / 2));
     LPodp->setFont(f);
-    setTextColor(LPodp, palette().color(QPalette::Disabled, QPalette::WindowText));
+    setTextColor(LPodp, a11y::hintTextColour());
     fitTile(LPodp);
     placeWordUnderPicture();
 }
@@ -616,7 +674,8 @@ void TFOperacje::Label1MouseEnter(QLabel* tile)
 
 void TFOperacje::Label1MouseLeave(QLabel* tile)
 {
-    setTextColor(tile, QApplication::palette().color(QPalette::WindowText));
+    // The window's own text colour: the window keeps its light palette on a dark desktop.
+    setTextColor(tile, palette().color(QPalette::WindowText));
 }
 
 void TFOperacje::Label1MouseDown(QLabel*, const QPoint& cursor)
@@ -663,6 +722,7 @@ void TFOperacje::Label1MouseUp(QLabel* tile)
             PlayWav(SnapSound, false);
     }
     wordCheck();
+    describeTiles();
 }
 
 // ---------------------------------------------------------------- word check
@@ -728,6 +788,8 @@ void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
             tile->setVisible(false);
     Label1->setVisible(true);
     m_tiles->setAttached(Label1, false);
+    Label1->setAccessibleName(QStringLiteral("ułożony wyraz ") + Label1->text());
+    Label1->setAccessibleDescription(QString());
     Label1->setCursor(Qt::ArrowCursor);
     // Whatever happened during the wait, the solved puzzle always lets the child go on.
     BitBtnDalej->setEnabled(true);
@@ -751,9 +813,80 @@ void TFOperacje::BMieszajClick()
         PokazNazwePodObrazkiem(QString::fromUtf8(currentWord()));
 }
 
+void TFOperacje::describeTiles()
+{
+    const rules::TileSet onBand = bandTiles();
+    const QList<rules::TileBox> band = boxesOf(onBand & VisibleTiles());
+    for (int n = 1; n <= 20; ++n) {
+        QLabel* t = tileLabel(n);
+        if (!m_tiles->isAttached(t))
+            continue;   // the solved word keeps its own name
+        int place = 0;
+        if (rules::hasTile(onBand, n)) {
+            place = 1;
+            for (const rules::TileBox& b : band)
+                if (b.number != n && (b.left < t->x() || (b.left == t->x() && b.number < n)))
+                    ++place;
+        }
+        const QString name = t->text().isEmpty() ? QString() : a11y::tileName(t->text());
+        if (t->accessibleName() != name)
+            t->setAccessibleName(name);
+        const QString description = t->text().isEmpty() ? QString() : a11y::tileDescription(place);
+        if (t->accessibleDescription() != description)
+            t->setAccessibleDescription(description);
+    }
+}
+
+void TFOperacje::tileActivated(QLabel* tile)
+{
+    // A tile on the band goes back home; any other goes to the band's next free place.
+    if (IsInBand(tile))
+        sendHome(tile);
+    else
+        placeOnBand(tile);
+}
+
+QLabel* TFOperacje::tileWithLetter(const QString& text) const
+{
+    const QString wanted = text.normalized(QString::NormalizationForm_C).toLower();
+    if (wanted.isEmpty() || !wanted.at(0).isLetter())
+        return nullptr;
+    QLabel* focused = qobject_cast<QLabel*>(focusWidget());
+    QLabel* found = nullptr;
+    for (int n = 1; n <= 20; ++n) {
+        QLabel* t = tileLabel(n);
+        if (!t->isVisibleTo(this) || !m_tiles->isAttached(t) || IsInBand(t))
+            continue;
+        if (t->text().trimmed().normalized(QString::NormalizationForm_C).toLower() != wanted)
+            continue;
+        if (t == focused)
+            return t;
+        if (!found)
+            found = t;
+    }
+    return found;
+}
+
+void TFOperacje::keyPressEvent(QKeyEvent* event)
+{
+    // Keys no control took: Backspace takes back the last placed tile; a letter (as the
+    // keyboard layout typed it, so Polish letters come through) sends a tile with it.
+    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+        QLabel* last = rightmostBandTile();
+        if (last && m_tiles->isAttached(last))
+            sendHome(last);
+        return;
+    }
+    if (QLabel* t = tileWithLetter(event->text())) {
+        placeOnBand(t);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void TFOperacje::placeOnBand(QLabel* tile)
 {
-    const int gap = 4;
+    const int gap = scaledLength(4, m_scale);
     const rules::TileSet others = bandTiles() & VisibleTiles() & ~rules::tileBit(m_tiles->numberOf(tile));
     tile->move(rules::nextFreeLeft(boxesOf(others), ll->x(), gap), band().middle() - TileMidY);
     Label1MouseUp(tile);
@@ -814,6 +947,7 @@ void TFOperacje::BShiftLeftClick()
     } else {
         Label1->move(rules::solvedWordLeft(Label1->x(), ll->x()), Label1->y());
     }
+    describeTiles();
 }
 
 void TFOperacje::BRozsunClick()

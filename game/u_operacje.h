@@ -95,6 +95,12 @@ public:
     QPoint homeOf(const QLabel* tile) const;
     // The band tile furthest right, if any.
     QLabel* rightmostBandTile() const;
+    // Space or Enter on a tile: off the band it is placed, on the band it goes home.
+    void tileActivated(QLabel* tile);
+    // A showing tile off the band whose letter is `text` (the focused one first), if any.
+    QLabel* tileWithLetter(const QString& text) const;
+    // Every tile's accessible name (its letter) and description (on the band or not).
+    void describeTiles();
 
     // Tile commands
     QLabel* LeftmostBandTile() const;
@@ -124,8 +130,11 @@ public:
     void setSkipShown(bool shown);
     int letterCount() const { return LetterCount; }
 
-    // Screen size the window fits itself to; tests may fix it.
+    // Screen size the window fits itself to; tests may fix it (the whole screen is then
+    // the available area).
     void setScreenSizeForFitting(QSize size) { m_screenOverride = size; }
+    // The factor the window is drawn at: 1 where the fitted window fits the screen.
+    double windowScale() const { return m_scale; }
 
 public slots:
     void FormShow();
@@ -152,9 +161,13 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSize screenSize() const;
+    QRect availableArea() const;
+    // Shrinks the laid-out window as one where the fitted window does not fit the screen.
+    void applyWindowScale();
     QList<rules::TileBox> boxesOf(rules::TileSet set) const;
     void placeWordUnderPicture();
     void applySkipRule();
@@ -165,6 +178,10 @@ private:
     bool m_bandPlaced = false;
     QSize m_screenOverride;
     rules::PictureAhead m_pictureAhead;
+    double m_scale = 1.0;          // the whole window's factor, decided when it is first shown
+    double m_pendingScale = 1.0;
+    QRect m_scaledGeometry;
+    int m_designWidth = 0;         // the fitted width, which the tile spreading is measured on
 };
 
 // The game's shared state, one instance of each for the whole process.

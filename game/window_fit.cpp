@@ -1,5 +1,8 @@
 #include "game/window_fit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace rules {
 
 QRect fitWindowToScreen(int sw, int sh)
@@ -53,6 +56,29 @@ ButtonRow placeButtonRow(const ButtonRow& design, int w, int h, int bandBottomTo
     place(r.pomin, r.podpowiedz.left() - r.pomin.width() - 3);
     place(r.shiftLeft, bandLeft);
     return r;
+}
+
+ScaledWindow scaleWindowToScreen(QSize screen, const QRect& available, int titleBar, int menuBar)
+{
+    const QRect fitted = fitWindowToScreen(screen.width(), screen.height());
+    const int availableRight = available.x() + available.width();
+    const int availableBottom = available.y() + available.height();
+    // A window above the available area (under a top panel) is put below it by the
+    // window manager; it fits if it fits there.
+    const int top = std::max(fitted.top(), available.y());
+    const int left = std::max(fitted.left(), available.x());
+    const bool fits = top + titleBar + fitted.height() <= availableBottom
+        && left + fitted.width() <= availableRight;
+    if (fits)
+        return {1.0, fitted};
+    const int board = fitted.height() - menuBar;
+    const double byHeight
+        = double(availableBottom - top - titleBar - menuBar) / double(std::max(1, board));
+    const double byWidth = double(availableRight - left) / double(std::max(1, fitted.width()));
+    const double factor = std::clamp(std::min(byHeight, byWidth), 0.1, 1.0);
+    return {factor,
+        QRect(left, top, int(std::floor(fitted.width() * factor)),
+            menuBar + int(std::floor(board * factor)))};
 }
 
 } // namespace rules

@@ -1,6 +1,8 @@
 #include "settings/picture_catalogue.h"
 
+#include <QCollator>
 #include <QFile>
+#include <QLocale>
 #include <QString>
 #include <QStringDecoder>
 
@@ -21,7 +23,7 @@ bool hasJpgExtension(const QByteArray& name)
 bool isValidUtf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder.decode(bytes);   // decoding is lazy until converted
+    const QString decoded = decoder.decode(bytes); // decoding is lazy until converted
     return !decoder.hasError();
 }
 
@@ -29,7 +31,7 @@ bool isValidUtf8(const QByteArray& bytes)
 // or mislead whoever opens them.
 bool isRegularFile(const QByteArray& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -77,16 +79,27 @@ void PictureCatalogue::reread()
     }
     ::closedir(dir);
 
-    // Case-insensitive order; the folded keys are made once, not at every comparison, so
-    // that folders of tens of thousands of pictures sort in a blink.
-    std::vector<std::pair<QString, QByteArray>> keyed;
+    // Polish alphabetical order without regard to case (ł after l, ś after s, ż after z).
+    // The collation keys are made once, not at every comparison, so that folders of tens of
+    // thousands of pictures sort in a blink; equal keys fall back to the bytes, so the
+    // order never depends on the listing's.
+    QCollator collator {QLocale(QLocale::Polish, QLocale::Poland)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    struct Keyed {
+        QCollatorSortKey key;
+        QByteArray name;
+    };
+    std::vector<Keyed> keyed;
     keyed.reserve(m_items.size());
     for (QByteArray& name : m_items)
-        keyed.emplace_back(QString::fromUtf8(name).toCaseFolded(), std::move(name));
-    std::sort(keyed.begin(), keyed.end());
+        keyed.push_back({collator.sortKey(QString::fromUtf8(name)), std::move(name)});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const int c = a.key.compare(b.key);
+        return c != 0 ? c < 0 : a.name < b.name;
+    });
     m_items.clear();
-    for (auto& entry : keyed)
-        m_items.append(std::move(entry.second));
+    for (Keyed& entry : keyed)
+        m_items.append(std::move(entry.name));
     std::sort(m_undecodable.begin(), m_undecodable.end());
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/form_fonts.h"
 #include "game/u_operacje.h"
+#include "game/window_scale.h"
 #include "game/word_rules.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
@@ -33,6 +34,13 @@ TFParametry::TFParametry(QWidget* parent)
     // No close button: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // What the controls without a telling caption do, for a screen reader.
+    BPlus->setAccessibleName(QStringLiteral("Zwiększ poziom pomijania"));
+    BMinus->setAccessibleName(QStringLiteral("Zmniejsz poziom pomijania"));
+    EPoziom->setAccessibleName(QStringLiteral("Poziom pomijania"));
+    DEKatalog->setAccessibleName(QStringLiteral("Katalog z obrazkami"));
+    DEKatalogBrowse->setAccessibleName(QStringLiteral("Wybierz katalog"));
+    ListBox1->setAccessibleName(QStringLiteral("Obrazki w katalogu"));
 
     setPixelFont(this, 11, false);
     for (QWidget* w : {static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(CBPodpGlos),
@@ -173,7 +181,16 @@ void TFParametry::FormShow()
     showCount(QString::number(FileListBox1.count()));
     fillListBox();
     FolderChanged = false;
-    // Beside the game window, nine tenths of its height.
+    // Beside the game window, nine tenths of its height. A game window shrunk to fit the
+    // screen shrinks this one alike, once, so that its OK button stays on the screen; the
+    // sample letter keeps the size the tiles are given in.
+    if (const auto* game = qobject_cast<const TFOperacje*>(parentWidget());
+        game && game->windowScale() < 1.0 && !m_scaled) {
+        m_scaled = true;
+        scaleWidgetTree(
+            this, game->windowScale(), [this](const QWidget* w) { return w == LLitera; });
+        resize(scaledLength(width(), game->windowScale()), height());
+    }
     if (const QWidget* game = parentWidget()) {
         move(game->x() + 8, game->y() + 20);
         resize(width(), (game->height() / 10) * 9);

@@ -78,6 +78,8 @@ private:
 
     QTimer* m_folderTyping = nullptr;
     QString clappingFile() const;
+
+    bool m_scaled = false;   // shrunk once with a game window that did not fit
 };
 
 extern TFParametry* FParametry;

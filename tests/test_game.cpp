@@ -207,7 +207,7 @@ void GameTest::dragFollowsOnlyTheLeftButton()
     QCOMPARE(t->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(t, &leave);
-    QCOMPARE(t->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(t->palette().color(QPalette::WindowText), FOperacje->palette().color(QPalette::WindowText));
 }
 
 void GameTest::doubleClickStartsADragToo()

@@ -24,6 +24,8 @@ private slots:
     void screenFitting_data();
     void screenFitting();
     void screenFittingEdges();
+    void windowScaling_data();
+    void windowScaling();
     void buttonRowOnFullHd();
     void nameCheck_data();
     void nameCheck();
@@ -154,6 +156,47 @@ void RulesTest::screenFittingEdges()
     QCOMPARE(rules::fitWindowToScreen(640, 480).height(), 690);
     QCOMPARE(rules::fitWindowToScreen(640, 480).top(), 10);
     QCOMPARE(rules::fitWindowToScreen(640, 800).top(), 40);
+}
+
+void RulesTest::windowScaling_data()
+{
+    QTest::addColumn<QSize>("screen"); // device-independent pixels
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QRect>("window");
+    // The eight screens of the fitting table: only 800x600 is lower than the window.
+    const QList<QSize> fitting {{1024, 768}, {1280, 1024}, {1366, 768}, {1440, 900}, {1600, 900},
+        {1920, 1080}, {2560, 1440}};
+    for (const QSize s : fitting)
+        QTest::addRow("%dx%d", s.width(), s.height())
+            << s << 1.0 << rules::fitWindowToScreen(s.width(), s.height());
+    // (600 - 10 - 30 - 20) / (690 - 20): the board shrinks, the menu bar does not.
+    QTest::newRow("800x600") << QSize(800, 600) << 540.0 / 670 << QRect(1, 10, 635, 20 + 540);
+    QTest::newRow("1024x600 netbook") << QSize(1024, 600) << 540.0 / 670 << QRect(1, 10, 813, 560);
+    // 1920x1080 at 150 %: 10 + 30 + 690 leaves no room for the title bar in 720.
+    QTest::newRow("1920x1080 at 150%")
+        << QSize(1280, 720) << 660.0 / 670 << QRect(5, 10, 1242, 680);
+    QTest::newRow("1920x1080 at 200%") << QSize(960, 540) << 480.0 / 670 << QRect(1, 10, 677, 500);
+}
+
+void RulesTest::windowScaling()
+{
+    // Catches a window left below the screen, a shrink where the window fits (the table
+    // of screens must hold), and a factor that differs between width and height.
+    QFETCH(QSize, screen);
+    QFETCH(double, factor);
+    QFETCH(QRect, window);
+    const int titleBar = 30, menuBar = 20;
+    const rules::ScaledWindow s
+        = rules::scaleWindowToScreen(screen, QRect(QPoint(0, 0), screen), titleBar, menuBar);
+    QVERIFY2(qAbs(s.factor - factor) < 1e-9, qPrintable(QString::number(s.factor)));
+    QCOMPARE(s.window, window);
+    QVERIFY(s.window.top() + titleBar + s.window.height() <= screen.height());
+    QVERIFY(s.window.left() + s.window.width() <= screen.width());
+    // A panel at the top of the screen: the window, put under it, still fits.
+    const QRect belowPanel(0, 32, screen.width(), screen.height() - 32);
+    const rules::ScaledWindow p = rules::scaleWindowToScreen(screen, belowPanel, titleBar, menuBar);
+    QVERIFY(std::max(p.window.top(), 32) + titleBar + p.window.height() <= screen.height());
+    QVERIFY(p.factor <= s.factor);
 }
 
 void RulesTest::buttonRowOnFullHd()

@@ -8,6 +8,8 @@
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QtTest>
 
 using fixtures::Game;
@@ -22,12 +24,15 @@ private slots:
     void systemRewardSoundIsPreferredWhenPresent();
     void badNameStopsTheProgram_data();
     void badNameStopsTheProgram();
+    void firstBadNameInPolishOrderIsReported();
     void twentyLetterWordsPass();
     void folderWithoutPictures_data();
     void folderWithoutPictures();
     void windowFitsTheScreen();
     void menuOpensSettingsBesideTheGame();
     void closingTheGameHidesSettings();
+    void qtDialogsSpeakPolish();
+    void menuUsesTheDesktopMenuFont();
 };
 
 void StartupTest::defaultsAtFirstPuzzle()
@@ -142,6 +147,19 @@ void StartupTest::badNameStopsTheProgram()
     ::unlink((QFile::encodeName(ws.zasoby()) + '/' + name).constData());
 }
 
+void StartupTest::firstBadNameInPolishOrderIsReported()
+{
+    // Byte order would report "wąż1" ("w" sorts before the bytes of "ś"); the list is in
+    // Polish order, so "ślimak2" comes first and is the one named.
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {"kot.jpg", QString::fromUtf8("wąż1.jpg"),
+                                 QString::fromUtf8("ślimak2.jpg")});
+    Game g(false);
+    QCOMPARE(g.sys.messages.size(), 1);
+    QVERIFY2(g.sys.messages[0].text.contains(QString::fromUtf8("ślimak2")),
+             qPrintable(g.sys.messages[0].text));
+}
+
 void StartupTest::twentyLetterWordsPass()
 {
     Workspace ws;
@@ -240,4 +258,29 @@ void StartupTest::closingTheGameHidesSettings()
 }
 
 QTEST_MAIN(StartupTest)
+
+void StartupTest::qtDialogsSpeakPolish()
+{
+    // Catches Qt's translations not being loaded: the folder chooser and the standard
+    // buttons would speak English in an otherwise Polish program.
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    Game g(false);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Szukaj w:"));
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QString("Anuluj"));
+}
+
+void StartupTest::menuUsesTheDesktopMenuFont()
+{
+    // Catches the menu inheriting the window's bold 11-pixel form font.
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    Game g(false);
+    TFOperacje* w = g.window();
+    QCOMPARE(w->MainMenu1->font(), QApplication::font("QMenuBar"));
+    QVERIFY(w->MainMenu1->font() != w->font());
+    QCOMPARE(w->font().pixelSize(), 11);   // the form's font stays where the form sets it
+}
+
 #include "test_startup.moc"

@@ -7,6 +7,7 @@ set -uo pipefail
 prog=$1
 xwin=$2
 work=$3
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 pid=""
 failures=0
@@ -120,6 +121,33 @@ run_digit() {
   echo "ok [digit]: warning box shown, closed, exit 0, no game window while it was up"
 }
 
+# Case "access": the game window as a screen reader reads it over the real accessibility
+# bus: Polish names for what each control does, tiles read as letters, no hidden tiles,
+# the picture never named by its word.
+run_access() {
+  case_name=access
+  log="$work/access.log"
+  : >"$log"
+  local tree="$work/access.tree"
+  dbus-run-session -- bash "$here/access_case.sh" "$prog" "$xwin" "$work/three" \
+    "$here/atspi_tree.sh" "$tree" >>"$log" 2>&1 || { cat "$tree.log" >>"$log" 2>/dev/null; fail "no accessibility tree"; return; }
+  local line
+  for line in "push button	Następny obrazek" "push button	Powiedz słowo" "push button	Wymieszaj litery" \
+              "push button	Przesuń litery w lewo" "graphic	Obrazek" "menu item	Ustawienia"; do
+    grep -qF "$line" "$tree" || { cat "$tree" >>"$log"; fail "no '$line' in the tree"; return; }
+  done
+  grep -qE "^3	label	litera .	poza taśmą$" "$tree" || { cat "$tree" >>"$log"; fail "no tile read as a letter"; return; }
+  if grep -qE "	Label[0-9]|	\.\.\.	|	label	 . " "$tree"; then
+    cat "$tree" >>"$log"; fail "a hidden tile, a '...' button or a bare caption is exposed"; return
+  fi
+  if grep -E "	graphic	" "$tree" | grep -qE "pies|kot|żółw"; then
+    cat "$tree" >>"$log"; fail "the picture's name gives the word away"; return
+  fi
+  echo "ok [access]: $(wc -l <"$tree") showing nodes on the accessibility bus"
+  sed 's/^/    /' "$tree"
+}
+
 run_three
 run_digit
+run_access
 [ "$failures" -eq 0 ]
