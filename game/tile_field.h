@@ -14,17 +14,18 @@
 
 class QFont;
 class QLabel;
+class QMouseEvent;
 class QWidget;
 
 class TileField : public QObject {
     Q_OBJECT
 public:
     static constexpr int Count = 20;
-    using Tiles = std::array<QLabel*, Count>;   // [0] is tile 1
+    using Tiles = std::array<QLabel*, Count>; // [0] is tile 1
 
     explicit TileField(const Tiles& tiles, QObject* parent = nullptr);
 
-    QLabel* tile(int n) const;               // 1..20; nullptr otherwise
+    QLabel* tile(int n) const; // 1..20; nullptr otherwise
     int numberOf(const QObject* tile) const; // 0 for anything that is not a tile
 
     // Tiles for which `test` holds.
@@ -45,6 +46,10 @@ public:
     void setAttached(const QLabel* tile, bool attached);
     bool isAttached(const QLabel* tile) const;
 
+    // Whether the last release ended a click on that tile: a left press and release
+    // without moving as far as the platform's drag distance.
+    bool releaseEndedClick() const { return m_click; }
+
 signals:
     void entered(QLabel* tile);
     void left(QLabel* tile);
@@ -56,6 +61,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void followPress(const QObject* tile, const QMouseEvent* event);
+    void followMove(const QMouseEvent* event);
+    void followRelease(const QObject* tile, const QMouseEvent* event);
+
     Tiles m_tiles;
     rules::TileSet m_detached = 0;
+    // The press being followed, for telling a click from a drag.
+    const QObject* m_pressedTile = nullptr;
+    QPoint m_pressedAt;
+    bool m_movedAway = false;
+    bool m_click = false;
 };

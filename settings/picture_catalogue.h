@@ -1,6 +1,8 @@
 #pragma once
 // The picture catalogue: the *.jpg files of one folder, as the game sees them.
 
+#include "game/tile_units.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -25,15 +27,21 @@ public:
     // as words, and the folder check refuses them.
     const QList<QByteArray>& undecodableNames() const { return m_undecodable; }
 
+    // The parent's split words from the folder's exceptions file, read with the listing.
+    static const char* exceptionsFileName() { return "podzialy.txt"; }
+    const rules::SplitExceptions& splitExceptions() const { return m_exceptions; }
+
     // True when the folder exists and could be read.
     bool readable() const { return m_readable; }
 
 private:
     void reread();
+    void readExceptions(const QByteArray& path);
 
     QString m_folder = QStringLiteral("Zasoby");
     QList<QByteArray> m_items;
     QList<QByteArray> m_undecodable;
+    rules::SplitExceptions m_exceptions;
     int m_index = -1;
     bool m_readable = false;
     bool m_loaded = false;

@@ -123,6 +123,10 @@ void TFParametry::SetDefaults()
     LLitera->setFont(litera);
     fitToText(LLitera);
     CBNoRepeat->setChecked(true);
+    CBGloski->setChecked(false);
+    CBKlik->setChecked(false);
+    RBJakWNazwie->setChecked(true);
+    RBLitera->setChecked(true);
     const QString tada = platform::current().systemRewardSound();
     if (QFileInfo(tada).isFile()) {
         RBOkrzyk->setChecked(true);
@@ -182,6 +186,24 @@ std::optional<rules::LetterSize> TFParametry::letterSize() const
     return std::nullopt;
 }
 
+rules::LetterCase TFParametry::letterCase() const
+{
+    if (RBMale->isChecked())
+        return rules::LetterCase::Small;
+    if (RBWielkie->isChecked())
+        return rules::LetterCase::Capitals;
+    return rules::LetterCase::AsWritten;
+}
+
+rules::TileUnits TFParametry::tileUnits() const
+{
+    if (RBDwuznaki->isChecked())
+        return rules::TileUnits::Digraphs;
+    if (RBSylaby->isChecked())
+        return rules::TileUnits::Syllables;
+    return rules::TileUnits::Letters;
+}
+
 QColor TFParametry::tileTextColour() const
 {
     return LLitera->palette().color(QPalette::WindowText);
@@ -235,6 +257,8 @@ void TFParametry::BOKClick()
     FOperacje->refreshDragColor();
     if (FolderChanged)
         FOperacje->BitBtnDalejClick();
+    else
+        FOperacje->redealIfTilesChanged();
     accept();
 }
 
@@ -297,7 +321,8 @@ void TFParametry::CBPodpStaleChange()
             CBPodpPismo->setChecked(false);
         // With no current picture (a folder without pictures) there is no word to show.
         const QByteArray name = FileListBox1.currentItem();
-        const QByteArray word = rules::composedWord(rules::wordOfFileName(name));
+        const QByteArray word =
+            rules::inCase(rules::composedWord(rules::wordOfFileName(name)), letterCase());
         FOperacje->PokazNazwePodObrazkiem(QString::fromUtf8(word));
     } else {
         FOperacje->PokazNazwePodObrazkiem(QStringLiteral(" "));
