@@ -43,4 +43,20 @@ int nextRepeatPicture(int& lastPicture, int n, std::mt19937& random)
     return i;
 }
 
+int nextPicture(bool noRepeat, std::vector<bool>& shown, int& lastPicture, int n,
+                std::mt19937& random)
+{
+    if (!noRepeat)
+        return nextRepeatPicture(lastPicture, n, random);
+    if (lastPicture >= 0 && lastPicture < n) {
+        if (static_cast<int>(shown.size()) < n)
+            shown.resize(n, false);
+        shown[lastPicture] = true;
+    }
+    const int i = nextUnshownPicture(shown, n, random);
+    if (i >= 0)
+        lastPicture = n < 2 ? -1 : i;
+    return i;
+}
+
 } // namespace rules

@@ -18,4 +18,10 @@ int nextUnshownPicture(std::vector<bool>& shown, int n, std::mt19937& random);
 // more. Updates lastPicture (-1 for lists of fewer than two). -1 for an empty list.
 int nextRepeatPicture(int& lastPicture, int n, std::mt19937& random);
 
+// The next picture in either mode, remembering the last one shown in both, so that
+// switching the mode never brings back the picture just shown. -1 when no-repeat mode has
+// shown every picture (lastPicture then stays) or the list is empty.
+int nextPicture(bool noRepeat, std::vector<bool>& shown, int& lastPicture, int n,
+                std::mt19937& random);
+
 } // namespace rules

@@ -75,7 +75,9 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(m_tiles, &TileField::pressed, this, &TFOperacje::Label1MouseDown);
     connect(m_tiles, &TileField::moved, this, &TFOperacje::Label1MouseMove);
     connect(m_tiles, &TileField::released, this, &TFOperacje::tileReleased);
-    // Keep the spacer between the two menu commands inert.
+    // Keep the spacer between the two menu commands inert; the form compiler drops a
+    // caption made only of blanks, so it is set here.
+    MenuItem6->setText(QString(23, QLatin1Char(' ')));
     MenuItem6->setEnabled(false);
 
     TimerOpozniacz = new QTimer(this);
@@ -291,8 +293,12 @@ QString TFOperacje::wordRecording() const
 void TFOperacje::PlayWav(const QString& fileName, bool delayed)
 {
     // Only ordinary files: a FIFO or a folder under a sound's name would block or fail.
-    if (!QFileInfo(fileName).isFile())
+    // A request that cannot be heard still ends the sound before it.
+    if (!QFileInfo(fileName).isFile()) {
+        if (!delayed)
+            platform::current().stopSound();
         return;
+    }
     Player->FileName = fileName;
     Player->Delayed = delayed;
     Player->Play();
@@ -354,6 +360,8 @@ void TFOperacje::ResetTiles()
     setWindowTitle(QString());
     LPodp->setText(QString());
     m_tiles->setAttached(Label1, true);
+    // The word solved in the puzzle being left is not this puzzle's, even if it reads the same.
+    ArrangedWord.clear();
 }
 
 int TFOperacje::ChooseTile(int maxTile, rules::TileSet used)
@@ -406,9 +414,8 @@ void TFOperacje::ChooseNextPicture()
 {
     PictureCatalogue& list = FParametry->catalogue();
     const int n = list.count();
-    int i;
+    const int i = rules::nextPicture(FParametry->noRepeat(), ShownPictures, LastPicture, n, Random);
     if (FParametry->noRepeat()) {
-        i = rules::nextUnshownPicture(ShownPictures, n, Random);
         if (i < 0) {
             platform::current().messageBox(
                 this, QStringLiteral("Klockomania"),
@@ -419,8 +426,6 @@ void TFOperacje::ChooseNextPicture()
             platform::current().exitProcess(0);
             return;
         }
-    } else {
-        i = rules::nextRepeatPicture(LastPicture, n, Random);
     }
     list.setItemIndex(i);
     // An empty folder in repeat mode: no picture and no tiles, the game waits for a folder.
@@ -592,7 +597,10 @@ int TFOperacje::LeftmostTile(rules::TileSet set) const
 
 void TFOperacje::wordCheck()
 {
+    // A reward still waiting belongs to a band that was right; a band no longer right
+    // must not get it.
     if (!AllTilesInBand()) {
+        TimerOrderOk->stop();
         BitBtnDalej->setEnabled(false);
         return;
     }
@@ -610,6 +618,7 @@ void TFOperacje::wordCheck()
         BPomin->setVisible(false);
         BGraj->setVisible(true);
     } else {
+        TimerOrderOk->stop();
         PlayWav(WrongSound, false);
         BitBtnDalej->setEnabled(false);
     }
@@ -644,8 +653,10 @@ void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
 
 void TFOperacje::BMieszajClick()
 {
+    // A right band waiting for its reward is not dealt again: the reward comes first.
+    if (TimerOrderOk->isActive())
+        return;
     ResetTiles();
-    ArrangedWord.clear();
     const QByteArray fileName = FParametry->catalogue().currentItem();
     if (!fileName.isEmpty())
         DealTiles(fileName);

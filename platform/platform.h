@@ -33,6 +33,8 @@ public:
     // Starts playing a sound file and returns at once; a sound still playing is cut.
     // Returns false when nothing could be played (missing, undecodable, no device).
     virtual bool playSound(const QString& path) = 0;
+    // Silences the sound still playing, if any.
+    virtual void stopSound() = 0;
     virtual void beep() = 0;
 
     // The system's folder chooser; an empty string when the user cancelled.

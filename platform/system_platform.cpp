@@ -47,6 +47,12 @@ bool SystemPlatform::playSound(const QString& path)
     return m_audio->play(path);
 }
 
+void SystemPlatform::stopSound()
+{
+    if (m_audio)
+        m_audio->stop();
+}
+
 void SystemPlatform::beep()
 {
     QApplication::beep();

@@ -18,6 +18,7 @@ public:
     void errorDialog(QWidget* parent, const QString& text) override;
     [[noreturn]] void exitProcess(int code) override;
     bool playSound(const QString& path) override;
+    void stopSound() override;
     void beep() override;
     QString chooseFolder(QWidget* parent, const QString& start) override;
     BrowserCommand defaultBrowser() override;

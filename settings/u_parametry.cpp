@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 TFParametry* FParametry = nullptr;
 bool FolderChanged = false;
@@ -61,7 +62,12 @@ TFParametry::TFParametry(QWidget* parent)
                 w->resize(w->sizeHint().width(), w->height());
     // The count stands between its two captions, whatever their widths.
     LCount->move(Label1->geometry().right() + 2, LCount->y());
-    Label5->move(LCount->x() + LCount->width(), Label5->y());
+    showCount(LCount->text());
+    // The selected colour wears a frame a parent sees at once.
+    for (QRadioButton* rb : {RBBlack, RBBlue, RBMaroon, RBGreen, RBRed})
+        rb->setStyleSheet(QStringLiteral("QRadioButton { %1 } QRadioButton:checked { border: 3px solid "
+                                         "black; font-weight: bold; }")
+                              .arg(rb->styleSheet()));
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
     connect(BPlus, &QPushButton::clicked, this, &TFParametry::BPlusClick);
@@ -86,7 +92,25 @@ TFParametry::TFParametry(QWidget* parent)
         });
     RBOkrzyk->installEventFilter(this);
     RBOklaski->installEventFilter(this);
-    connect(DEKatalog, &QLineEdit::textChanged, this, &TFParametry::DEKatalogChange);
+    // A folder typed by hand is taken when typing pauses, on Enter or on leaving the edit
+    // (not at every keystroke: a folder on the way would be refused or would end the
+    // game); a folder set by the chooser, the defaults or the program is taken at once.
+    m_folderTyping = new QTimer(this);
+    m_folderTyping->setSingleShot(true);
+    m_folderTyping->setInterval(700);
+    connect(m_folderTyping, &QTimer::timeout, this, &TFParametry::applyTypedFolder);
+    connect(DEKatalog, &QLineEdit::textChanged, this, [this] {
+        if (DEKatalog->isModified()) {
+            m_folderTyping->start();
+        } else {
+            m_folderTyping->stop();
+            DEKatalogChange();
+        }
+    });
+    connect(DEKatalog, &QLineEdit::editingFinished, this, [this] {
+        if (m_folderTyping->isActive())
+            applyTypedFolder();
+    });
     connect(DEKatalogBrowse, &QToolButton::clicked, this, &TFParametry::DEKatalogBrowseClick);
 
     FormCreate();
@@ -148,7 +172,7 @@ void TFParametry::showEvent(QShowEvent* event)
 
 void TFParametry::FormShow()
 {
-    LCount->setText(QString::number(FileListBox1.count()));
+    showCount(QString::number(FileListBox1.count()));
     fillListBox();
     FolderChanged = false;
     // Beside the game window, nine tenths of its height.
@@ -252,8 +276,24 @@ bool TFParametry::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TFParametry::showCount(const QString& text)
+{
+    LCount->setText(text);
+    LCount->resize(std::max(13, LCount->sizeHint().width()), LCount->height());
+    Label5->move(LCount->x() + LCount->width(), Label5->y());
+}
+
+void TFParametry::applyTypedFolder()
+{
+    m_folderTyping->stop();
+    DEKatalog->setModified(false);
+    DEKatalogChange();
+}
+
 void TFParametry::BOKClick()
 {
+    if (m_folderTyping->isActive())
+        applyTypedFolder();
     FOperacje->refreshDragColor();
     if (FolderChanged)
         FOperacje->BitBtnDalejClick();
@@ -379,7 +419,7 @@ void TFParametry::DEKatalogChange()
     FolderChanged = FileListBox1.directory() != folder;
     FileListBox1.setDirectory(folder);
     const int n = FileListBox1.count();
-    LCount->setText(QString::number(n));
+    showCount(QString::number(n));
     if (n < 1 && FileListBox1.undecodableNames().isEmpty()) {
         ListBox1->clear();
         platform::current().errorDialog(
@@ -388,8 +428,10 @@ void TFParametry::DEKatalogChange()
         return;
     }
     BOK->setEnabled(true);
+    // The folder the list was read from, whatever the edit's spelling of it ("" is the
+    // working folder for the list, so it must be for the pictures too).
     if (n >= 1)
-        PicturesDir = FileListBox1.directory() + QLatin1Char('/');
+        PicturesDir = QDir(FileListBox1.directory()).absolutePath() + QLatin1Char('/');
     fillListBox();
     ValidatePictureNames();
 }
@@ -407,7 +449,7 @@ void TFParametry::ValidatePictureNames()
         const QByteArray word = rules::composedWord(rules::wordOfFileName(FileListBox1.currentItem()));
         switch (rules::checkWord(word)) {
         case rules::NameProblem::ForbiddenChar:
-            return refuse(rules::forbiddenCharMessage(QString::fromUtf8(word)));
+            return refuse(rules::forbiddenCharMessage(rules::readableWord(QString::fromUtf8(word))));
         case rules::NameProblem::TooLong:
             return refuse(rules::tooLongMessage(QString::fromUtf8(word), rules::wordCharCount(word)));
         case rules::NameProblem::None:
@@ -417,7 +459,7 @@ void TFParametry::ValidatePictureNames()
     // A name that is not UTF-8 cannot be dealt as letters; the parent is told which file.
     if (!FileListBox1.undecodableNames().isEmpty()) {
         const QByteArray word = rules::wordOfFileName(FileListBox1.undecodableNames().first());
-        return refuse(rules::forbiddenCharMessage(QString::fromUtf8(word)));
+        return refuse(rules::notUtf8Message(QString::fromUtf8(word)));
     }
 }
 

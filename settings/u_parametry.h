@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+class QTimer;
+
 #include <optional>
 
 class TFParametry : public QDialog, public Ui::TFParametry {
@@ -74,6 +76,10 @@ protected:
 private:
     void FormShow();
     void fillListBox();
+    void showCount(const QString& text);
+    void applyTypedFolder();
+
+    QTimer* m_folderTyping = nullptr;
     QString clappingFile() const;
 };
 

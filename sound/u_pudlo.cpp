@@ -52,8 +52,11 @@ void TMediaPlayerVox::PlayNow()
 {
     try {
         CopyPath = QDir(copyFolder()).filePath(QStringLiteral("kopia_ansii.wav"));
+        // Whatever this request comes to, the sound before it is over.
         if (makeFreshCopy(FileName, CopyPath))
             platform::current().playSound(CopyPath);
+        else
+            platform::current().stopSound();
     } catch (const std::exception&) {
         platform::current().beep();
     }

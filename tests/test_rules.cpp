@@ -194,6 +194,16 @@ void RulesTest::nameCheck_data()
     QTest::newRow("20 letters") << QByteArray(20, 'a') << int(P::None);
     QTest::newRow("21 letters") << QByteArray(21, 'a') << int(P::TooLong);
     QTest::newRow("20 Polish letters") << QString(20, QChar(0x017C)).toUtf8() << int(P::None);
+    // Characters that make a tile show nothing are refused like a space.
+    QTest::newRow("newline") << QByteArray("ko\nt") << int(P::ForbiddenChar);
+    QTest::newRow("tab") << QByteArray("ko\tt") << int(P::ForbiddenChar);
+    QTest::newRow("DEL") << QByteArray("ko\x7ft") << int(P::ForbiddenChar);
+    QTest::newRow("zero-width space") << QByteArray("ko\u200Bt") << int(P::ForbiddenChar);
+    QTest::newRow("soft hyphen") << QByteArray("ko\u00ADt") << int(P::ForbiddenChar);
+    QTest::newRow("right-to-left override") << QByteArray("ko\u202Et") << int(P::ForbiddenChar);
+    QTest::newRow("no-break space") << QByteArray("ko\u00A0t") << int(P::ForbiddenChar);
+    QTest::newRow("line separator") << QByteArray("ko\u2028t") << int(P::ForbiddenChar);
+    QTest::newRow("combining accent stays") << QByteArray("z\u0307aba") << int(P::None);
 }
 
 void RulesTest::nameCheck()
@@ -214,6 +224,10 @@ void RulesTest::nameMessages()
                             "20 znaków) :\r\n\r\nabc   - 21 znaków!\r\n\r\nPopraw tę nazwę i spróbuj "
                             "jeszcze raz. Nastąpi zamknięcie programu."));
     QCOMPARE(rules::wordCharCount("ząb"), 3);
+    // Invisible characters are named in words.
+    QCOMPARE(rules::readableWord(QString::fromUtf8("ko\nt\u200B\u00A0a\tż")),
+             QString::fromUtf8("ko[nowy wiersz]t[znak niewidoczny][twarda spacja]a[tabulator]ż"));
+    QVERIFY(rules::notUtf8Message(QStringLiteral("x")).contains(QStringLiteral("UTF-8")));
 }
 
 // ---- tiles

@@ -4,6 +4,7 @@
 #include "about/u_oprogramie.h"
 #include "app/startup.h"
 #include "game/u_operacje.h"
+#include "settings/name_check.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
 
@@ -113,7 +114,9 @@ void StartupTest::badNameStopsTheProgram_data()
                               << "W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest "
                                  "max. 20 znaków) :\r\n\r\nabcdefghijklmnopqrstu   - 21 znaków!\r\n\r\n"
                                  "Popraw tę nazwę i spróbuj jeszcze raz. Nastąpi zamknięcie programu.";
-    QTest::newRow("not UTF-8") << QByteArray("\xbf" "aba.jpg") << head + QString(QChar(0xFFFD)) + "aba" + tail;
+    QTest::newRow("not UTF-8") << QByteArray("\xbf" "aba.jpg") << rules::notUtf8Message(QString(QChar(0xFFFD)) + "aba");
+    QTest::newRow("newline") << QByteArray("ko\nt.jpg") << head + "ko[nowy wiersz]t" + tail;
+    QTest::newRow("zero-width space") << QByteArray("ko\u200Bt.jpg") << head + "ko[znak niewidoczny]t" + tail;
 }
 
 void StartupTest::badNameStopsTheProgram()

@@ -34,6 +34,7 @@ public:
     QList<int> exits;
     QList<RecordedSound> sounds;
     int beeps = 0;
+    int stops = 0;   // sounds silenced without a new one
     QString folderAnswer;
     platform::BrowserCommand browser{QStringLiteral("/usr/bin/xdg-open"), QStringLiteral("%s")};
     bool startResult = true;
@@ -49,6 +50,7 @@ public:
     void errorDialog(QWidget*, const QString& text) override { errors.append(text); }
     void exitProcess(int code) override { exits.append(code); }
     bool playSound(const QString& path) override;
+    void stopSound() override { ++stops; }
     void beep() override { ++beeps; }
     QString chooseFolder(QWidget*, const QString&) override { return folderAnswer; }
     platform::BrowserCommand defaultBrowser() override { return browser; }
