@@ -821,7 +821,8 @@ void TFOperacje::glide(QLabel* tile, const QPoint& to)
     const int n = m_tiles->numberOf(tile);
     stopGlide(n);
     auto* animation = new QPropertyAnimation(tile, "pos", this);
-    animation->setDuration(m_glideMs);
+    // Short enough to feel immediate, long enough to show where the tile went.
+    animation->setDuration(180);
     animation->setEndValue(to);
     animation->setEasingCurve(QEasingCurve::OutCubic);
     m_glides[n] = animation;

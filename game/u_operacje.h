@@ -101,8 +101,6 @@ public:
     QString tileSound(const QLabel* tile) const;
     // After the settings: deal the same word again when the case or the units changed.
     void redealIfTilesChanged();
-    // How long a tapped tile glides; tests may make it instant.
-    void setGlideDuration(int ms) { m_glideMs = ms; }
 
     // Tile commands
     QLabel* LeftmostBandTile() const;
@@ -181,7 +179,6 @@ private:
     std::unique_ptr<Hyphenator> m_hyphenator;   // read at the first syllable deal
     std::array<QPointer<QPropertyAnimation>, 21> m_glides{};
     std::array<QPoint, 21> m_glideTo{};
-    int m_glideMs = 150;
 };
 
 // The game's shared state, one instance of each for the whole process.
