@@ -1,5 +1,7 @@
 #include "game/tile_rules.h"
 
+#include <algorithm>
+
 namespace rules {
 
 int draw(std::mt19937& random, int k)
@@ -46,6 +48,31 @@ std::array<int, 21> spreadShifts(int windowWidth, int letterCount,
         shift[a + 3] = 3 * d + rowCorrection[row];
     }
     return shift;
+}
+
+std::array<int, 21> fieldShifts(int windowWidth, int letterCount,
+                                const std::array<bool, 21>& visible)
+{
+    if (windowWidth >= DesignFieldWidth)
+        return spreadShifts(windowWidth, letterCount, visible);
+    // Every column moves, whichever tiles of its row show: a column left in place would
+    // stand beyond the edge or on top of its moved neighbour.
+    std::array<bool, 21> everyRow{};
+    everyRow.fill(true);
+    return spreadShifts(windowWidth, 7, everyRow);
+}
+
+std::array<int, 21> keepTilesInside(const std::array<int, 21>& left,
+                                    const std::array<int, 21>& width,
+                                    const std::array<bool, 21>& visible, int windowWidth,
+                                    int margin)
+{
+    std::array<int, 21> out = left;
+    const int limit = windowWidth - margin;
+    for (int n = 1; n <= 20; ++n)
+        if (visible[n])
+            out[n] = std::max(0, std::min(out[n], limit - width[n]));
+    return out;
 }
 
 } // namespace rules

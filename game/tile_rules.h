@@ -27,4 +27,21 @@ int draw(std::mt19937& random, int k);
 std::array<int, 21> spreadShifts(int windowWidth, int letterCount,
                                  const std::array<bool, 21>& visible);
 
+// The narrowest window that holds the tile field at its design places.
+constexpr int DesignFieldWidth = 1009;
+
+// How far the tiles move when dealt: the spread of long words, and on a window narrower
+// than the design field the same spread for every word and every row, so that no column is
+// left beyond the window's edge.
+std::array<int, 21> fieldShifts(int windowWidth, int letterCount,
+                                const std::array<bool, 21>& visible);
+
+// The Lefts of the showing tiles kept wholly inside a window of this width: a tile that
+// sticks out stops `margin` pixels from the right edge, and none starts left of 0. Tiles
+// that fit keep their places.
+std::array<int, 21> keepTilesInside(const std::array<int, 21>& left,
+                                    const std::array<int, 21>& width,
+                                    const std::array<bool, 21>& visible, int windowWidth,
+                                    int margin = 5);
+
 } // namespace rules

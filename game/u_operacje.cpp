@@ -399,11 +399,30 @@ void TFOperacje::SpreadTiles()
     std::array<bool, 21> visible{};
     for (int n = 1; n <= 20; ++n)
         visible[n] = rules::hasTile(shown, n);
-    const std::array<int, 21> shift = rules::spreadShifts(width(), tileCount(), visible);
+    const std::array<int, 21> shift = rules::fieldShifts(width(), tileCount(), visible);
+    for (int n = 1; n <= 20; ++n)
+        if (shift[n] != 0) {
+            QLabel* t = tileLabel(n);
+            t->move(t->x() + shift[n], t->y());
+        }
+    keepTilesInWindow();
+}
+
+void TFOperacje::keepTilesInWindow()
+{
+    const rules::TileSet shown = VisibleTiles();
+    std::array<bool, 21> visible{};
+    std::array<int, 21> left{}, tileWidth{};
+    for (int n = 1; n <= 20; ++n) {
+        const QLabel* t = tileLabel(n);
+        visible[n] = rules::hasTile(shown, n);
+        left[n] = t->x();
+        tileWidth[n] = t->width();
+    }
+    left = rules::keepTilesInside(left, tileWidth, visible, width());
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
-        if (shift[n] != 0)
-            t->move(t->x() + shift[n], t->y());
+        t->move(left[n], t->y());
         m_dealtAt[n] = t->pos();
     }
 }
@@ -454,6 +473,8 @@ void TFOperacje::FormShow()
     if (FParametry->sayWordOnEntry())
         PlayWav(wordRecording(), true);
     ApplySettings();
+    // The letters took their size only now: they must still lie within the window.
+    keepTilesInWindow();
     if (FParametry->permanentHint())
         PokazNazwePodObrazkiem(QString::fromUtf8(currentWord()));
     BShiftLeft->setFocus();

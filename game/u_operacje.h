@@ -66,6 +66,8 @@ public:
     int ChooseTile(int maxTile, rules::TileSet used);
     rules::TileSet VisibleTiles() const;
     void SpreadTiles();
+    // Showing tiles that stick out of the window are pulled in; records where each was dealt.
+    void keepTilesInWindow();
 
     // Picture choice and puzzle flow
     void ChooseNextPicture();

@@ -86,6 +86,12 @@ private slots:
     void longWordsAreSpread();
     void decomposedNamePlaysLikeAComposedOne();
     void tilesSentWithoutDraggingTakeTheDropPath();
+    void rewardOnlyForABandStillRight();
+    void shuffleWaitsForAPendingReward();
+    void shiftLeftWorksWhenTheSameWordComesAgain();
+    void everyTileLiesInsideTheWindow_data();
+    void everyTileLiesInsideTheWindow();
+    void menuSpacerKeepsItsBlanks();
 
 private:
     void start(const QStringList& pictures, bool noRepeat = false);
@@ -481,6 +487,105 @@ void GameTest::tilesSentWithoutDraggingTakeTheDropPath()
     QCOMPARE(ArrangedWord, QByteArray("kot"));
     QVERIFY(w->TimerOrderOk->isActive());
     QVERIFY(w->BitBtnDalej->isEnabled());
+}
+
+// Catches a swap during the wait being rewarded as the misspelt word.
+void GameTest::rewardOnlyForABandStillRight()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    solve();
+    QVERIFY(w->TimerOrderOk->isActive());
+    drag(tileOfLetter(1), QPoint(40 + 110 * 4, 470));   // "otk"
+    QVERIFY(!w->TimerOrderOk->isActive());
+    QCOMPARE(soundNames(game->sys.sounds).last(), QString("zle"));
+    QVERIFY(!w->BitBtnDalej->isEnabled());
+    drag(tileOfLetter(1), QPoint(40, 470));   // right again
+    QVERIFY(w->TimerOrderOk->isActive());
+    // A tile taken off the band cancels it as well.
+    drag(tileOfLetter(2), QPoint(400, 100));
+    QVERIFY(!w->TimerOrderOk->isActive());
+    QVERIFY(w->Label1->text() != QString("kot") || w->label1Attached());
+}
+
+// Catches "@" taking away the reward of a right band.
+void GameTest::shuffleWaitsForAPendingReward()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    solve();
+    const QPoint placed = tileOfLetter(3)->pos();
+    w->BMieszaj->click();
+    QCOMPARE(tileOfLetter(3)->pos(), placed);
+    QVERIFY(w->TimerOrderOk->isActive());
+    w->TimerOrderOkTimer();
+    QCOMPARE(w->Label1->text(), QString("kot"));
+    QCOMPARE(soundNames(game->sys.sounds).last(), QString("oklaski"));
+}
+
+// Catches the previous puzzle's solved word making "<<<<" act on the hidden word label.
+void GameTest::shiftLeftWorksWhenTheSameWordComesAgain()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    solve();
+    w->TimerOrderOkTimer();
+    w->BitBtnDalej->click();
+    QCOMPARE(w->currentWord(), QByteArray("kot"));
+    drag(tileOfLetter(1), QPoint(400, 470));
+    w->BShiftLeft->click();
+    QVERIFY(tileOfLetter(1)->x() < 400);
+}
+
+// Catches tiles left beyond the window's right edge (on 800x600 the word could not be
+// built), and any change where the design places fit.
+void GameTest::everyTileLiesInsideTheWindow_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("picture");
+    for (const QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768),
+                          QSize(1440, 900), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440)})
+        for (const char* word : {"balon.jpg", "ośmiornica.jpg", "wwwwwwwwwwwwwwwwwwww.jpg"})
+            QTest::addRow("%dx%d %s", s.width(), s.height(), word) << s << QString::fromUtf8(word);
+}
+
+void GameTest::everyTileLiesInsideTheWindow()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, picture);
+    ws->addPictures(ws->zasoby(), {picture}, true);
+    game = std::make_unique<Game>(false);
+    FParametry->CBNoRepeat->setChecked(false);
+    TFOperacje* w = game->window();
+    w->setScreenSizeForFitting(screen);
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        if (!w->isVisible())
+            w->show();
+        w->Random.seed(seed);
+        w->BitBtnDalejClick();
+        const rules::TileSet shown = w->VisibleTiles();
+        QCOMPARE(qPopulationCount(shown), uint(w->LetterCount));
+        std::array<bool, 21> visible{};
+        for (int n = 1; n <= 20; ++n)
+            visible[n] = rules::hasTile(shown, n);
+        const std::array<int, 21> spread = rules::spreadShifts(w->width(), w->LetterCount, visible);
+        for (int n = 1; n <= 20; ++n) {
+            if (!visible[n])
+                continue;
+            const QRect r = w->tileLabel(n)->geometry();
+            QVERIFY2(r.left() >= 0 && r.right() < w->width(),
+                     qPrintable(QString("tile %1 at %2..%3 in %4").arg(n).arg(r.left()).arg(r.right()).arg(w->width())));
+            if (w->width() >= rules::DesignFieldWidth && HomeLeft[n] + spread[n] + r.width() <= w->width() - 5)
+                QCOMPARE(r.left(), HomeLeft[n] + spread[n]);
+        }
+    }
+}
+
+// Catches the form compiler's dropping of a caption made only of blanks.
+void GameTest::menuSpacerKeepsItsBlanks()
+{
+    start({"kot.jpg"});
+    QCOMPARE(game->window()->MenuItem6->text(), QString(23, QLatin1Char(' ')));
 }
 
 QTEST_MAIN(GameTest)

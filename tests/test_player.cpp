@@ -25,6 +25,7 @@ private slots:
     void failedCopyPlaysNothing();
     void withoutTempTheSystemTemporaryFolderIsUsed();
     void foldersAndFifosAreNotPlayed();
+    void everyRequestEndsTheSoundBeforeIt();
 
 private:
     std::unique_ptr<Workspace> ws;
@@ -147,6 +148,21 @@ void PlayerTest::foldersAndFifosAreNotPlayed()
         FOperacje->PlayWav(ws->zasoby() + name, false);
     QVERIFY(game->sys.sounds.isEmpty());
     QVERIFY(Player->FileName.isEmpty());
+}
+
+// Catches an earlier sound playing on under a request that could not be heard.
+void PlayerTest::everyRequestEndsTheSoundBeforeIt()
+{
+    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
+    QCOMPARE(game->sys.sounds.size(), 1);
+    QCOMPARE(game->sys.stops, 0);
+    FOperacje->PlayWav(ws->zasoby() + "/brak.wav", false);   // no such file
+    QCOMPARE(game->sys.stops, 1);
+    qputenv("TEMP", "/nonexistent/klockomania-temp");         // the copy cannot be made
+    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
+    QCOMPARE(game->sys.stops, 2);
+    QCOMPARE(game->sys.sounds.size(), 1);
+    qputenv("TEMP", temp.path().toUtf8());
 }
 
 QTEST_MAIN(PlayerTest)

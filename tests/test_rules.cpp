@@ -36,6 +36,8 @@ private slots:
     void noRepeatShowsEachPictureOnce();
     void noRepeatRecordsIndicesBeyond256();
     void repeatModeAvoidsOnlyThePrevious();
+    void switchingModesNeverRepeatsThePrevious();
+    void keepTilesInside();
     void bandEdgesAreInside();
     void leftmostTieGoesToLowerNumber();
     void shiftLeftSteps();
@@ -357,6 +359,50 @@ void RulesTest::repeatModeAvoidsOnlyThePrevious()
 }
 
 // ---- band
+
+// Catches a last picture remembered in one mode only: switching brought it straight back.
+void RulesTest::switchingModesNeverRepeatsThePrevious()
+{
+    std::mt19937 random(7);
+    std::mt19937 modes(99);
+    for (const int n : {2, 3, 10}) {
+        std::vector<bool> shown;
+        int last = -1, previous = -1;
+        for (int step = 0; step < 400; ++step) {
+            const bool noRepeat = (modes() & 1) != 0;
+            const int i = rules::nextPicture(noRepeat, shown, last, n, random);
+            if (i < 0) {   // no-repeat mode has shown them all: start over as the game would
+                shown.clear();
+                continue;
+            }
+            QVERIFY2(i != previous, qPrintable(QString("n=%1 step=%2").arg(n).arg(step)));
+            previous = i;
+        }
+    }
+}
+
+// Catches a tile clamped past the left edge or moved although it fits.
+void RulesTest::keepTilesInside()
+{
+    std::array<int, 21> left{}, width{};
+    std::array<bool, 21> visible{};
+    left[4] = 931; width[4] = 100; visible[4] = true;
+    left[3] = 600; width[3] = 100; visible[3] = true;
+    left[9] = 931; width[9] = 100;   // hidden: never moved
+    const std::array<int, 21> out = rules::keepTilesInside(left, width, visible, 788);
+    QCOMPARE(out[4], 683);
+    QCOMPARE(out[3], 600);
+    QCOMPARE(out[9], 931);
+    width[4] = 900;
+    QCOMPARE(rules::keepTilesInside(left, width, visible, 788)[4], 0);
+    // A narrow window spreads every word; a wide one only long words.
+    std::array<bool, 21> row1{};
+    row1[1] = row1[2] = row1[3] = row1[4] = true;
+    QCOMPARE(rules::fieldShifts(788, 5, row1)[4], 3 * ((788 - 1024) / 3) - 20);
+    QCOMPARE(rules::fieldShifts(788, 3, {})[7], 2 * ((788 - 1024) / 3));   // row's first tile hidden
+    QCOMPARE(rules::fieldShifts(1009, 5, row1)[4], 0);
+    QCOMPARE(rules::fieldShifts(1009, 7, row1)[4], rules::spreadShifts(1009, 7, row1)[4]);
+}
 
 void RulesTest::bandEdgesAreInside()
 {

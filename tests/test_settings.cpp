@@ -31,6 +31,9 @@ private slots:
     void hintsShowAtOnce();
     void aboutLinkStartsTheBrowserWithoutAShell();
     void aboutTextHasTwentyLines();
+    void typedFolderIsTakenWhenTypingPauses();
+    void emptiedFolderEditNamesOneFolder();
+    void countAndSelectedColourAreClear();
 
 private:
     std::unique_ptr<Workspace> ws;
@@ -260,6 +263,59 @@ void SettingsTest::aboutTextHasTwentyLines()
     QVERIFY(FOprogramie->Memo1->document()->firstBlock().text().contains("1.2"));
     QVERIFY(FOprogramie->Memo1->toPlainText().contains("Noto Emoji"));
     QCOMPARE(FOprogramie->windowTitle(), QString("  O programie..."));
+}
+
+// Catches a folder taken at every keystroke: a parent folder on the way holding a camera
+// photo would end the game in the middle of typing.
+void SettingsTest::typedFolderIsTakenWhenTypingPauses()
+{
+    ws->addPictures(ws->path("a"), {"IMG_0001.jpg"});
+    ws->addPictures(ws->path("a/b"), {"kot.jpg"});
+    FParametry->show();
+    FParametry->DEKatalog->setFocus();
+    FParametry->DEKatalog->selectAll();
+    QTest::keyClicks(FParametry->DEKatalog, ws->path("a/b"));
+    QVERIFY(game->sys.exits.isEmpty());
+    QVERIFY(game->sys.errors.isEmpty() && game->sys.messages.isEmpty());
+    QCOMPARE(FParametry->LCount->text(), QString("1"));   // still the first folder's count
+    QTest::keyClick(FParametry->DEKatalog, Qt::Key_Return);
+    QCOMPARE(PicturesDir, ws->path("a/b") + "/");
+    QCOMPARE(FParametry->ListBox1->item(0)->text(), QString("kot.jpg"));
+    QVERIFY(game->sys.exits.isEmpty());
+    // A pause is enough too; a folder without pictures is then reported once.
+    QTest::keyClicks(FParametry->DEKatalog, "x");
+    QVERIFY(game->sys.errors.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(game->sys.errors.size(), 1, 10000);
+    // A folder set by the program is still taken at once.
+    FParametry->DEKatalog->setText(ws->zasoby());
+    QCOMPARE(PicturesDir, ws->zasoby() + "/");
+    FParametry->hide();
+}
+
+// Catches the list read from the working folder while the pictures are looked for in "/".
+void SettingsTest::emptiedFolderEditNamesOneFolder()
+{
+    ws->addPictures(ws->root(), {"dom.jpg"});
+    FParametry->DEKatalog->setText(QString());
+    QCOMPARE(FParametry->FileListBox1.count(), 1);
+    QCOMPARE(PicturesDir, QDir::currentPath() + "/");
+    QVERIFY(QFileInfo(PicturesDir + QString::fromUtf8(FParametry->FileListBox1.items().first())).isFile());
+}
+
+// Catches the count's label keeping a width of blanks and a colour choice with no mark.
+void SettingsTest::countAndSelectedColourAreClear()
+{
+    FParametry->show();
+    QCOMPARE(FParametry->LCount->text(), QString("1"));
+    QCOMPARE(FParametry->LCount->width(), std::max(13, FParametry->LCount->sizeHint().width()));
+    QCOMPARE(FParametry->Label5->x(), FParametry->LCount->x() + FParametry->LCount->width());
+    // The selected colour is framed in black; the others are not.
+    FParametry->RBBlue->setChecked(true);
+    const QImage blue = FParametry->RBBlue->grab().toImage();
+    const QImage red = FParametry->RBRed->grab().toImage();
+    QCOMPARE(QColor(blue.pixel(1, blue.height() / 2)), QColor(Qt::black));
+    QVERIFY(QColor(red.pixel(1, red.height() / 2)) != QColor(Qt::black));
+    FParametry->hide();
 }
 
 QTEST_MAIN(SettingsTest)
