@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
@@ -447,6 +448,8 @@ void TFOperacje::ChooseNextPicture()
         }
     }
     list.setItemIndex(i);
+    if (pictureFolderChanged())
+        return;
     // An empty folder in repeat mode: no picture and no tiles, the game waits for a folder.
     const QByteArray fileName = list.currentItem();
     LetterCount = CountLetters(rules::composedWord(NazwaUcieta(fileName)));
@@ -455,6 +458,31 @@ void TFOperacje::ChooseNextPicture()
         return;
     Image1->load(PicturesDir + QString::fromUtf8(fileName));
     DealTiles(fileName);
+}
+
+bool TFOperacje::pictureFolderChanged()
+{
+    PictureCatalogue& list = FParametry->catalogue();
+    const QByteArray fileName = list.currentItem();
+    if (fileName.isEmpty() || QFileInfo::exists(PicturesDir + QString::fromUtf8(fileName)))
+        return false;
+    // The folder was removed, renamed or emptied, or pictures were taken out of it, while
+    // the game ran: go on with what is left, or tell the parent there is nothing left.
+    list.refresh();
+    ShownPictures.clear();
+    LastPicture = -1;
+    if (list.count() > 0) {
+        ChooseNextPicture();
+        return true;
+    }
+    LetterCount = 0;
+    platform::current().messageBox(
+        this, QStringLiteral("Klockomania"),
+        QStringLiteral("Katalog z obrazkami zniknął albo nie ma w nim już obrazków JPG:\r\n\r\n") +
+            QDir::toNativeSeparators(list.directory()) +
+            QStringLiteral("\r\n\r\nWybierz inny katalog w Ustawieniach."),
+        platform::MessageIcon::Warning);
+    return true;
 }
 
 void TFOperacje::FormShow()

@@ -71,6 +71,9 @@ public:
 
     // Picture choice and puzzle flow
     void ChooseNextPicture();
+    // Rereads the picture folder when the chosen picture has vanished from it, and goes
+    // on from what is left (or tells the parent nothing is); true when it took over.
+    bool pictureFolderChanged();
     void PokazNazwePodObrazkiem(const QString& text);
     QByteArray currentWord() const;
     QString wordRecording() const;

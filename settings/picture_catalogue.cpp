@@ -44,6 +44,12 @@ void PictureCatalogue::setDirectory(const QString& folder)
     reread();
 }
 
+void PictureCatalogue::refresh()
+{
+    m_loaded = true;
+    reread();
+}
+
 void PictureCatalogue::reread()
 {
     m_items.clear();

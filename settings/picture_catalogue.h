@@ -12,6 +12,8 @@ public:
     // Setting a different folder string rereads the folder; the same string does nothing.
     void setDirectory(const QString& folder);
     QString directory() const { return m_folder; }
+    // Reads the same folder again: it may have changed while the game ran.
+    void refresh();
 
     // File names with extension and without folder, UTF-8, sorted without regard to case.
     const QList<QByteArray>& items() const { return m_items; }

@@ -33,12 +33,20 @@ QString TMediaPlayerVox::copyFolder()
 
 namespace {
 
+// Longer than any recording a game needs (ten minutes of CD sound is about 100 MB); a
+// bigger file, such as a 2 GB one swapped in under a word's name, would stall the game
+// while it is copied and fill the temporary folder.
+constexpr qint64 kMaxSoundBytes = 128 * 1024 * 1024;
+
 // Replaces the copy with a fresh one; false when the copy could not be made whole. A
 // failed copy leaves no file behind, so a stale sound can never be played in its place.
 bool makeFreshCopy(const QString& source, const QString& copy)
 {
     QFile::remove(copy);
-    if (source.isEmpty() || !QFileInfo(source).isFile())
+    if (source.isEmpty())
+        return false;
+    const QFileInfo info(source);
+    if (!info.isFile() || info.size() > kMaxSoundBytes)
         return false;
     if (QFile::copy(source, copy))
         return true;

@@ -104,12 +104,17 @@ void ReadingTest::init()
 {
     ws = std::make_unique<Workspace>();
     ws->addEffects();
+    // The player copies every sound to one fixed name in TEMP; other test programs running
+    // at the same time must not race this one for it.
+    QDir().mkpath(ws->path("temp"));
+    qputenv("TEMP", QFile::encodeName(ws->path("temp")));
 }
 
 void ReadingTest::cleanup()
 {
     game.reset();
     ws.reset();
+    qunsetenv("TEMP");
 }
 
 void ReadingTest::start(const QStringList& pictures, const QString& folder)

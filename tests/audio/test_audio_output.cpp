@@ -13,6 +13,7 @@
 #include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -220,6 +221,7 @@ private slots:
     void refusesWhatItCannotPlay_data();
     void refusesWhatItCannotPlay();
     void longFileIsStreamed();
+    void endsRightAfterASoundWasCut();
 
 private:
     QString file(const QString& name) const { return dir_.filePath(name); }
@@ -452,6 +454,26 @@ void AudioOutputTest::longFileIsStreamed()
     QVERIFY(before > 0 && after > 0);
     QVERIFY2(after - before < 20 * 1024,
              qPrintable(QStringLiteral("playing grew the process by %1 MB").arg((after - before) / 1024)));
+}
+
+// The program ends right after a sound was cut: the window's last event played a new
+// sound, the event loop stopped before it ran the old sink's deleteLater, and the audio
+// output goes with the platform at the end of main(). Each sink must be freed once; the
+// events a sink's destructor processes must not free it a second time.
+void AudioOutputTest::endsRightAfterASoundWasCut()
+{
+    const QString path = file(QStringLiteral("koniec.wav"));
+    QVERIFY(writeTone(path, kWav16, 44100, 1, 440, 2.0));
+    auto out = std::make_unique<AudioOutput>();
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        QVERIFY(playWithin(*out, path, "a tone"));
+        QVERIFY(playWithin(*out, path, "the tone again"));
+        loop.quit();
+    });
+    loop.exec();
+    Watchdog watchdog(10s, "the audio output's destructor");
+    out.reset();
 }
 
 QTEST_MAIN(AudioOutputTest)

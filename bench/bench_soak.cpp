@@ -1,0 +1,242 @@
+// A long game: thousands of puzzles in a row through the game window's own handlers, on a
+// folder of 200 pictures with their recordings, a few of them broken. Each puzzle is dealt,
+// every tile is dragged onto the band in the right order with mouse events, the reward is
+// given and the arrow leads on. Prints the memory, open files and threads at the start
+// and the end; a leak per puzzle shows as growth. Exits non-zero when a puzzle cannot be
+// solved, since the figures would then measure nothing.
+// Usage: bench_soak [puzzles]   (10000 by default)
+
+#include "bench/photo_like.h"
+#include "game/u_operacje.h"
+#include "platform/audio_output.h"
+#include "settings/u_parametry.h"
+#include "tests/support/fixtures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageWriter>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The system as the game meets it, without dialogs: every sound goes to the real audio
+// output, which opens it with libsndfile (and is silent without a sound server).
+class SoakPlatform : public RecordingPlatform {
+public:
+    AudioOutput audio;
+    int played = 0;
+    bool playSound(const QString& path) override
+    {
+        ++played;
+        return audio.play(path);
+    }
+};
+
+long statusField(const char* field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+long openFiles()
+{
+    return long(QDir(QStringLiteral("/proc/self/fd"))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                    .size());
+}
+
+// Words a child could read, made of syllables: 225 different ones of 4 to 6 letters.
+QStringList words(int count)
+{
+    const QStringList syllables {"ma", "ko", "la", "ry", "że", "sło", "bu", "ni", "pa", "to", "wę",
+        "dą", "ście", "ró", "fi"};
+    QStringList out;
+    for (const QString& a : syllables)
+        for (const QString& b : syllables)
+            if (out.size() < count)
+                out << a + b;
+    return out;
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+    Qt::MouseButtons buttons)
+{
+    QMouseEvent e(
+        type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// The same drag the window tests make: press on the tile, a few moves, release.
+void drag(QLabel* tile, const QPoint& target)
+{
+    QWidget* area = tile->parentWidget();
+    const QPoint grip(12, 12);
+    const QPoint cursor = tile->mapToGlobal(grip);
+    const QPoint end = area->mapToGlobal(target + grip);
+    sendMouse(tile, QEvent::MouseButtonPress, cursor, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        sendMouse(tile, QEvent::MouseMove, cursor + (end - cursor) * step / 4, Qt::NoButton,
+            Qt::LeftButton);
+    sendMouse(tile, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+}
+
+// The game's delay timers, when they are due, fire at once: the soak does not wait out
+// their 700 and 750 ms.
+void fireDueTimers(TFOperacje* w)
+{
+    if (w->TimerOpozniacz->isActive())
+        w->TimerOpozniaczTimer();
+    if (w->TimerOrderOk->isActive())
+        w->TimerOrderOkTimer();
+}
+
+bool playPuzzle(TFOperacje* w)
+{
+    fireDueTimers(w); // the word's recording, played after the delay
+    for (int i = 1; i <= w->LetterCount; ++i)
+        drag(w->tileLabel(TileOfLetter[i]), QPoint(40 + 110 * i, 470));
+    if (ArrangedWord != w->currentWord() || !w->BitBtnDalej->isEnabled())
+        return false;
+    fireDueTimers(w); // the solved word shown whole, the reward
+    if (w->label1Attached() || w->Label1->text() != QString::fromUtf8(w->currentWord()))
+        return false;
+    w->BitBtnDalej->click();
+    return true;
+}
+
+struct Usage {
+    double rssMb;
+    long files;
+    long threads;
+};
+
+Usage usage()
+{
+    return {double(statusField("VmRSS")) / 1024.0, openFiles(), statusField("Threads")};
+}
+
+// Plays one puzzle per turn of the application's event loop, as the child would with
+// the loop running between clicks (queued signals, deferred deletions, sound events).
+class Soak : public QObject {
+public:
+    Soak(TFOperacje* w, int puzzles)
+        : m_w(w)
+        , m_puzzles(puzzles)
+        , m_warmUp(qMin(200, puzzles))
+    { }
+
+    void step()
+    {
+        if (m_done == m_warmUp) {
+            // After a warm-up round, so caches that fill once (fonts, image plugins) are
+            // not counted.
+            start = usage();
+            std::printf("soak/rss-start: %.1f MB\n", start.rssMb);
+            std::fflush(stdout);
+            m_timer.start();
+        }
+        if (m_done == m_puzzles) {
+            seconds = double(m_timer.nsecsElapsed()) / 1e9;
+            QCoreApplication::exit(0);
+            return;
+        }
+        if (!playPuzzle(m_w)) {
+            std::fprintf(stderr, "puzzle %d (%s) could not be solved\n", m_done,
+                m_w->currentWord().constData());
+            QCoreApplication::exit(1);
+            return;
+        }
+        ++m_done;
+        QTimer::singleShot(0, this, &Soak::step);
+    }
+
+    Usage start {};
+    double seconds = 0;
+
+private:
+    TFOperacje* m_w;
+    const int m_puzzles;
+    const int m_warmUp;
+    int m_done = 0;
+    QElapsedTimer m_timer;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int puzzles = argc > 1 ? std::atoi(argv[1]) : 10000;
+    if (puzzles < 1) {
+        std::fprintf(stderr, "usage: %s [puzzles]\n", argv[0]);
+        return 2;
+    }
+
+    fixtures::Workspace ws;
+    ws.addEffects();
+    qputenv("TEMP", QFile::encodeName(ws.path(QString())));
+    const QStringList names = words(200);
+    for (int k = 0; k < names.size(); ++k) {
+        const QString base = ws.zasoby() + QLatin1Char('/') + names[k];
+        QImageWriter writer(base + QStringLiteral(".jpg"), "jpeg");
+        writer.setQuality(80);
+        if (!writer.write(photoLike(QSize(640, 480), quint64(k))))
+            return 1;
+        fixtures::writeWav(base + QStringLiteral(".wav"), 800 + k, qint16(1000 + k));
+    }
+    // A few broken ones, as a parent's folder has: pictures that are not pictures or are
+    // cut short, recordings that are not sound, a picture without its recording.
+    const auto spoil = [&](const QString& file, qint64 keep, const QByteArray& with) {
+        QFile f(ws.zasoby() + QLatin1Char('/') + file);
+        if (!f.open(QIODevice::ReadWrite) || !f.resize(keep)
+            || (!with.isEmpty() && f.write(with) < 0))
+            std::exit(1);
+    };
+    spoil(names[3] + ".jpg", 0, "to nie jest obrazek");
+    spoil(names[40] + ".jpg", 2000, {});
+    spoil(names[77] + ".jpg", 0, {});
+    spoil(names[5] + ".wav", 0,
+        "RIFF\xff\xff\xff\xff"
+        "WAVEfmt ");
+    spoil(names[90] + ".wav", 10, {});
+    QFile::remove(ws.zasoby() + QLatin1Char('/') + names[120] + ".wav");
+
+    fixtures::Game game(false);
+    SoakPlatform system; // installed over the game's recording platform
+    TFOperacje* w = game.window();
+    FParametry->CBNoRepeat->setChecked(false);
+    w->show();
+    w->Random.seed(2026);
+
+    Soak soak(w, puzzles);
+    QTimer::singleShot(0, &soak, &Soak::step);
+    if (app.exec() != 0)
+        return 1;
+    // The last sounds' sinks go the way the game's would, in the loop's next turns.
+    QTimer::singleShot(100, &app, &QCoreApplication::quit);
+    app.exec();
+    const Usage end = usage();
+    std::printf("soak/rss-end: %.1f MB\n", end.rssMb);
+    std::printf("soak/rss-growth: %.1f MB\n", end.rssMb - soak.start.rssMb);
+    std::printf("soak/open-files: %ld files\n", end.files);
+    std::printf("soak/open-files-growth: %ld files\n", end.files - soak.start.files);
+    std::printf("soak/threads: %ld threads\n", end.threads);
+    std::printf("soak/threads-growth: %ld threads\n", end.threads - soak.start.threads);
+    std::printf("soak/puzzles: %d puzzles\n", puzzles);
+    const int timed = puzzles - qMin(200, puzzles);
+    std::printf("soak/puzzle-time: %.2f ms\n", timed > 0 ? 1000.0 * soak.seconds / timed : 0.0);
+    std::printf("soak/sounds-played: %d sounds\n", system.played);
+    return 0;
+}

@@ -1,0 +1,44 @@
+// The picture path: the JPEG marker scan on the raw bytes, then the whole guarded decode
+// at the shown size, exactly as the picture box runs it.
+
+#include "fuzz/fuzz_input.h"
+#include "game/jpeg_guard.h"
+#include "game/picture_decode.h"
+
+#include <QByteArrayView>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::startQt();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const auto bytes = QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size));
+    const rules::JpegFacts facts = rules::scanJpeg(bytes);
+    // Declared sides are 16-bit numbers; counts never go below zero.
+    if (facts.fileBytes != qint64(size) || facts.scans < 0 || facts.commentBytes < 0
+        || facts.headerBytes < 0
+        || (facts.size != QSize() && (facts.size.width() < 0 || facts.size.height() < 0)))
+        std::abort();
+    const bool acceptable = rules::jpegAcceptable(facts);
+
+    // The size of the game's picture box on a small screen.
+    const QSize box(330, 250);
+    const DecodedPicture picture = decodePicture(fuzz::writeInput(data, size, "obrazek.jpg"), box);
+    if (!picture.image.isNull()) {
+        // A JPEG the guard refuses must never reach the decoder.
+        if (facts.isJpeg && !acceptable)
+            std::abort();
+        // Decoded at the shown size: never bigger than the box, nor than the picture.
+        const QSize shown = picture.image.size();
+        const QSize upright = picture.uprightSize;
+        if (shown.width() > box.width() + 1 || shown.height() > box.height() + 1
+            || shown.width() > upright.width() + 1 || shown.height() > upright.height() + 1)
+            std::abort();
+    }
+    return 0;
+}
