@@ -6,12 +6,20 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build run test test-plain test-asan test-fuzz fuzz bench clean
+.PHONY: all deps deps-test deps-package build run test test-plain test-asan test-fuzz fuzz bench package clean
 
 all: build
 
+# Packages by group (scripts/install-deps): running needs build and runtime, the tests add
+# their tools, the package adds the packaging tools.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps build runtime
+
+deps-test:
+	@scripts/install-deps build runtime test
+
+deps-package:
+	@scripts/install-deps build runtime package
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLOCKO_WERROR=ON
@@ -22,13 +30,18 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/klockomania
 
-test-plain: build
+# The configure step runs again so that a build folder made by `make run`, before the test
+# tools were installed, finds them now.
+test-plain: deps-test $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKLOCKO_SANITIZE=ON -DKLOCKO_WERROR=ON
 
-test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
+test-asan: deps-test $(ASAN_BUILD)/CMakeCache.txt
+	cmake -S . -B $(ASAN_BUILD) >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
@@ -37,7 +50,7 @@ $(FUZZ_BUILD)/CMakeCache.txt:
 	CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLOCKO_WERROR=ON
 
 # The fuzz targets, a fixed number of runs each over the committed corpus.
-test-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
+test-fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -47,7 +60,7 @@ test: test-plain test-asan test-fuzz
 
 # Each fuzz target for FUZZ_SECONDS, one after another. What they find stays in
 # $(FUZZ_BUILD)/corpus/<target>; faults are written to $(FUZZ_BUILD)/faults/<target>/.
-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
+fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@for t in fuzz_picture fuzz_sound fuzz_words; do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/faults/$$t; \
@@ -62,6 +75,15 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	cd $(BUILD) && ./bench/run-benches
+
+# The Debian package, $(BUILD)/klockomania_<version>_<arch>.deb, checked by lintian: any
+# error fails the target.
+package: deps-package $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target klockomania klocko_dist
+	rm -f $(BUILD)/klockomania_*.deb
+	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error $(BUILD)/klockomania_*.deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

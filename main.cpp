@@ -6,11 +6,32 @@
 #include "platform/system_platform.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char* argv[])
 {
+    // --help and --version end before any window opens, so they need no display: a terminal
+    // without one (ssh, a text console) gets its answer too.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all" || arg == "-v"
+            || arg == "--version")
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Klockomania"));
+    QApplication::setApplicationVersion(QStringLiteral(KLOCKO_VERSION));
+    // The desktop groups the window with its menu entry and shows the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KLOCKO_APP_ID));
+    {
+        QCommandLineParser parser;
+        parser.setApplicationDescription(
+            QStringLiteral("Klockomania – gra do nauki czytania: układanie wyrazów z rozsypanych liter."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        // --help and --version print and end here; with no argument the game starts.
+        parser.process(app);
+    }
     platform::SystemPlatform system;
     platform::install(&system);
 

@@ -2,9 +2,9 @@
 
 #include "about/browser_command.h"
 #include "game/form_fonts.h"
+#include "platform/data_paths.h"
 #include "platform/platform.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -42,9 +42,7 @@ QString TFOprogramie::makerAddress()
     const QString configured = QStringLiteral(KLOCKO_HELP_URL);
     if (!configured.isEmpty())
         return configured;
-    // The help page is installed beside the program.
-    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/pomoc.html"))
-        .toString();
+    return QUrl::fromLocalFile(datapaths::locate(datapaths::Item::HelpPage)).toString();
 }
 
 void TFOprogramie::FormCreate()

@@ -3,6 +3,7 @@
 #include "game/form_fonts.h"
 #include "game/u_operacje.h"
 #include "game/word_rules.h"
+#include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "settings/name_check.h"
 
@@ -21,7 +22,7 @@ bool FolderChanged = false;
 
 QString zasobyFile(const char* name)
 {
-    return QDir::currentPath() + QStringLiteral("/Zasoby/") + QString::fromUtf8(name);
+    return datapaths::locate(datapaths::Item::EffectSound, QString::fromUtf8(name));
 }
 
 TFParametry::TFParametry(QWidget* parent)
@@ -130,7 +131,7 @@ QString TFParametry::clappingFile() const
 
 void TFParametry::SetDefaults()
 {
-    DEKatalog->setText(QDir::currentPath() + QStringLiteral("/Zasoby"));
+    DEKatalog->setText(datapaths::locate(datapaths::Item::PictureFolder));
     CBNoGlos->setChecked(false);
     CBNoObraz->setChecked(false);
     CBPodpGlos->setChecked(true);

@@ -87,5 +87,5 @@ extern TFParametry* FParametry;
 // Whether the last change of the folder edit moved the catalogue to another folder.
 extern bool FolderChanged;
 
-// Paths of the three effect sounds, always in "Zasoby" beneath the current directory.
+// Paths of the three effect sounds: "Zasoby" beneath the current directory, else the installed copy.
 QString zasobyFile(const char* name);

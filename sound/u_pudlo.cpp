@@ -1,6 +1,7 @@
 #include "sound/u_pudlo.h"
 
 #include "platform/platform.h"
+#include "platform/user_temp.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,8 +28,7 @@ void TMediaPlayerVox::Play()
 
 QString TMediaPlayerVox::copyFolder()
 {
-    const QString temp = qEnvironmentVariable("TEMP");
-    return temp.isEmpty() ? QDir::tempPath() : temp;
+    return platform::userTempFolder();
 }
 
 namespace {
@@ -59,9 +59,10 @@ bool makeFreshCopy(const QString& source, const QString& copy)
 void TMediaPlayerVox::PlayNow()
 {
     try {
-        CopyPath = QDir(copyFolder()).filePath(QStringLiteral("kopia_ansii.wav"));
+        const QString folder = copyFolder();
+        CopyPath = folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("kopia_ansii.wav"));
         // Whatever this request comes to, the sound before it is over.
-        if (makeFreshCopy(FileName, CopyPath))
+        if (!CopyPath.isEmpty() && makeFreshCopy(FileName, CopyPath))
             platform::current().playSound(CopyPath);
         else
             platform::current().stopSound();

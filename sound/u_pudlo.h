@@ -1,6 +1,6 @@
 #pragma once
 // The one sound player of the game. Every sound is first copied to a fixed plain name in
-// the temporary folder and the copy is played, at once or at the next tick of the game's
+// the user's temporary folder and the copy is played, at once or at the next tick of the game's
 // delay timer.
 
 #include <QString>
@@ -20,7 +20,8 @@ public:
     void Play();
     void PlayNow();
 
-    // The folder of the copy: $TEMP, else the system's temporary folder.
+    // The folder of the copy: $TEMP, else the user's own temporary folder
+    // (platform::userTempFolder).
     static QString copyFolder();
 
 private:

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using fixtures::Game;
 using fixtures::Workspace;
@@ -23,7 +24,7 @@ private slots:
     void immediateRequestCancelsThePendingOne();
     void firstTickWithNothingRequestedPlaysNothing();
     void failedCopyPlaysNothing();
-    void withoutTempTheSystemTemporaryFolderIsUsed();
+    void withoutTempTheUsersOwnFolderIsUsed();
     void foldersAndFifosAreNotPlayed();
     void everyRequestEndsTheSoundBeforeIt();
 
@@ -129,11 +130,22 @@ void PlayerTest::failedCopyPlaysNothing()
     QVERIFY(!QFile::exists(copy()));
 }
 
-void PlayerTest::withoutTempTheSystemTemporaryFolderIsUsed()
+void PlayerTest::withoutTempTheUsersOwnFolderIsUsed()
 {
+    // The system temporary folder is shared by every user of the computer: the copy goes
+    // to a folder of this user's own inside it.
     qunsetenv("TEMP");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
     FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
-    QCOMPARE(Player->CopyPath, QDir(QDir::tempPath()).filePath("kopia_ansii.wav"));
+    if (!runtime.isNull())
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    const QFileInfo folder(QFileInfo(Player->CopyPath).path());
+    QCOMPARE(folder.path(), QDir::tempPath());
+    QCOMPARE(folder.ownerId(), ::geteuid());
+    QCOMPARE(folder.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(QFileInfo(Player->CopyPath).fileName(), QStringLiteral("kopia_ansii.wav"));
     QCOMPARE(game->sys.sounds.size(), 1);
     QCOMPARE(game->sys.sounds[0].content, fixtures::wavBytes(400, 222));
 }

@@ -8,6 +8,7 @@
 //   xwin close-id ID                      send WM_DELETE_WINDOW to window ID
 //   xwin title ID                         print the window's title (UTF-8)
 //   xwin type ID                          print its _NET_WM_WINDOW_TYPE atom names
+//   xwin class ID                         print its WM_CLASS: instance, a tab, class
 //   xwin list                             print every mapped window: id, type, title
 //
 // Exit codes: 0 success, 1 not found / timed out, 2 usage or X error.
@@ -220,7 +221,7 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: xwin wait-title SUBSTRING TIMEOUT_S | close-title SUBSTRING |\n"
-                 "            close-id ID | title ID | type ID | list\n");
+                 "            close-id ID | title ID | type ID | class ID | list\n");
     return 2;
 }
 
@@ -284,6 +285,17 @@ int main(int argc, char** argv)
     } else if (cmd == "type" && argc == 3 && parseId(argv[2], &w)) {
         std::printf("%s\n", windowTypes(w).c_str());
         rc = 0;
+    } else if (cmd == "class" && argc == 3 && parseId(argv[2], &w)) {
+        XClassHint hint{};
+        rc = 1;
+        if (XGetClassHint(g_dpy, w, &hint)) {
+            std::printf("%s\t%s\n", hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : "");
+            rc = 0;
+            if (hint.res_name)
+                XFree(hint.res_name);
+            if (hint.res_class)
+                XFree(hint.res_class);
+        }
     } else if (cmd == "list" && argc == 2) {
         for (Window m : mappedWindows())
             std::printf("0x%lx\t%s\t%s\n", m, windowTypes(m).c_str(),

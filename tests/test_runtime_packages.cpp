@@ -1,0 +1,37 @@
+// What the runtime group of scripts/install-deps (and so the package's dependencies) must
+// bring to a fresh machine for the game's own features to work.
+
+#include "platform/sound_probe.h"
+#include "platform/system_platform.h"
+
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QtTest>
+
+class RuntimePackagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void systemRewardSoundPlays();
+    void qtPolishTranslationsPresent();
+};
+
+void RuntimePackagesTest::systemRewardSoundPlays()
+{
+    // Without sound-theme-freedesktop the settings' "okrzyk 'tryumfu'" can only answer that
+    // the sound is missing.
+    platform::SystemPlatform system;
+    const QString reward = system.systemRewardSound();
+    QVERIFY2(QFileInfo(reward).isFile(), qPrintable(reward + " is missing: install sound-theme-freedesktop"));
+    const SoundProbe probe = probeSound(reward);
+    QVERIFY2(probe.ok && probe.frames > 0, qPrintable(reward + " does not decode"));
+}
+
+void RuntimePackagesTest::qtPolishTranslationsPresent()
+{
+    // Qt's own texts (dialog buttons, the folder chooser) in Polish: qt6-translations-l10n.
+    const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pl.qm";
+    QVERIFY2(QFileInfo(qm).isFile(), qPrintable(qm + " is missing: install qt6-translations-l10n"));
+}
+
+QTEST_MAIN(RuntimePackagesTest)
+#include "test_runtime_packages.moc"
