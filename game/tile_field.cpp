@@ -2,6 +2,7 @@
 
 #include "game/form_fonts.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -136,18 +137,24 @@ bool TileField::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: // a child's double click is a press like any other
-        if (attached)
-            emit pressed(tile, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        if (attached) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            followPress(tile, me);
+            emit pressed(tile, me->globalPosition().toPoint());
+        }
         return true;
     case QEvent::MouseMove:
         if (attached) {
             auto* me = static_cast<QMouseEvent*>(event);
+            followMove(me);
             emit moved(tile, me->buttons(), me->globalPosition().toPoint());
         }
         return true;
     case QEvent::MouseButtonRelease:
-        if (attached)
+        if (attached) {
+            followRelease(tile, static_cast<QMouseEvent*>(event));
             emit released(tile);
+        }
         return true;
     case QEvent::KeyPress: {
         if (!attached)
@@ -216,4 +223,25 @@ void TileField::paintFocusMark(QLabel* tile)
     p.setPen(QPen(QColor(0x00, 0x3D, 0xA5), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(tile->rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
+}
+
+void TileField::followPress(const QObject* tile, const QMouseEvent* event)
+{
+    m_pressedTile = event->button() == Qt::LeftButton ? tile : nullptr;
+    m_pressedAt = event->globalPosition().toPoint();
+    m_movedAway = false;
+}
+
+void TileField::followMove(const QMouseEvent* event)
+{
+    if ((event->globalPosition().toPoint() - m_pressedAt).manhattanLength()
+        >= QApplication::startDragDistance())
+        m_movedAway = true;
+}
+
+void TileField::followRelease(const QObject* tile, const QMouseEvent* event)
+{
+    followMove(event);
+    m_click = tile == m_pressedTile && event->button() == Qt::LeftButton && !m_movedAway;
+    m_pressedTile = nullptr;
 }

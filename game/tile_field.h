@@ -14,6 +14,7 @@
 
 class QFont;
 class QLabel;
+class QMouseEvent;
 class QWidget;
 
 class TileField : public QObject {
@@ -46,6 +47,10 @@ public:
     void setAttached(const QLabel* tile, bool attached);
     bool isAttached(const QLabel* tile) const;
 
+    // Whether the last release ended a click on that tile: a left press and release
+    // without moving as far as the platform's drag distance.
+    bool releaseEndedClick() const { return m_click; }
+
 signals:
     void entered(QLabel* tile);
     void left(QLabel* tile);
@@ -62,7 +67,15 @@ private:
     // The arrow keys: the next (or previous) tile in reading order, among those showing.
     void focusNeighbour(QLabel* from, int step);
     static void paintFocusMark(QLabel* tile);
+    void followPress(const QObject* tile, const QMouseEvent* event);
+    void followMove(const QMouseEvent* event);
+    void followRelease(const QObject* tile, const QMouseEvent* event);
 
     Tiles m_tiles;
     rules::TileSet m_detached = 0;
+    // The press being followed, for telling a click from a drag.
+    const QObject* m_pressedTile = nullptr;
+    QPoint m_pressedAt;
+    bool m_movedAway = false;
+    bool m_click = false;
 };

@@ -4,6 +4,7 @@
 #include "game/form_fonts.h"
 #include "game/game_access.h"
 #include "game/hint_placement.h"
+#include "game/hyphenation.h"
 #include "game/picture_choice.h"
 #include "game/tile_field.h"
 #include "game/window_fit.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QShortcut>
 
@@ -79,7 +81,7 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(m_tiles, &TileField::left, this, &TFOperacje::Label1MouseLeave);
     connect(m_tiles, &TileField::pressed, this, &TFOperacje::Label1MouseDown);
     connect(m_tiles, &TileField::moved, this, &TFOperacje::Label1MouseMove);
-    connect(m_tiles, &TileField::released, this, &TFOperacje::Label1MouseUp);
+    connect(m_tiles, &TileField::released, this, &TFOperacje::tileReleased);
     connect(m_tiles, &TileField::activated, this, &TFOperacje::tileActivated);
     // Keep the spacer between the two menu commands inert; the form compiler drops a
     // caption made only of blanks, so it is set here.
@@ -350,7 +352,8 @@ qint16 TFOperacje::CountLetters(const QByteArray& word) const
 
 QByteArray TFOperacje::currentWord() const
 {
-    return rules::composedWord(NazwaUcieta(FParametry->catalogue().currentItem()));
+    return rules::inCase(rules::composedWord(NazwaUcieta(FParametry->catalogue().currentItem())),
+                         FParametry->letterCase());
 }
 
 QString TFOperacje::wordRecording() const
@@ -417,6 +420,7 @@ void TFOperacje::ResetTiles()
     // A solved-word display still pending belongs to the puzzle being left.
     TimerOrderOk->stop();
     for (int n = 1; n <= 20; ++n) {
+        stopGlide(n);
         QLabel* tile = tileLabel(n);
         tile->setText(QString());
         tile->setVisible(false);
@@ -435,12 +439,12 @@ void TFOperacje::ResetTiles()
 
 int TFOperacje::ChooseTile(int maxTile, rules::TileSet used)
 {
-    return rules::chooseTile(maxTile, used, LetterCount, Random);
+    return rules::chooseTile(maxTile, used, tileCount(), Random);
 }
 
 void TFOperacje::DealTiles(const QByteArray& fileName)
 {
-    const QList<QByteArray> letters = rules::splitLetters(rules::composedWord(NazwaUcieta(fileName)));
+    const QList<QByteArray> letters = tileUnitsOf(fileName);
     rules::TileSet used = 0;
     int i = 0;
     for (const QByteArray& letter : letters) {
@@ -471,7 +475,7 @@ void TFOperacje::SpreadTiles()
         visible[n] = rules::hasTile(shown, n);
     // Measured on the fitted window: a shrunken window moves its tiles alike, only less.
     const int designWidth = m_scale < 1.0 ? m_designWidth : width();
-    const std::array<int, 21> shift = rules::fieldShifts(designWidth, LetterCount, visible);
+    const std::array<int, 21> shift = rules::fieldShifts(designWidth, tileCount(), visible);
     for (int n = 1; n <= 20; ++n)
         if (shift[n] != 0) {
             QLabel* t = tileLabel(n);
@@ -525,6 +529,7 @@ void TFOperacje::ChooseNextPicture()
     // An empty folder in repeat mode: no picture and no tiles, the game waits for a folder.
     const QByteArray fileName = list.currentItem();
     LetterCount = CountLetters(rules::composedWord(NazwaUcieta(fileName)));
+    m_unitCount = -1;
     if (fileName.isEmpty())
         return;
     Image1->load(PicturesDir + QString::fromUtf8(fileName));
@@ -678,9 +683,12 @@ void TFOperacje::Label1MouseLeave(QLabel* tile)
     setTextColor(tile, palette().color(QPalette::WindowText));
 }
 
-void TFOperacje::Label1MouseDown(QLabel*, const QPoint& cursor)
+void TFOperacje::Label1MouseDown(QLabel* tile, const QPoint& cursor)
 {
     DragStart = cursor;
+    // A tile still gliding from a tap is the child's again.
+    stopGlide(m_tiles->numberOf(tile));
+    pickUp(tile);
 }
 
 void TFOperacje::Label1MouseMove(QLabel* tile, Qt::MouseButtons buttons, const QPoint& cursor)
@@ -706,7 +714,7 @@ bool TFOperacje::IsInBand(const QLabel* tile) const
 bool TFOperacje::AllTilesInBand() const
 {
     bool result = true;
-    for (int i = 1; i <= LetterCount && i <= 20; ++i) {
+    for (int i = 1; i <= tileCount() && i <= 20; ++i) {
         const QLabel* tile = tileLabel(TileOfLetter[i]);
         if (!tile || !IsInBand(tile))
             result = false;
@@ -751,7 +759,8 @@ void TFOperacje::wordCheck()
         BitBtnDalej->setEnabled(false);
         return;
     }
-    ArrangedWord = rules::readBand(m_tiles->bandTiles(VisibleTiles()));
+    ArrangedWord = rules::inCase(rules::readBand(m_tiles->bandTiles(VisibleTiles())),
+                                 FParametry->letterCase());
     if (ArrangedWord == currentWord()) {
         if (FParametry->snapSound()) {
             PlayWav(SnapSound, false);
@@ -783,7 +792,7 @@ void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
     Label1->move(rules::solvedWordPlace(leftmost, Label1->x(), band(), TileMidX, TileMidY));
     Label1->setText(QString::fromUtf8(text));
     fitTile(Label1);
-    for (int i = 1; i <= LetterCount && i <= 20; ++i)
+    for (int i = 1; i <= tileCount() && i <= 20; ++i)
         if (QLabel* tile = tileLabel(TileOfLetter[i]))
             tile->setVisible(false);
     Label1->setVisible(true);
@@ -840,6 +849,7 @@ void TFOperacje::describeTiles()
 void TFOperacje::tileActivated(QLabel* tile)
 {
     // A tile on the band goes back home; any other goes to the band's next free place.
+    pickUp(tile);   // a tile taken up by a key says its sound as one taken by the mouse
     if (IsInBand(tile))
         sendHome(tile);
     else
@@ -878,17 +888,34 @@ void TFOperacje::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (QLabel* t = tileWithLetter(event->text())) {
+        pickUp(t);
         placeOnBand(t);
         return;
     }
     QMainWindow::keyPressEvent(event);
 }
 
-void TFOperacje::placeOnBand(QLabel* tile)
+QPoint TFOperacje::bandPlaceFor(const QLabel* tile) const
 {
     const int gap = scaledLength(4, m_scale);
-    const rules::TileSet others = bandTiles() & VisibleTiles() & ~rules::tileBit(m_tiles->numberOf(tile));
-    tile->move(rules::nextFreeLeft(boxesOf(others), ll->x(), gap), band().middle() - TileMidY);
+    const int self = m_tiles->numberOf(tile);
+    rules::TileSet others = bandTiles() & VisibleTiles() & ~rules::tileBit(self);
+    QList<rules::TileBox> taken;
+    // A tile on its way to the band holds its place there already.
+    for (int n = 1; n <= 20; ++n)
+        if (n != self && m_glides[n]) {
+            others &= ~rules::tileBit(n);
+            const QLabel* t = tileLabel(n);
+            if (band().contains(m_glideTo[n].x() + TileMidX, m_glideTo[n].y() + TileMidY))
+                taken.append({n, m_glideTo[n].x(), t->width()});
+        }
+    taken += boxesOf(others);
+    return {rules::nextFreeLeft(taken, ll->x(), gap), band().middle() - TileMidY};
+}
+
+void TFOperacje::placeOnBand(QLabel* tile)
+{
+    tile->move(bandPlaceFor(tile));
     Label1MouseUp(tile);
 }
 
@@ -958,4 +985,93 @@ void TFOperacje::BRozsunClick()
 void TFOperacje::Button1Click()
 {
     Button1->setText(QString::number(width()) + QLatin1Char('x') + QString::number(height()));
+}
+
+// ---------------------------------------------------------------- reading helps
+
+QList<QByteArray> TFOperacje::tileUnitsOf(const QByteArray& fileName)
+{
+    m_dealtCase = FParametry->letterCase();
+    m_dealtUnits = FParametry->tileUnits();
+    const QByteArray word = rules::inCase(rules::composedWord(NazwaUcieta(fileName)), m_dealtCase);
+    if (m_dealtUnits == rules::TileUnits::Letters) {
+        m_unitCount = -1;
+        return rules::splitLetters(word);
+    }
+    if (m_dealtUnits == rules::TileUnits::Syllables && !m_hyphenator)
+        m_hyphenator = std::make_unique<Hyphenator>();
+    const Hyphenator* h = m_hyphenator.get();
+    const QList<QByteArray> units = rules::splitUnits(
+        word, m_dealtUnits, FParametry->catalogue().splitExceptions(),
+        [h](const QByteArray& lower) { return h ? h->breaks(lower) : QList<int>(); });
+    m_unitCount = static_cast<int>(units.size());
+    return units;
+}
+
+void TFOperacje::redealIfTilesChanged()
+{
+    if (FParametry->letterCase() == m_dealtCase && FParametry->tileUnits() == m_dealtUnits)
+        return;
+    BMieszajClick();
+}
+
+QString TFOperacje::tileSound(const QLabel* tile) const
+{
+    const QString unit = QString::fromUtf8(rules::lowerCase(
+        rules::composedWord(tile->text().trimmed().toUtf8())));
+    if (unit.isEmpty())
+        return {};
+    const QString name = QStringLiteral("gloski/") + unit + QStringLiteral(".wav");
+    for (const QString& file : {PicturesDir + name, zasobyFile(name.toUtf8().constData())})
+        if (QFileInfo(file).isFile())
+            return file;
+    return {};
+}
+
+void TFOperacje::pickUp(QLabel* tile)
+{
+    if (!FParametry->letterSounds())
+        return;
+    // A new sound cuts the one before: the child hears the tile in hand at once.
+    const QString sound = tileSound(tile);
+    if (!sound.isEmpty())
+        PlayWav(sound, false);
+}
+
+void TFOperacje::tileReleased(QLabel* tile)
+{
+    if (!FParametry->tapToPlace() || !m_tiles->releaseEndedClick()) {
+        Label1MouseUp(tile);
+        return;
+    }
+    glide(tile, IsInBand(tile) ? homeOf(tile) : bandPlaceFor(tile));
+}
+
+void TFOperacje::glide(QLabel* tile, const QPoint& to)
+{
+    const int n = m_tiles->numberOf(tile);
+    stopGlide(n);
+    auto* animation = new QPropertyAnimation(tile, "pos", this);
+    // Short enough to feel immediate, long enough to show where the tile went.
+    animation->setDuration(180);
+    animation->setEndValue(to);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    m_glides[n] = animation;
+    m_glideTo[n] = to;
+    // Once there, the tile takes the path of a dropped one: band test, snap, word check.
+    connect(animation, &QPropertyAnimation::finished, this, [this, tile, n] {
+        m_glides[n] = nullptr;
+        Label1MouseUp(tile);
+    });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TFOperacje::stopGlide(int n)
+{
+    if (n < 1 || n > 20 || !m_glides[n])
+        return;
+    QPropertyAnimation* animation = m_glides[n];
+    m_glides[n] = nullptr;
+    animation->disconnect(this);
+    animation->stop();   // deletes it
 }

@@ -5,20 +5,25 @@
 #include "game/picture_choice.h"
 #include "game/tile_look.h"
 #include "game/tile_rules.h"
+#include "game/tile_units.h"
 #include "ui_u_operacje.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <random>
 #include <vector>
 
 class TMediaPlayerVox;
 class TileField;
+class Hyphenator;
+class QPropertyAnimation;
 
 class TFOperacje : public QMainWindow, public Ui::TFOperacje {
     Q_OBJECT
@@ -102,6 +107,18 @@ public:
     // Every tile's accessible name (its letter) and description (on the band or not).
     void describeTiles();
 
+    // Reading helps. The tiles of the current word (letters, digraphs or syllables, in
+    // the chosen case) and how many there are: the letter count while tiles are letters.
+    QList<QByteArray> tileUnitsOf(const QByteArray& fileName);
+    int tileCount() const { return m_unitCount >= 0 ? m_unitCount : LetterCount; }
+    // A tile picked up (a press, a tap, a key) says its sound when the option is on.
+    void pickUp(QLabel* tile);
+    // The recording of a tile's letter or digraph: "gloski/<lower case>.wav" of the
+    // picture folder, else of the default folder; empty when neither has one.
+    QString tileSound(const QLabel* tile) const;
+    // After the settings: deal the same word again when the case or the units changed.
+    void redealIfTilesChanged();
+
     // Tile commands
     QLabel* LeftmostBandTile() const;
     rules::TileSet bandTiles() const;   // tiles whose test point lies on the band
@@ -157,6 +174,8 @@ public slots:
     void Label1MouseDown(QLabel* tile, const QPoint& cursor);
     void Label1MouseMove(QLabel* tile, Qt::MouseButtons buttons, const QPoint& cursor);
     void Label1MouseUp(QLabel* tile);
+    // A tile let go: a click with tap-to-place on sends it, anything else is a drop.
+    void tileReleased(QLabel* tile);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -171,6 +190,9 @@ private:
     QList<rules::TileBox> boxesOf(rules::TileSet set) const;
     void placeWordUnderPicture();
     void applySkipRule();
+    QPoint bandPlaceFor(const QLabel* tile) const;
+    void glide(QLabel* tile, const QPoint& to);
+    void stopGlide(int n);
 
     TileField* m_tiles = nullptr;
     std::array<QPoint, 21> m_dealtAt{};   // [1..20]: where each tile was dealt and spread
@@ -182,6 +204,12 @@ private:
     double m_pendingScale = 1.0;
     QRect m_scaledGeometry;
     int m_designWidth = 0;         // the fitted width, which the tile spreading is measured on
+    int m_unitCount = -1;   // tiles dealt when they are not single letters
+    rules::LetterCase m_dealtCase = rules::LetterCase::AsWritten;
+    rules::TileUnits m_dealtUnits = rules::TileUnits::Letters;
+    std::unique_ptr<Hyphenator> m_hyphenator;   // read at the first syllable deal
+    std::array<QPointer<QPropertyAnimation>, 21> m_glides{};
+    std::array<QPoint, 21> m_glideTo{};
 };
 
 // The game's shared state, one instance of each for the whole process.

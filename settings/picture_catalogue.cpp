@@ -56,6 +56,7 @@ void PictureCatalogue::reread()
 {
     m_items.clear();
     m_undecodable.clear();
+    m_exceptions.clear();
     m_index = -1;
     m_readable = false;
 
@@ -101,6 +102,24 @@ void PictureCatalogue::reread()
     for (Keyed& entry : keyed)
         m_items.append(std::move(entry.name));
     std::sort(m_undecodable.begin(), m_undecodable.end());
+    readExceptions(prefix + PictureCatalogue::exceptionsFileName());
+}
+
+void PictureCatalogue::readExceptions(const QByteArray& path)
+{
+    // A hand-written list is small; anything beyond this is not one, and only this much
+    // of it is read.
+    constexpr qint64 limit = 256 * 1024;
+    if (!isRegularFile(path))
+        return;
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray text = file.read(limit);
+    // A line cut by the limit is no word.
+    if (!file.atEnd())
+        text.truncate(text.lastIndexOf('\n') + 1);
+    m_exceptions = rules::parseSplitExceptions(text);
 }
 
 QByteArray PictureCatalogue::item(int index) const

@@ -1,6 +1,8 @@
 #pragma once
 // The picture catalogue: the *.jpg files of one folder, as the game sees them.
 
+#include "game/tile_units.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -27,17 +29,23 @@ public:
     // as words, and the folder check refuses them.
     const QList<QByteArray>& undecodableNames() const { return m_undecodable; }
 
+    // The parent's split words from the folder's exceptions file, read with the listing.
+    static const char* exceptionsFileName() { return "podzialy.txt"; }
+    const rules::SplitExceptions& splitExceptions() const { return m_exceptions; }
+
     // True when the folder exists and could be read.
     bool readable() const { return m_readable; }
 
     // Reads the same folder again (after the workshop changed it); no current item after.
     void reread();
+    void readExceptions(const QByteArray& path);
 
 private:
 
     QString m_folder = QStringLiteral("Zasoby");
     QList<QByteArray> m_items;
     QList<QByteArray> m_undecodable;
+    rules::SplitExceptions m_exceptions;
     int m_index = -1;
     bool m_readable = false;
     bool m_loaded = false;

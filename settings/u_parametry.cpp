@@ -157,6 +157,10 @@ void TFParametry::SetDefaults()
     LLitera->setFont(litera);
     fitToText(LLitera);
     CBNoRepeat->setChecked(true);
+    CBGloski->setChecked(false);
+    CBKlik->setChecked(false);
+    RBJakWNazwie->setChecked(true);
+    RBLitera->setChecked(true);
     const QString tada = platform::current().systemRewardSound();
     if (QFileInfo(tada).isFile()) {
         RBOkrzyk->setChecked(true);
@@ -223,6 +227,24 @@ std::optional<rules::LetterSize> TFParametry::letterSize() const
     if (RBBig->isChecked())
         return rules::LetterSize::Big;
     return std::nullopt;
+}
+
+rules::LetterCase TFParametry::letterCase() const
+{
+    if (RBMale->isChecked())
+        return rules::LetterCase::Small;
+    if (RBWielkie->isChecked())
+        return rules::LetterCase::Capitals;
+    return rules::LetterCase::AsWritten;
+}
+
+rules::TileUnits TFParametry::tileUnits() const
+{
+    if (RBDwuznaki->isChecked())
+        return rules::TileUnits::Digraphs;
+    if (RBSylaby->isChecked())
+        return rules::TileUnits::Syllables;
+    return rules::TileUnits::Letters;
 }
 
 QColor TFParametry::tileTextColour() const
@@ -294,6 +316,8 @@ void TFParametry::BOKClick()
     FOperacje->refreshDragColor();
     if (FolderChanged)
         FOperacje->BitBtnDalejClick();
+    else
+        FOperacje->redealIfTilesChanged();
     accept();
 }
 
@@ -356,7 +380,8 @@ void TFParametry::CBPodpStaleChange()
             CBPodpPismo->setChecked(false);
         // With no current picture (a folder without pictures) there is no word to show.
         const QByteArray name = FileListBox1.currentItem();
-        const QByteArray word = rules::composedWord(rules::wordOfFileName(name));
+        const QByteArray word =
+            rules::inCase(rules::composedWord(rules::wordOfFileName(name)), letterCase());
         FOperacje->PokazNazwePodObrazkiem(QString::fromUtf8(word));
     } else {
         FOperacje->PokazNazwePodObrazkiem(QStringLiteral(" "));

@@ -3,6 +3,7 @@
 // moment it needs them. It also keeps the picture catalogue.
 
 #include "game/tile_look.h"
+#include "game/tile_units.h"
 #include "settings/picture_catalogue.h"
 #include "ui_u_parametry.h"
 
@@ -46,6 +47,11 @@ public:
     QFont tileFont() const { return LLitera->font(); }     // the sample letter is the template
     QColor tileTextColour() const;
     PictureCatalogue& catalogue() { return FileListBox1; }
+    // Reading helps, all off by default.
+    bool letterSounds() const { return CBGloski->isChecked(); }
+    bool tapToPlace() const { return CBKlik->isChecked(); }
+    rules::LetterCase letterCase() const;
+    rules::TileUnits tileUnits() const;
 
 public slots:
     void BOKClick();

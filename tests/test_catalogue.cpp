@@ -18,6 +18,9 @@ private slots:
     void reportsNamesThatAreNotUtf8();
     void sameFolderStringDoesNotReread();
     void missingFolderIsEmpty();
+    void splitWordsAreReadWithTheFolder();
+    void splitWordsFileThatIsNoFileIsIgnored_data();
+    void splitWordsFileThatIsNoFileIsIgnored();
 };
 
 void CatalogueTest::listsOnlyRegularVisibleJpgFiles()
@@ -41,7 +44,7 @@ void CatalogueTest::listsOnlyRegularVisibleJpgFiles()
     PictureCatalogue c;
     c.setDirectory(d);
     QVERIFY(c.readable());
-    QCOMPARE(c.items(), (QList<QByteArray>{"DOM.JPG", "kot.jpg", "Las.Jpg", "link.jpg"}));
+    QCOMPARE(c.items(), (QList<QByteArray> {"DOM.JPG", "kot.jpg", "Las.Jpg", "link.jpg"}));
     QCOMPARE(c.itemIndex(), -1);
     QVERIFY(c.currentItem().isEmpty());
 }
@@ -53,7 +56,8 @@ void CatalogueTest::sortsWithoutRegardToCase()
         fixtures::writeJpeg(dir.path() + "/" + QString::fromUtf8(n));
     PictureCatalogue c;
     c.setDirectory(dir.path());
-    QCOMPARE(c.items(), (QList<QByteArray>{"Ala.jpg", "bob.jpg", "Zamek.jpg", "zebra.jpg", "żaba.jpg"}));
+    QCOMPARE(c.items(),
+        (QList<QByteArray> {"Ala.jpg", "bob.jpg", "Zamek.jpg", "zebra.jpg", "żaba.jpg"}));
     c.setItemIndex(2);
     QCOMPARE(c.currentItem(), QByteArray("Zamek.jpg"));
     c.setItemIndex(99);
@@ -91,13 +95,21 @@ void CatalogueTest::reportsNamesThatAreNotUtf8()
     QBuffer buf;
     buf.open(QIODevice::WriteOnly);
     img.save(&buf, "JPEG");
-    fixtures::writeRawNamedFile(dir.path(), QByteArray("\xbf" "aba.jpg"), buf.data());
+    fixtures::writeRawNamedFile(dir.path(),
+        QByteArray("\xbf"
+                   "aba.jpg"),
+        buf.data());
     PictureCatalogue c;
     c.setDirectory(dir.path());
-    QCOMPARE(c.items(), QList<QByteArray>{"kot.jpg"});
-    QCOMPARE(c.undecodableNames(), QList<QByteArray>{QByteArray("\xbf" "aba.jpg")});
+    QCOMPARE(c.items(), QList<QByteArray> {"kot.jpg"});
+    QCOMPARE(c.undecodableNames(),
+        QList<QByteArray> {QByteArray("\xbf"
+                                      "aba.jpg")});
     // Qt's own removal cannot see such a name either.
-    ::unlink((QFile::encodeName(dir.path()) + "/\xbf" "aba.jpg").constData());
+    ::unlink((QFile::encodeName(dir.path())
+        + "/\xbf"
+          "aba.jpg")
+                 .constData());
 }
 
 void CatalogueTest::sameFolderStringDoesNotReread()
@@ -109,7 +121,7 @@ void CatalogueTest::sameFolderStringDoesNotReread()
     fixtures::writeJpeg(dir.path() + "/pies.jpg");
     c.setDirectory(dir.path());
     QCOMPARE(c.count(), 1);
-    c.setDirectory(dir.path() + "/");   // another string for the same folder rereads
+    c.setDirectory(dir.path() + "/"); // another string for the same folder rereads
     QCOMPARE(c.count(), 2);
 }
 
@@ -119,6 +131,62 @@ void CatalogueTest::missingFolderIsEmpty()
     c.setDirectory("/nonexistent/folder/for/klockomania");
     QCOMPARE(c.count(), 0);
     QVERIFY(!c.readable());
+}
+
+// Catches the list not read (or not forgotten) with the folder, a file that is not under
+// its limit swamping the game, and a word cut by the limit taken as a word.
+void CatalogueTest::splitWordsAreReadWithTheFolder()
+{
+    QTemporaryDir a, b;
+    fixtures::writeJpeg(a.path() + "/kot.jpg");
+    QFile f(a.path() + "/podzialy.txt");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("od|zież\n");
+    // Filler lines past the 256 KB the catalogue reads, the last word straddling the limit.
+    const QByteArray filler = "# " + QByteArray(97, 'x') + "\n";
+    while (f.size() < 256 * 1024 - 4)
+        f.write(filler);
+    f.write("mar|znąć\nzmar|zli|na\n");
+    f.close();
+    PictureCatalogue c;
+    c.setDirectory(a.path());
+    QCOMPARE(c.items(), QList<QByteArray> {"kot.jpg"});
+    QCOMPARE(c.splitExceptions().keys(), QList<QByteArray> {"odzież"});
+    c.setDirectory(b.path());
+    QVERIFY(c.splitExceptions().isEmpty());
+}
+
+void CatalogueTest::splitWordsFileThatIsNoFileIsIgnored_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("link to a fifo") << "link";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to /dev/zero") << "zero";
+}
+
+// Catches a catalogue that blocks for ever on a FIFO or reads a device without end.
+void CatalogueTest::splitWordsFileThatIsNoFileIsIgnored()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    const QString name = d + "/podzialy.txt";
+    fixtures::writeJpeg(d + "/kot.jpg");
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0644) == 0);
+    if (kind == "link") {
+        QVERIFY(::mkfifo(QFile::encodeName(d + "/cel").constData(), 0644) == 0);
+        QVERIFY(QFile::link(d + "/cel", name));
+    }
+    if (kind == "folder")
+        QVERIFY(QDir(d).mkdir("podzialy.txt"));
+    if (kind == "zero")
+        QVERIFY(QFile::link("/dev/zero", name));
+    PictureCatalogue c;
+    c.setDirectory(d);
+    QCOMPARE(c.count(), 1);
+    QVERIFY(c.splitExceptions().isEmpty());
 }
 
 QTEST_MAIN(CatalogueTest)

@@ -3,9 +3,11 @@
 #include "about/browser_command.h"
 #include "game/band_rules.h"
 #include "game/hint_placement.h"
+#include "game/hyphenation.h"
 #include "game/picture_choice.h"
 #include "game/tile_look.h"
 #include "game/tile_rules.h"
+#include "game/tile_units.h"
 #include "game/window_fit.h"
 #include "game/word_rules.h"
 #include "settings/name_check.h"
@@ -57,6 +59,14 @@ private slots:
     void wordUnderPicture();
     void browserCommand_data();
     void browserCommand();
+    void tileUnits_data();
+    void tileUnits();
+    void shippedWordsInEveryMode_data();
+    void shippedWordsInEveryMode();
+    void exceptionsFileSurvivesHostileLines();
+    void polishCase_data();
+    void polishCase();
+    void missingPatternsLeaveLetters();
 };
 
 // ---- words: catches cutting the wrong bytes or counting bytes instead of letters
@@ -735,6 +745,216 @@ void RulesTest::browserCommand()
     QCOMPARE(rules::browserArguments(params, url), args);
     // An address with a space or a leading dash stays one argument.
     QVERIFY(rules::browserArguments(QStringLiteral("%s"), QStringLiteral("-x y")) == QStringList{QStringLiteral("-x y")});
+}
+
+// ---- tile units: catches a digraph across a morpheme boundary, a split inside a
+// character, a consonant-only "syllable", the exceptions file ignored, capitals missed
+
+namespace {
+
+QString joined(const QList<QByteArray>& units)
+{
+    return QString::fromUtf8(units.join("·"));
+}
+
+rules::Hyphenate polishPatterns()
+{
+    static const Hyphenator patterns;
+    return [](const QByteArray& w) { return patterns.breaks(w); };
+}
+
+} // namespace
+
+void RulesTest::tileUnits_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<rules::TileUnits>("units");
+    QTest::addColumn<QByteArray>("exceptions");
+    QTest::addColumn<QString>("tiles");
+    using U = rules::TileUnits;
+    const QByteArray none;
+    const QByteArray ours = "od|zież\nmar|znąć\n";
+    QTest::newRow("letters stay letters") << "szafa" << U::Letters << none << "s·z·a·f·a";
+    QTest::newRow("sz") << "szafa" << U::Digraphs << none << "sz·a·f·a";
+    QTest::newRow("four in a row") << "chrząszcz" << U::Digraphs << none << "ch·rz·ą·sz·cz";
+    QTest::newRow("dż at the end") << "brydż" << U::Digraphs << none << "b·r·y·dż";
+    QTest::newRow("dź twice") << "niedźwiedź" << U::Digraphs << none << "n·i·e·dź·w·i·e·dź";
+    QTest::newRow("d before rz") << "drzewo" << U::Digraphs << none << "d·rz·e·w·o";
+    QTest::newRow("r before ch") << "marchewka" << U::Digraphs << none << "m·a·r·ch·e·w·k·a";
+    QTest::newRow("capital digraph") << "Szymon" << U::Digraphs << none << "Sz·y·m·o·n";
+    QTest::newRow("capitals") << "SZAFA" << U::Digraphs << none << "SZ·A·F·A";
+    QTest::newRow("rz kept apart by hand") << "marznąć" << U::Digraphs << ours << "m·a·r·z·n·ą·ć";
+    QTest::newRow("dz kept apart by hand") << "odzież" << U::Digraphs << ours << "o·d·z·i·e·ż";
+    QTest::newRow("exception matched in capitals") << "ODZIEŻ" << U::Digraphs << ours << "O·D·Z·I·E·Ż";
+    QTest::newRow("rz without the file") << "marznąć" << U::Digraphs << none << "m·a·rz·n·ą·ć";
+    QTest::newRow("ż·a") << "żaba" << U::Syllables << none << "ża·ba";
+    QTest::newRow("ma·ma") << "mama" << U::Syllables << none << "ma·ma";
+    QTest::newRow("ó") << "samochód" << U::Syllables << none << "sa·mo·chód";
+    QTest::newRow("ę") << "ręka" << U::Syllables << none << "rę·ka";
+    QTest::newRow("ą") << "mąka" << U::Syllables << none << "mą·ka";
+    QTest::newRow("one-letter first") << "oko" << U::Syllables << none << "o·ko";
+    QTest::newRow("one-letter inside") << "ulica" << U::Syllables << none << "u·li·ca";
+    QTest::newRow("a lone z joins the next") << "marznąć" << U::Syllables << none << "mar·znąć";
+    QTest::newRow("a lone psz joins the next") << "pszczoła" << U::Syllables << none << "pszczo·ła";
+    QTest::newRow("exception wins") << "odzież" << U::Syllables << ours << "od·zież";
+    QTest::newRow("capitals split like small") << "ŻABA" << U::Syllables << none << "ŻA·BA";
+    QTest::newRow("one syllable: letters") << "kot" << U::Syllables << none << "k·o·t";
+    QTest::newRow("one syllable with ó: letters") << "żółw" << U::Syllables << none << "ż·ó·ł·w";
+    QTest::newRow("outside the patterns' letters") << "señor" << U::Syllables << none << "s·e·ñ·o·r";
+    QTest::newRow("exception of another length ignored") << "odzieża" << U::Syllables << ours << "o·dzie·ża";
+}
+
+void RulesTest::tileUnits()
+{
+    QFETCH(QString, word);
+    QFETCH(rules::TileUnits, units);
+    QFETCH(QByteArray, exceptions);
+    QFETCH(QString, tiles);
+    const QList<QByteArray> got = rules::splitUnits(word.toUtf8(), units,
+                                                    rules::parseSplitExceptions(exceptions),
+                                                    polishPatterns());
+    QCOMPARE(joined(got), tiles);
+    QCOMPARE(got.join(), word.toUtf8());
+}
+
+// The 40 words of the default folder as they are dealt; each mode's tiles spell the word.
+void RulesTest::shippedWordsInEveryMode_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("digraphs");
+    QTest::addColumn<QString>("syllables");
+    const char* const table[][3] = {
+        {"kot", "k·o·t", "k·o·t"},
+        {"dom", "d·o·m", "d·o·m"},
+        {"jeż", "j·e·ż", "j·e·ż"},
+        {"wąż", "w·ą·ż", "w·ą·ż"},
+        {"lew", "l·e·w", "l·e·w"},
+        {"koń", "k·o·ń", "k·o·ń"},
+        {"pies", "p·i·e·s", "p·i·e·s"},
+        {"żaba", "ż·a·b·a", "ża·ba"},
+        {"żółw", "ż·ó·ł·w", "ż·ó·ł·w"},
+        {"ryba", "r·y·b·a", "ry·ba"},
+        {"słoń", "s·ł·o·ń", "s·ł·o·ń"},
+        {"liść", "l·i·ś·ć", "l·i·ś·ć"},
+        {"rower", "r·o·w·e·r", "ro·wer"},
+        {"motyl", "m·o·t·y·l", "mo·tyl"},
+        {"piłka", "p·i·ł·k·a", "pił·ka"},
+        {"balon", "b·a·l·o·n", "ba·lon"},
+        {"małpa", "m·a·ł·p·a", "mał·pa"},
+        {"tęcza", "t·ę·cz·a", "tę·cza"},
+        {"łyżka", "ł·y·ż·k·a", "łyż·ka"},
+        {"jabłko", "j·a·b·ł·k·o", "jabł·ko"},
+        {"słońce", "s·ł·o·ń·c·e", "słoń·ce"},
+        {"drzewo", "d·rz·e·w·o", "drze·wo"},
+        {"kaczka", "k·a·cz·k·a", "kacz·ka"},
+        {"świnia", "ś·w·i·n·i·a", "świ·nia"},
+        {"ślimak", "ś·l·i·m·a·k", "śli·mak"},
+        {"żyrafa", "ż·y·r·a·f·a", "ży·ra·fa"},
+        {"gruszka", "g·r·u·sz·k·a", "grusz·ka"},
+        {"książka", "k·s·i·ą·ż·k·a", "książ·ka"},
+        {"księżyc", "k·s·i·ę·ż·y·c", "księ·życ"},
+        {"gwiazda", "g·w·i·a·z·d·a", "gwiaz·da"},
+        {"parasol", "p·a·r·a·s·o·l", "pa·ra·sol"},
+        {"samolot", "s·a·m·o·l·o·t", "sa·mo·lot"},
+        {"samochód", "s·a·m·o·ch·ó·d", "sa·mo·chód"},
+        {"pszczoła", "p·sz·cz·o·ł·a", "pszczo·ła"},
+        {"truskawka", "t·r·u·s·k·a·w·k·a", "tru·skaw·ka"},
+        {"marchewka", "m·a·r·ch·e·w·k·a", "mar·chew·ka"},
+        {"niedźwiedź", "n·i·e·dź·w·i·e·dź", "niedź·wiedź"},
+        {"ośmiornica", "o·ś·m·i·o·r·n·i·c·a", "o·śmior·ni·ca"},
+        {"ciężarówka", "c·i·ę·ż·a·r·ó·w·k·a", "cię·ża·rów·ka"},
+        {"dziewczynka", "dz·i·e·w·cz·y·n·k·a", "dziew·czyn·ka"},
+    };
+    QSet<QString> listed;
+    for (const auto& row : table) {
+        QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1])
+                              << QString::fromUtf8(row[2]);
+        listed << QString::fromUtf8(row[0]);
+    }
+    // The table is the shipped word list, no more and no less.
+    QFile list(QStringLiteral(KLOCKO_SOURCE_DIR "/scripts/zasoby/words.tsv"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QSet<QString> shipped;
+    for (const QByteArray& line : list.readAll().split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            shipped << QString::fromUtf8(line.split('\t').first());
+    QCOMPARE(listed, shipped);
+}
+
+void RulesTest::shippedWordsInEveryMode()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, digraphs);
+    QFETCH(QString, syllables);
+    const QByteArray w = word.toUtf8();
+    QCOMPARE(joined(rules::splitUnits(w, rules::TileUnits::Digraphs, {}, polishPatterns())), digraphs);
+    QCOMPARE(joined(rules::splitUnits(w, rules::TileUnits::Syllables, {}, polishPatterns())), syllables);
+    // In capitals the tiles are the same, only bigger.
+    const QByteArray upper = rules::inCase(w, rules::LetterCase::Capitals);
+    QCOMPARE(joined(rules::splitUnits(upper, rules::TileUnits::Syllables, {}, polishPatterns())),
+             QLocale(QLocale::Polish).toUpper(syllables));
+}
+
+// Catches a crash, a hang or a wrong split from a file a parent typed (or anything else
+// saved under its name).
+void RulesTest::exceptionsFileSurvivesHostileLines()
+{
+    QByteArray text = "# Podziały wyrazów\r\n"
+                      "od|zież\r\n"
+                      "\n"
+                      "   MAR|ZNĄĆ   \n"
+                      "z\xcc\x87""ab|a\n"          // decomposed ż
+                      "kot\n"                      // no mark
+                      "|ab\nab|\na||b\n"           // empty parts
+                      "ab|c d\nab|1\nab|-c\n"      // not letters
+                      "\xff\xfe|ab\n"              // not UTF-8
+                      "ab|\xf0\x9f\x90\x88\n"      // an emoji
+                      "\0|\0\n";
+    text += QByteArray(100000, 'a') + "|b\n";      // a very long line is just a word
+    text += "zmar|zli|na";                         // no final newline
+    const rules::SplitExceptions got = rules::parseSplitExceptions(text);
+    QCOMPARE(got.value("odzież"), (QList<int>{2, 4}));
+    QCOMPARE(got.value("marznąć"), (QList<int>{3, 4}));
+    QCOMPARE(got.value("żaba"), (QList<int>{3, 1}));
+    QCOMPARE(got.value("zmarzlina"), (QList<int>{4, 3, 2}));
+    QCOMPARE(got.size(), 5);
+    QVERIFY(got.contains(QByteArray(100000, 'a') + "b"));
+    QVERIFY(rules::parseSplitExceptions(QByteArray()).isEmpty());
+}
+
+void RulesTest::polishCase_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<rules::LetterCase>("letterCase");
+    QTest::addColumn<QString>("shown");
+    using C = rules::LetterCase;
+    QTest::newRow("as written") << "Ala" << C::AsWritten << "Ala";
+    QTest::newRow("ż to Ż") << "żółw" << C::Capitals << "ŻÓŁW";
+    QTest::newRow("every Polish capital") << "ąćęłńóśźż" << C::Capitals << "ĄĆĘŁŃÓŚŹŻ";
+    QTest::newRow("every Polish small") << "ĄĆĘŁŃÓŚŹŻ" << C::Small << "ąćęłńóśźż";
+    QTest::newRow("mixed to small") << "ŹdŹbŁo" << C::Small << "źdźbło";
+}
+
+void RulesTest::polishCase()
+{
+    QFETCH(QString, word);
+    QFETCH(rules::LetterCase, letterCase);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromUtf8(rules::inCase(word.toUtf8(), letterCase)), shown);
+}
+
+// Catches a crash or a one-tile word when the patterns are not installed.
+void RulesTest::missingPatternsLeaveLetters()
+{
+    const Hyphenator none(QStringLiteral("/nonexistent/hyph_pl_PL.dic"));
+    QVERIFY(!none.loaded());
+    QVERIFY(none.breaks("żaba").isEmpty());
+    const Hyphenator folder(QDir::tempPath());   // a folder under the name
+    QVERIFY(!folder.loaded());
+    const QList<QByteArray> tiles = rules::splitSyllables(
+        "żaba", {}, [&none](const QByteArray& w) { return none.breaks(w); });
+    QCOMPARE(joined(tiles), QStringLiteral("ż·a·b·a"));
+    QVERIFY(Hyphenator().loaded());   // the patterns this machine must have
 }
 
 QTEST_APPLESS_MAIN(RulesTest)

@@ -1,10 +1,13 @@
 // The default picture folder as committed: every listed word has its picture and its
-// recording, everything decodes, every name passes the game's own check, nothing stray.
+// recording, everything decodes, every name passes the game's own check, nothing stray;
+// every letter and digraph has an audible, trimmed, normalised sound.
 
 #include "game/word_rules.h"
 #include "platform/sound_probe.h"
 #include "settings/name_check.h"
 #include "settings/picture_catalogue.h"
+
+#include <sndfile.h>
 
 #include <QImageReader>
 #include <QtTest>
@@ -17,6 +20,7 @@ class ZasobyTest : public QObject {
     Q_OBJECT
 private slots:
     void folderMatchesTheWordList();
+    void letterSoundsAreAudibleAndShort();
 };
 
 void ZasobyTest::folderMatchesTheWordList()
@@ -34,7 +38,8 @@ void ZasobyTest::folderMatchesTheWordList()
     }
     QCOMPARE(words.size(), 40);
 
-    QSet<QString> expected{"LICENSE", "oklaski.wav", "zle.wav", "plusk_curbed.wav"};
+    QSet<QString> expected{"LICENSE", "oklaski.wav", "zle.wav", "plusk_curbed.wav",
+                           "podzialy.txt", "gloski"};
     for (const QString& w : words) {
         QCOMPARE(w, w.normalized(QString::NormalizationForm_C));
         expected << w + ".jpg" << w + ".wav";
@@ -66,6 +71,60 @@ void ZasobyTest::folderMatchesTheWordList()
         const SoundProbe s = probeSound(zasoby + "/" + effect);
         QVERIFY2(s.ok, effect);
         QVERIFY2(s.seconds() < 2.0, effect);
+    }
+}
+
+// Catches a silent or missing sound (espeak-ng says nothing for a lone voiced stop), one
+// left untrimmed or unnormalised, a letter's name instead of its sound (far longer), and
+// stray files.
+void ZasobyTest::letterSoundsAreAudibleAndShort()
+{
+    const QString folder = QStringLiteral(KLOCKO_SOURCE_DIR "/Zasoby/gloski");
+    const QStringList units = QStringLiteral(
+        "a ą b c ć d e ę f g h i j k l ł m n ń o ó p r s ś t u w y z ź ż ch cz dz dź dż rz sz")
+                                  .split(' ');
+    QSet<QString> expected;
+    for (const QString& u : units)
+        expected << u + ".wav";
+    const QStringList present = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(QSet<QString>(present.begin(), present.end()), expected);
+    // The catalogue never offers them as pictures.
+    PictureCatalogue catalogue;
+    catalogue.setDirectory(folder);
+    QCOMPARE(catalogue.count(), 0);
+
+    for (const QString& u : units) {
+        const QByteArray path = QFile::encodeName(folder + "/" + u + ".wav");
+        SF_INFO info{};
+        SNDFILE* f = sf_open(path.constData(), SFM_READ, &info);
+        QVERIFY2(f, path.constData());
+        std::vector<float> samples(static_cast<size_t>(info.frames * info.channels));
+        const sf_count_t got = sf_readf_float(f, samples.data(), info.frames);
+        sf_close(f);
+        QCOMPARE(got, info.frames);
+        QCOMPARE(info.channels, 1);
+        const double seconds = double(info.frames) / info.samplerate;
+        QVERIFY2(seconds >= 0.14 && seconds <= 0.8, qPrintable(u + " " + QString::number(seconds)));
+        double peak = 0, sum = 0;
+        for (const float v : samples) {
+            peak = std::max(peak, double(std::abs(v)));
+            sum += double(v) * v;
+        }
+        const double rms = std::sqrt(sum / samples.size());
+        // Normalised to -1 dBFS (0.891); louder than -26 dBFS on average.
+        QVERIFY2(peak > 0.85 && peak < 0.9, qPrintable(u + " peak " + QString::number(peak)));
+        QVERIFY2(rms > 0.05, qPrintable(u + " rms " + QString::number(rms)));
+        // Trimmed: the first and last 50 ms are the padding, nothing longer is silent.
+        const int pad = info.samplerate / 20;
+        const auto quiet = [&](int from, int to) {
+            for (int i = from; i < to; ++i)
+                if (std::abs(samples[static_cast<size_t>(i)]) > 0.01f)
+                    return false;
+            return true;
+        };
+        const int n = static_cast<int>(samples.size());
+        QVERIFY2(!quiet(pad, pad + pad), qPrintable(u + " starts with silence"));
+        QVERIFY2(!quiet(n - 2 * pad, n - pad), qPrintable(u + " ends with silence"));
     }
 }
 

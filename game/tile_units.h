@@ -1,0 +1,46 @@
+#pragma once
+// What one tile carries when a parent asks for more than single letters: the word in the
+// chosen letter case, split into letters, digraphs or syllables. Words are UTF-8 bytes in
+// composed form; the units of a word always join back into the word.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+
+#include <functional>
+
+namespace rules {
+
+enum class LetterCase { AsWritten, Small, Capitals };
+enum class TileUnits { Letters, Digraphs, Syllables };
+
+// The word in the chosen case, mapped by Polish rules ("ż" <-> "Ż").
+QByteArray inCase(const QByteArray& word, LetterCase letterCase);
+// Polish lower case: the key of the exceptions and of the letter recordings.
+QByteArray lowerCase(const QByteArray& word);
+
+// Words a parent split by hand, one a line with the splits marked by "|" ("od|zież").
+// Key: the lower-case composed word; value: the number of letters of each part.
+using SplitExceptions = QHash<QByteArray, QList<int>>;
+// A line that is not letters and marks (a comment, a blank, a stray sign, a lone part,
+// an empty part, bytes that are not UTF-8) is left out without a word.
+SplitExceptions parseSplitExceptions(const QByteArray& text);
+
+// Where the hyphenation patterns may break a lower-case word: the numbers of letters
+// before each break, ascending (a break after the 2nd letter is 2).
+using Hyphenate = std::function<QList<int>(const QByteArray& lowerWord)>;
+
+// The seven Polish digraphs on one tile each ("szafa" -> sz a f a); a pair split by an
+// exception stays two tiles.
+QList<QByteArray> splitDigraphs(const QByteArray& word, const SplitExceptions& exceptions);
+
+// Syllables: the exception's parts when the word has one, else the pattern's breaks, where
+// a part without a vowel joins its neighbour (the patterns break "mar-z-nąć"). A word that
+// stays in one piece is dealt letter by letter.
+QList<QByteArray> splitSyllables(
+    const QByteArray& word, const SplitExceptions& exceptions, const Hyphenate& hyphenate);
+
+QList<QByteArray> splitUnits(const QByteArray& word, TileUnits units,
+    const SplitExceptions& exceptions, const Hyphenate& hyphenate);
+
+} // namespace rules

@@ -1,0 +1,330 @@
+// The reading helps played through the windows: letter sounds on pick-up, tap to place,
+// letter case, and tiles of digraphs or syllables, each off until a parent switches it on.
+
+#include "game/tile_field.h"
+#include "game/u_operacje.h"
+#include "settings/u_parametry.h"
+#include "tests/support/fixtures.h"
+
+#include <QtTest>
+
+using fixtures::Game;
+using fixtures::Workspace;
+
+namespace {
+
+void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+    Qt::MouseButtons buttons)
+{
+    QMouseEvent e(
+        type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Press and release on the tile, the cursor `wobble` pixels apart.
+void click(QLabel* tile, int wobble = 0)
+{
+    const QPoint at = tile->mapToGlobal(QPoint(10, 10));
+    sendMouse(tile, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    if (wobble) {
+        sendMouse(tile, QEvent::MouseMove, at + QPoint(wobble, 0), Qt::NoButton, Qt::LeftButton);
+        sendMouse(
+            tile, QEvent::MouseButtonRelease, at + QPoint(wobble, 0), Qt::LeftButton, Qt::NoButton);
+    } else {
+        sendMouse(tile, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+}
+
+void drag(QLabel* tile, const QPoint& target)
+{
+    const QPoint grip(12, 12);
+    const QPoint cursor = tile->mapToGlobal(grip);
+    const QPoint end = tile->parentWidget()->mapToGlobal(target + grip);
+    sendMouse(tile, QEvent::MouseButtonPress, cursor, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        sendMouse(tile, QEvent::MouseMove, cursor + (end - cursor) * step / 4, Qt::NoButton,
+            Qt::LeftButton);
+    sendMouse(tile, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+}
+
+QLabel* tileOf(int i)
+{
+    return FOperacje->tileLabel(TileOfLetter[i]);
+}
+
+// The tiles' captions in dealing order, blanks dropped.
+QStringList dealt()
+{
+    QStringList captions;
+    for (int i = 1; i <= FOperacje->tileCount(); ++i)
+        captions << tileOf(i)->text().trimmed();
+    return captions;
+}
+
+// Lays the tiles on the band in dealing order, each right of the one before.
+void solveByDragging()
+{
+    int x = 40;
+    for (int i = 1; i <= FOperacje->tileCount(); ++i) {
+        drag(tileOf(i), QPoint(x, 470));
+        x += tileOf(i)->width() + 8;
+    }
+}
+
+// OK in the settings window as a parent presses it: the window open, the folder as it was.
+void ok()
+{
+    FParametry->show();
+    FParametry->BOK->click();
+}
+
+} // namespace
+
+class ReadingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void helpsAreOffByDefault();
+    void tilesFollowTheChosenUnitsAndCase_data();
+    void tilesFollowTheChosenUnitsAndCase();
+    void splitWordsComeFromTheFolder();
+    void okDealsAgainOnlyWhenTheTilesChange();
+    void tapSendsTilesToTheBandAndHome();
+    void aDragIsNoTap();
+    void pickedUpTileSaysItsSound();
+
+private:
+    void start(const QStringList& pictures, const QString& folder = QString());
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<Game> game;
+};
+
+void ReadingTest::init()
+{
+    ws = std::make_unique<Workspace>();
+    ws->addEffects();
+    // The player copies every sound to one fixed name in TEMP; other test programs running
+    // at the same time must not race this one for it.
+    QDir().mkpath(ws->path("temp"));
+    qputenv("TEMP", QFile::encodeName(ws->path("temp")));
+}
+
+void ReadingTest::cleanup()
+{
+    game.reset();
+    ws.reset();
+    qunsetenv("TEMP");
+}
+
+void ReadingTest::start(const QStringList& pictures, const QString& folder)
+{
+    ws->addPictures(folder.isEmpty() ? ws->zasoby() : folder, pictures, true);
+    game = std::make_unique<Game>(false);
+    if (!folder.isEmpty())
+        FParametry->DEKatalog->setText(folder);
+    FParametry->CBNoRepeat->setChecked(false);
+    FParametry->CBBeep->setChecked(false); // only the sounds under test are recorded
+    game->window()->show();
+    FOperacje->TimerOpozniacz->stop();
+    game->window()->Random.seed(7);
+    FOperacje->BMieszajClick();
+    game->sys.sounds.clear();
+}
+
+// Catches a help that is on from the start or is not put back by the defaults button,
+// and controls a screen reader cannot name.
+void ReadingTest::helpsAreOffByDefault()
+{
+    start({"szafa.jpg"});
+    TFParametry* s = FParametry;
+    const auto check = [s] {
+        QVERIFY(!s->letterSounds());
+        QVERIFY(!s->tapToPlace());
+        QCOMPARE(s->letterCase(), rules::LetterCase::AsWritten);
+        QCOMPARE(s->tileUnits(), rules::TileUnits::Letters);
+    };
+    check();
+    QCOMPARE(dealt(), (QStringList {"s", "z", "a", "f", "a"}));
+    s->CBGloski->setChecked(true);
+    s->CBKlik->setChecked(true);
+    s->RBWielkie->setChecked(true);
+    s->RBSylaby->setChecked(true);
+    s->BDomyslne->click();
+    check();
+    for (QWidget* w : s->GBCzytanie->findChildren<QWidget*>())
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    QCOMPARE(s->GBCzytanie->title(), QStringLiteral("Pomoc w czytaniu"));
+}
+
+void ReadingTest::tilesFollowTheChosenUnitsAndCase_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("units"); // the radio button
+    QTest::addColumn<QString>("letterCase");
+    QTest::addColumn<QStringList>("tiles");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("capitals") << "żaba.jpg"
+                              << "RBLitera"
+                              << "RBWielkie" << QStringList {"Ż", "A", "B", "A"} << "ŻABA";
+    QTest::newRow("small") << "Żółw.jpg"
+                           << "RBLitera"
+                           << "RBMale" << QStringList {"ż", "ó", "ł", "w"} << "żółw";
+    QTest::newRow("digraphs") << "szafa.jpg"
+                              << "RBDwuznaki"
+                              << "RBJakWNazwie" << QStringList {"sz", "a", "f", "a"} << "szafa";
+    QTest::newRow("digraphs in capitals") << "dżem.jpg"
+                                          << "RBDwuznaki"
+                                          << "RBWielkie" << QStringList {"DŻ", "E", "M"} << "DŻEM";
+    QTest::newRow("syllables") << "samochód.jpg"
+                               << "RBSylaby"
+                               << "RBJakWNazwie" << QStringList {"sa", "mo", "chód"} << "samochód";
+    QTest::newRow("one syllable") << "kot.jpg"
+                                  << "RBSylaby"
+                                  << "RBJakWNazwie" << QStringList {"k", "o", "t"} << "kot";
+}
+
+// Catches tiles that ignore the options, a band read in another case than the word, and
+// a count of tiles taken from the letters (the band would never be complete).
+void ReadingTest::tilesFollowTheChosenUnitsAndCase()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, units);
+    QFETCH(QString, letterCase);
+    QFETCH(QStringList, tiles);
+    QFETCH(QString, word);
+    start({picture});
+    FParametry->findChild<QRadioButton*>(units)->setChecked(true);
+    FParametry->findChild<QRadioButton*>(letterCase)->setChecked(true);
+    ok();
+    QCOMPARE(dealt(), tiles);
+    QCOMPARE(FOperacje->tileCount(), tiles.size());
+    QCOMPARE(qPopulationCount(FOperacje->VisibleTiles()), uint(tiles.size()));
+    FParametry->CBPodpStale->setChecked(false);
+    FParametry->CBPodpStale->setChecked(true);
+    QCOMPARE(FOperacje->LPodp->text(), word);
+    solveByDragging();
+    QCOMPARE(QString::fromUtf8(ArrangedWord), word);
+    QVERIFY(FOperacje->BitBtnDalej->isEnabled());
+    QTRY_COMPARE(FOperacje->Label1->text(), word);
+}
+
+// Catches an exceptions file that is not read with the folder, or read as a picture.
+void ReadingTest::splitWordsComeFromTheFolder()
+{
+    QFile list(ws->zasoby() + "/podzialy.txt");
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("# nasze podziały\nod|zież\n\xff|\xfe\n");
+    list.close();
+    start({"odzież.jpg"});
+    QCOMPARE(FParametry->catalogue().count(), 1);
+    FParametry->RBDwuznaki->setChecked(true);
+    ok();
+    QCOMPARE(dealt(), (QStringList {"o", "d", "z", "i", "e", "ż"}));
+    FParametry->RBSylaby->setChecked(true);
+    ok();
+    QCOMPARE(dealt(), (QStringList {"od", "zież"}));
+}
+
+// Catches OK dealing afresh when nothing about the tiles changed (the child's band would
+// be swept away), and keeping stale tiles when it did.
+void ReadingTest::okDealsAgainOnlyWhenTheTilesChange()
+{
+    start({"szafa.jpg"});
+    drag(tileOf(1), QPoint(100, 470));
+    const QPoint placed = tileOf(1)->pos();
+    FParametry->CBGloski->setChecked(true);
+    ok();
+    QCOMPARE(tileOf(1)->pos(), placed);
+    FParametry->RBDwuznaki->setChecked(true);
+    ok();
+    QCOMPARE(dealt(), (QStringList {"sz", "a", "f", "a"}));
+    QVERIFY(!FOperacje->IsInBand(tileOf(1)));
+}
+
+// Catches a tap that does nothing, skips the drop path, lands on a tile already on the
+// band (even one still gliding there), or does not bring a band tile back home.
+void ReadingTest::tapSendsTilesToTheBandAndHome()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = FOperacje;
+    // Off: a click leaves the tile where it lies.
+    const QPoint home1 = tileOf(1)->pos();
+    click(tileOf(1));
+    QCOMPARE(tileOf(1)->pos(), home1);
+
+    FParametry->CBKlik->setChecked(true);
+    FParametry->CBBeep->setChecked(true);
+    game->sys.sounds.clear();
+    click(tileOf(1), 1); // a wobble under the drag distance is still a click
+    QTRY_COMPARE(game->sys.sounds.size(), 1); // the snap sound of the drop path, on arrival
+    QVERIFY(w->IsInBand(tileOf(1)));
+    QCOMPARE(tileOf(1)->y(), w->band().middle() - w->TileMidY);
+    click(tileOf(1));
+    QTRY_COMPARE(tileOf(1)->pos(), home1);
+    QCOMPARE(game->sys.sounds.size(), 1); // off the band: neither a snap nor a judgement
+    QVERIFY(!w->IsInBand(tileOf(1)));
+
+    // Three taps in a row, before the first tile has arrived.
+    for (int i = 1; i <= 3; ++i)
+        click(tileOf(i));
+    QTRY_COMPARE(ArrangedWord, QByteArray("kot"));
+    for (int i = 2; i <= 3; ++i)
+        QVERIFY(tileOf(i)->x() >= tileOf(i - 1)->x() + tileOf(i - 1)->width());
+    QVERIFY(w->BitBtnDalej->isEnabled());
+}
+
+// Catches a drag taken for a tap when tap to place is on: the tile stays where it is let go.
+void ReadingTest::aDragIsNoTap()
+{
+    start({"kot.jpg"});
+    FParametry->CBKlik->setChecked(true);
+    drag(tileOf(2), QPoint(300, 120));
+    QTest::qWait(50);
+    QCOMPARE(tileOf(2)->pos(), QPoint(300, 120));
+    // A right click is no tap either.
+    const QPoint before = tileOf(3)->pos();
+    const QPoint at = tileOf(3)->mapToGlobal(QPoint(5, 5));
+    sendMouse(tileOf(3), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    sendMouse(tileOf(3), QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    QTest::qWait(50);
+    QCOMPARE(tileOf(3)->pos(), before);
+}
+
+// Catches a silent tile, the sound of another letter, a digraph read as its first letter,
+// a capital looked up as itself, and a sound when the option is off.
+void ReadingTest::pickedUpTileSaysItsSound()
+{
+    const QString own = ws->path("wlasne");
+    QDir().mkpath(own + "/gloski");
+    QDir().mkpath(ws->zasoby() + "/gloski");
+    fixtures::writeWav(own + "/gloski/sz.wav", 800, 101);
+    fixtures::writeWav(ws->zasoby() + "/gloski/a.wav", 800, 102); // the default folder's
+    fixtures::writeWav(
+        ws->zasoby() + "/gloski/sz.wav", 800, 103); // not used: the folder's own wins
+    start({"szafa.jpg"}, own);
+    QCOMPARE(FParametry->catalogue().directory(), own);
+    FParametry->RBDwuznaki->setChecked(true);
+    FParametry->RBWielkie->setChecked(true);
+    ok();
+    QCOMPARE(dealt(), (QStringList {"SZ", "A", "F", "A"}));
+    game->sys.sounds.clear();
+
+    const auto press = [](QLabel* tile) {
+        const QPoint at = tile->mapToGlobal(QPoint(5, 5));
+        sendMouse(tile, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(tile, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    press(tileOf(1));
+    QCOMPARE(game->sys.sounds.size(), 0); // off
+
+    FParametry->CBGloski->setChecked(true);
+    for (int i = 1; i <= 3; ++i)
+        press(tileOf(i)); // SZ, A, F: f has no recording anywhere
+    QCOMPARE(game->sys.sounds.size(), 2);
+    QCOMPARE(game->sys.sounds[0].content, fixtures::wavBytes(800, 101));
+    QCOMPARE(game->sys.sounds[1].content, fixtures::wavBytes(800, 102));
+}
+
+QTEST_MAIN(ReadingTest)
+#include "test_reading.moc"
