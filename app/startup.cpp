@@ -2,6 +2,7 @@
 
 #include "about/u_oprogramie.h"
 #include "app/accessible_tree.h"
+#include "game/picture_decode.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
 
@@ -32,6 +33,9 @@ namespace startup {
 
 void setProcessSwitches()
 {
+    // libjpeg's memory cap is read from the environment at its first use: set it before
+    // any picture is decoded (the picture worker sets it too, for programs without windows).
+    setDecodeMemoryLimits();
     // Qt's own dialogs and standard buttons speak Polish like the rest of the program,
     // whatever the desktop's language. Installed once, for the life of the process.
     static QTranslator* qtPolish = nullptr;
