@@ -26,8 +26,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(KLOCKO_APP_ID));
     {
         QCommandLineParser parser;
-        parser.setApplicationDescription(
-            QStringLiteral("Klockomania – gra do nauki czytania: układanie wyrazów z rozsypanych liter."));
+        parser.setApplicationDescription(QStringLiteral(
+            "Klockomania – gra do nauki czytania: układanie wyrazów z rozsypanych liter."));
         parser.addHelpOption();
         parser.addVersionOption();
         // --help and --version print and end here; with no argument the game starts.

@@ -14,10 +14,10 @@
 // separate process and the driver itself stays small. A child that does not finish in
 // time is killed and reported as HUNG, so a stall cannot hang the benchmark too.
 
+#include "bench/photo_like.h"
 #include "game/picture_box.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
-#include "bench/photo_like.h"
 #include "tests/support/fixtures.h"
 
 #include <QApplication>
@@ -57,11 +57,11 @@ namespace {
 // ---------------------------------------------------------------- the kinds
 
 enum class Role {
-    Reference,   // two ordinary pictures: what the game costs anyway
-    Picture,     // pies.jpg is hostile and listed: it is loaded on every other step
-    Unlisted,    // pies.jpg is something that must never be listed nor opened
-    Recording,   // the pictures are ordinary, their recordings are hostile
-    Folder,      // a folder of 50,000 pictures
+    Reference, // two ordinary pictures: what the game costs anyway
+    Picture, // pies.jpg is hostile and listed: it is loaded on every other step
+    Unlisted, // pies.jpg is something that must never be listed nor opened
+    Recording, // the pictures are ordinary, their recordings are hostile
+    Folder, // a folder of 50,000 pictures
 };
 
 struct Kind {
@@ -98,12 +98,12 @@ const Kind* findKind(const QString& name)
 
 const QString kGood = QStringLiteral("kot.jpg");
 const QString kHostile = QStringLiteral("pies.jpg");
-const QSize kOrdinary(1024, 768);        // the good picture of every folder
-const QSize kTiny(80, 60);               // each picture of the big folder
-constexpr int kSteps = 6;                // next-picture steps per kind
+const QSize kOrdinary(1024, 768); // the good picture of every folder
+const QSize kTiny(80, 60); // each picture of the big folder
+constexpr int kSteps = 6; // next-picture steps per kind
 constexpr int kBigFolder = 50'000;
 constexpr int kWatchdogMs = 60'000;
-constexpr int kMakeTimeoutMs = 900'000;  // two 48 MP photos and 50,000 links on a slow disk
+constexpr int kMakeTimeoutMs = 900'000; // two 48 MP photos and 50,000 links on a slow disk
 
 // Thrown rather than exiting at once, so that windows close and folders are removed.
 struct Failure {
@@ -112,12 +112,12 @@ struct Failure {
 
 [[noreturn]] void fail(const QString& why)
 {
-    throw Failure{why};
+    throw Failure {why};
 }
 
 double threadCpuMs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
@@ -155,7 +155,6 @@ QString fileSize(qint64 bytes)
 
 // ---------------------------------------------------------------- pictures
 
-
 QByteArray encodeJpeg(const QImage& image, bool progressive, int quality = 85)
 {
     QByteArray bytes;
@@ -174,11 +173,11 @@ QByteArray encodeJpeg(const QImage& image, bool progressive, int quality = 85)
 struct JpegShape {
     bool progressive = false;
     QSize size;
-    qsizetype frameAt = -1;   // offset of the frame header's marker
-    qsizetype afterApp0 = 2;  // where a segment may go after the JFIF header
+    qsizetype frameAt = -1; // offset of the frame header's marker
+    qsizetype afterApp0 = 2; // where a segment may go after the JFIF header
     int scans = 0;
     qint64 commentBytes = 0;
-    qsizetype endAt = -1;     // offset of the end-of-image marker
+    qsizetype endAt = -1; // offset of the end-of-image marker
 };
 
 JpegShape jpegShape(const QByteArray& d)
@@ -242,13 +241,21 @@ void writeLongWav(const QString& path)
     if (!f.open(QIODevice::WriteOnly))
         fail(QStringLiteral("cannot write %1").arg(path));
     QByteArray header;
-    const auto put32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); header.append(b, 4); };
-    const auto put16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); header.append(b, 2); };
+    const auto put32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        header.append(b, 4);
+    };
+    const auto put16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        header.append(b, 2);
+    };
     header.append("RIFF");
     put32(36 + kBytes);
     header.append("WAVEfmt ");
     put32(16);
-    put16(1);   // PCM
+    put16(1); // PCM
     put16(kChannels);
     put32(kRate);
     put32(kRate * kChannels * 2);
@@ -257,7 +264,7 @@ void writeLongWav(const QString& path)
     header.append("data");
     put32(kBytes);
     f.write(header);
-    SplitMix64 rng{0x776176ull};
+    SplitMix64 rng {0x776176ull};
     std::vector<qint16> second(kRate * kChannels);
     quint64 frame = 0;
     for (quint32 s = 0; s < kSeconds; ++s) {
@@ -305,7 +312,7 @@ void makeAll(const QString& root)
 {
     const QByteArray good = encodeJpeg(photoLike(kOrdinary, 0x6B6F74ull), false);
     const QByteArray other = encodeJpeg(photoLike(kOrdinary, 0x70696573ull), false);
-    std::optional<QImage> big;   // the 48 MP photo, drawn once for both of its encodings
+    std::optional<QImage> big; // the 48 MP photo, drawn once for both of its encodings
     const auto bigPhoto = [&]() -> const QImage& {
         if (!big)
             big = photoLike(QSize(8000, 6000), 0x6B6F74ull + 8000);
@@ -315,7 +322,8 @@ void makeAll(const QString& root)
     for (const Kind& kind : kKinds) {
         const QString home = root + QLatin1Char('/') + QLatin1String(kind.name);
         const QString zasoby = home + QStringLiteral("/Zasoby");
-        for (const QString& dir : {zasoby, home + QStringLiteral("/Inny"), home + QStringLiteral("/tmp")})
+        for (const QString& dir :
+            {zasoby, home + QStringLiteral("/Inny"), home + QStringLiteral("/tmp")})
             if (!QDir().mkpath(dir))
                 fail(QStringLiteral("cannot make %1").arg(dir));
         writeFile(home + QStringLiteral("/Inny/") + kGood, good);
@@ -356,13 +364,13 @@ void makeAll(const QString& root)
             writeFile(hostile, d);
         } else if (name == QLatin1String("comments-20MB")) {
             QByteArray d = other;
-            QByteArray segment("\xFF\xFE\xFF\xFF", 4);   // the longest comment: 65,533 bytes
+            QByteArray segment("\xFF\xFE\xFF\xFF", 4); // the longest comment: 65,533 bytes
             const QByteArray text("To jest bardzo dlugi komentarz. ");
             while (segment.size() < 4 + 65'533)
                 segment += text;
             segment.truncate(4 + 65'533);
             QByteArray comments;
-            for (int i = 0; i < 320; ++i)   // 320 x 65,533 bytes: 20 MB
+            for (int i = 0; i < 320; ++i) // 320 x 65,533 bytes: 20 MB
                 comments += segment;
             d.insert(jpegShape(d).afterApp0, comments);
             if (jpegShape(d).commentBytes < 20'000'000)
@@ -401,7 +409,10 @@ void makeAll(const QString& root)
                 emptyScans += QByteArray::fromHex("FFDA000C03010002000300000000");
             d.insert(jpegShape(d).endAt, emptyScans);
             // EXIF blocks whose one directory claims 2,000 entries: the reader looks into it.
-            QByteArray exif("\xFF\xE1\xFF\xFF" "Exif\0\0" "MM\0\x2A\0\0\0\x08\x07\xD0", 4 + 16);
+            QByteArray exif("\xFF\xE1\xFF\xFF"
+                            "Exif\0\0"
+                            "MM\0\x2A\0\0\0\x08\x07\xD0",
+                4 + 16);
             exif.append(QByteArray(4 + 65'533 - exif.size(), '\0'));
             QByteArray comment("\xFF\xFE\xFF\xFF", 4);
             comment.append(QByteArray(65'533, 'k'));
@@ -437,7 +448,8 @@ void makeAll(const QString& root)
             writeFile(hostile, other);
             writeLongWav(zasoby + QStringLiteral("/kot.wav"));
             if (::link(QFile::encodeName(zasoby + QStringLiteral("/kot.wav")).constData(),
-                       QFile::encodeName(zasoby + QStringLiteral("/pies.wav")).constData()) != 0)
+                    QFile::encodeName(zasoby + QStringLiteral("/pies.wav")).constData())
+                != 0)
                 fail(QStringLiteral("cannot link the long recording"));
         } else if (name == QLatin1String("fifo-recording")) {
             writeFile(hostile, other);
@@ -469,9 +481,9 @@ public:
 
 double peakMb()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;   // kilobytes on Linux
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
 void measure(const Kind& kind, const QString& root)
@@ -616,12 +628,12 @@ void measure(const Kind& kind, const QString& root)
 
     // A stop message or an error dialog would mean the game never got to the pictures.
     for (const RecordingPlatform* p : {static_cast<const RecordingPlatform*>(&game->sys),
-                                       static_cast<const RecordingPlatform*>(&sys)}) {
+             static_cast<const RecordingPlatform*>(&sys)}) {
         if (!p->exits.isEmpty() || !p->messages.isEmpty() || !p->errors.isEmpty())
             fail(QStringLiteral("the game stopped or complained: %1")
-                     .arg(!p->messages.isEmpty() ? p->messages.first().text
-                          : !p->errors.isEmpty() ? p->errors.first()
-                                                 : QStringLiteral("exit")));
+                     .arg(!p->messages.isEmpty()    ? p->messages.first().text
+                             : !p->errors.isEmpty() ? p->errors.first()
+                                                    : QStringLiteral("exit")));
     }
 
     switch (kind.role) {
@@ -637,15 +649,15 @@ void measure(const Kind& kind, const QString& root)
         if (hostileShown == 0)
             printLine(name, "outcome", QStringLiteral("refused"));
         else if (hostileShown == hostileLoads)
-            printLine(name, "outcome", QStringLiteral("shown %1x%2")
-                                           .arg(hostileSize.width()).arg(hostileSize.height()));
+            printLine(name, "outcome",
+                QStringLiteral("shown %1x%2").arg(hostileSize.width()).arg(hostileSize.height()));
         else
-            printLine(name, "outcome", QStringLiteral("shown %1 of %2 times")
-                                           .arg(hostileShown).arg(hostileLoads));
+            printLine(name, "outcome",
+                QStringLiteral("shown %1 of %2 times").arg(hostileShown).arg(hostileLoads));
         break;
     case Role::Unlisted:
-        printLine(name, "outcome", listed == 1 ? QStringLiteral("not listed")
-                                               : QStringLiteral("listed"));
+        printLine(
+            name, "outcome", listed == 1 ? QStringLiteral("not listed") : QStringLiteral("listed"));
         break;
     case Role::Folder:
         if (listed != kBigFolder)
@@ -657,8 +669,8 @@ void measure(const Kind& kind, const QString& root)
         printLine(name, "next-picture", ms(nextMs));
         break;
     case Role::Recording: {
-        const int played = int(std::count_if(sys.playedBytes.begin(), sys.playedBytes.end(),
-                                              [&](qint64 b) { return b > 0; }));
+        const int played = int(std::count_if(
+            sys.playedBytes.begin(), sys.playedBytes.end(), [&](qint64 b) { return b > 0; }));
         // The copy must be whole when played, or a short copy would make a cheap figure.
         if (recording.isFile())
             for (qint64 b : sys.playedBytes)
@@ -723,7 +735,8 @@ int drive()
         QStringLiteral("^hostile/([^/]+)/(blocked|peak): ([0-9.]+) "));
     for (const Kind& kind : kKinds) {
         const QString name = QLatin1String(kind.name);
-        const ChildResult r = runChild({QStringLiteral("--measure"), name, root.path()}, kWatchdogMs);
+        const ChildResult r
+            = runChild({QStringLiteral("--measure"), name, root.path()}, kWatchdogMs);
         std::fputs(r.out.constData(), stdout);
         std::fflush(stdout);
         if (!r.finished) {
@@ -795,7 +808,7 @@ int main(int argc, char** argv)
     } catch (const Failure& failure) {
         std::fflush(stdout);
         std::fprintf(stderr, "\n!!! BENCHMARK FAILED (%s): %s\n\n",
-                     role.isEmpty() ? "driver" : role.constData(), qPrintable(failure.why));
+            role.isEmpty() ? "driver" : role.constData(), qPrintable(failure.why));
         return 1;
     }
 }

@@ -6,10 +6,10 @@
 // Prints "name: value unit" lines, medians of repeated runs; exits non-zero when a
 // picture fails to show, since the timings would then measure nothing.
 
+#include "bench/photo_like.h"
 #include "game/picture_decode.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
-#include "bench/photo_like.h"
 #include "tests/support/fixtures.h"
 
 #include <QApplication>
@@ -22,11 +22,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <ctime>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -36,7 +36,7 @@ namespace {
 struct Size {
     const char* label;
     QSize pixels;
-    int runs;   // the largest file is slow enough that fewer runs still give a stable median
+    int runs; // the largest file is slow enough that fewer runs still give a stable median
 };
 
 const Size kSizes[] = {
@@ -59,7 +59,7 @@ struct Failure {
 
 [[noreturn]] void fail(const QString& why)
 {
-    throw Failure{why};
+    throw Failure {why};
 }
 
 double median(std::vector<double> v)
@@ -69,19 +69,18 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-void printFigure(const char* name, const char* label, double value, const char* unit,
-                 int decimals = 1)
+void printFigure(
+    const char* name, const char* label, double value, const char* unit, int decimals = 1)
 {
     std::printf("%s/%s: %.*f %s\n", name, label, decimals, value, unit);
     std::fflush(stdout);
 }
 
-
 // What the start of the file says about how it was coded: the frame type and the
 // sampling factors of its components.
 struct JpegLayout {
     bool baseline = false;
-    QList<QPair<int, int>> sampling;   // (horizontal, vertical) per component
+    QList<QPair<int, int>> sampling; // (horizontal, vertical) per component
 };
 
 std::optional<JpegLayout> jpegLayout(const QString& path)
@@ -91,14 +90,14 @@ std::optional<JpegLayout> jpegLayout(const QString& path)
         return std::nullopt;
     const QByteArray head = f.read(1 << 20);
     const auto byte = [&](qsizetype i) { return quint8(head.at(i)); };
-    qsizetype i = 2;   // past SOI
+    qsizetype i = 2; // past SOI
     while (i + 4 <= head.size()) {
         if (byte(i) != 0xFF)
             return std::nullopt;
         const quint8 marker = byte(i + 1);
         const int length = (byte(i + 2) << 8) | byte(i + 3);
         const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
-                         && marker != 0xCC;
+            && marker != 0xCC;
         if (sof) {
             if (i + 10 > head.size())
                 return std::nullopt;
@@ -124,7 +123,7 @@ void writePhoto(const QString& path, QSize size)
         fail(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
     // Phones write baseline 4:2:0; a different layout would make the figures meaningless.
     const auto layout = jpegLayout(path);
-    const QList<QPair<int, int>> phone{{2, 2}, {1, 1}, {1, 1}};
+    const QList<QPair<int, int>> phone {{2, 2}, {1, 1}, {1, 1}};
     if (!layout || !layout->baseline || layout->sampling != phone)
         fail(QStringLiteral("%1 is not a baseline 4:2:0 JPEG").arg(path));
 }
@@ -133,7 +132,7 @@ void writePhoto(const QString& path, QSize size)
 // from the time other processes of a busy machine take from it.
 double threadCpuMs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
@@ -158,8 +157,10 @@ std::optional<double> fullDecodeMs(const QString& path, QSize expected)
     if (image.isNull())
         return std::nullopt;
     if (image.size() != expected)
-        fail(QStringLiteral("full decode of %1 gave %2x%3").arg(path)
-                 .arg(image.width()).arg(image.height()));
+        fail(QStringLiteral("full decode of %1 gave %2x%3")
+                 .arg(path)
+                 .arg(image.width())
+                 .arg(image.height()));
     return ms;
 }
 
@@ -187,8 +188,10 @@ void checkShown(const char* label, QSize expected, qint64 previousKey)
     if (shown.isNull() || box->pictureSize() != expected)
         fail(QStringLiteral("the %1 picture does not show (picture size %2x%3, shown %4x%5)")
                  .arg(QLatin1String(label))
-                 .arg(box->pictureSize().width()).arg(box->pictureSize().height())
-                 .arg(shown.width()).arg(shown.height()));
+                 .arg(box->pictureSize().width())
+                 .arg(box->pictureSize().height())
+                 .arg(shown.width())
+                 .arg(shown.height()));
     if (shown.cacheKey() == previousKey)
         fail(QStringLiteral("the %1 picture was not reloaded by the next-picture step")
                  .arg(QLatin1String(label)));
@@ -218,7 +221,8 @@ void run()
 
     double nextAt12 = 0, fullAt12 = 0;
     for (const Size& size : kSizes) {
-        const QString photo = photos.filePath(QString::fromLatin1(size.label) + QStringLiteral(".jpg"));
+        const QString photo
+            = photos.filePath(QString::fromLatin1(size.label) + QStringLiteral(".jpg"));
         writePhoto(photo, size.pixels);
         printFigure("jpeg-file", size.label, double(QFileInfo(photo).size()) / 1e6, "MB");
 
@@ -266,7 +270,7 @@ void run()
 
             // Alternating with the game's step lets both see the same machine load.
             shownSize.push_back(elapsedMs([&] {
-                static const std::atomic<bool> never{false};
+                static const std::atomic<bool> never {false};
                 if (!decodePicture(photo, box->size(), never).ok())
                     fail(QStringLiteral("decode at the shown size of %1 failed").arg(photo));
             }));

@@ -33,7 +33,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kStarts = 5;
 constexpr int kLaterRequests = 3;
-constexpr int kLoud = 400;   // the recording is a square wave of 8000; silence is 0
+constexpr int kLoud = 400; // the recording is a square wave of 8000; silence is 0
 
 [[noreturn]] void fail(const char* why)
 {
@@ -49,9 +49,9 @@ public:
     {
         m_clock.start();
         m_parec.start(QStringLiteral("parec"),
-                      {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
-                       QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
-                       QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
+            {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
+                QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
+                QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
         if (!m_parec.waitForStarted(10'000))
             fail("parec did not start (run under tests/audio/with-pulseaudio.sh)");
         if (!runUntil([this] { return m_samples > kRate / 10; }, 20'000))
@@ -134,7 +134,7 @@ int once(int argc, char** argv)
     Listener listener;
     fixtures::Workspace ws;
     ws.addPictures(ws.zasoby(), {QStringLiteral("kot.jpg")});
-    fixtures::writeWav(ws.zasoby() + QStringLiteral("/kot.wav"), 8000, 8000);   // 1 s
+    fixtures::writeWav(ws.zasoby() + QStringLiteral("/kot.wav"), 8000, 8000); // 1 s
     QDir().mkpath(ws.path(QStringLiteral("tmp")));
     qputenv("TEMP", QFile::encodeName(ws.path(QStringLiteral("tmp"))));
 
@@ -149,7 +149,7 @@ int once(int argc, char** argv)
     // One picture, again and again.
     FParametry->CBNoRepeat->setChecked(false);
     qint64 asked = listener.nowNs();
-    game->show();   // the first puzzle appears and asks for its word
+    game->show(); // the first puzzle appears and asks for its word
     std::printf("first %.1f\n", double(listener.onset(10'000) - asked) / 1e6);
     for (int i = 0; i < kLaterRequests; ++i) {
         listener.quiet();
@@ -190,7 +190,7 @@ int drive(int argc, char** argv)
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
-                    {i % 2 ? QStringLiteral("--prepare") : QStringLiteral("--once")});
+            {i % 2 ? QStringLiteral("--prepare") : QStringLiteral("--once")});
         if (!child.waitForFinished(120'000) || child.exitCode() != 0)
             fail("a start did not finish");
         for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {

@@ -35,7 +35,7 @@ constexpr int kRuns = 9;
 
 qint64 monotonicNs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
@@ -43,7 +43,10 @@ qint64 monotonicNs()
 // Reports the first paint of the widget it watches and ends the process at once.
 class FirstPaint : public QObject {
 public:
-    FirstPaint(qint64 spawnedNs, const PictureBox* box) : m_spawned(spawnedNs), m_box(box) {}
+    FirstPaint(qint64 spawnedNs, const PictureBox* box)
+        : m_spawned(spawnedNs)
+        , m_box(box)
+    { }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
@@ -157,6 +160,6 @@ int main(int argc, char** argv)
         return bare(argc, argv, QByteArray(argv[2]).toLongLong());
     if ((role == "--game" || role == "--at-once") && argc == 4)
         return game(argc, argv, QByteArray(argv[2]).toLongLong(), QString::fromLocal8Bit(argv[3]),
-                    role == "--game");
+            role == "--game");
     return drive(argc, argv);
 }

@@ -7,7 +7,7 @@
 QImage photoLike(QSize size, std::uint64_t seed)
 {
     QImage img(size, QImage::Format_RGB32);
-    SplitMix64 rng{seed};
+    SplitMix64 rng {seed};
     const int w = size.width(), h = size.height();
     // The texture is coarse in absolute pixels, as real detail is, so it is drawn on a
     // fixed cell grid and interpolated; larger pictures simply have more of it.
@@ -28,8 +28,8 @@ QImage photoLike(QSize size, std::uint64_t seed)
             const float fx = float(x % kCell) / kCell;
             const float* c0 = &cells[size_t(cy) * cw + cx];
             const float* c1 = c0 + cw;
-            const float tex = (c0[0] * (1 - fx) + c0[1] * fx) * (1 - fy)
-                              + (c1[0] * (1 - fx) + c1[1] * fx) * fy;
+            const float tex
+                = (c0[0] * (1 - fx) + c0[1] * fx) * (1 - fy) + (c1[0] * (1 - fx) + c1[1] * fx) * fy;
             const std::uint64_t r = rng.next();
             // Luma noise shared by the channels, with a touch of colour noise.
             const double grain = double(int(r & 0xFF) - 128) / 128.0;

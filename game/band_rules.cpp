@@ -25,12 +25,10 @@ GapMove closeWidestGap(QList<TileBox> tiles)
     GapMove move;
     if (tiles.size() < 2)
         return move;
-    std::stable_sort(tiles.begin(), tiles.end(), [](const TileBox& a, const TileBox& b) {
-        return a.number < b.number;
-    });
-    std::stable_sort(tiles.begin(), tiles.end(), [](const TileBox& a, const TileBox& b) {
-        return a.left < b.left;
-    });
+    std::stable_sort(tiles.begin(), tiles.end(),
+        [](const TileBox& a, const TileBox& b) { return a.number < b.number; });
+    std::stable_sort(tiles.begin(), tiles.end(),
+        [](const TileBox& a, const TileBox& b) { return a.left < b.left; });
     int maxGap = 0, at = 0;
     for (int j = 0; j + 1 < tiles.size(); ++j) {
         const int gap = tiles[j + 1].left - tiles[j].left;
@@ -88,8 +86,8 @@ int solvedWordLeft(int wordLeft, int bandLeft)
     return wordLeft - (wordLeft - bandLeft) / 2;
 }
 
-QPoint solvedWordPlace(std::optional<int> leftmostLeft, int currentLeft, const Band& band,
-                       int tileMidX, int tileMidY)
+QPoint solvedWordPlace(
+    std::optional<int> leftmostLeft, int currentLeft, const Band& band, int tileMidX, int tileMidY)
 {
     int x = leftmostLeft.value_or(currentLeft);
     if (band.left + tileMidX > x)

@@ -10,14 +10,14 @@
 namespace rules {
 
 struct Band {
-    int left, right, top, bottom;   // ll.Left, lp.Left, lg.Top, ld.Top
+    int left, right, top, bottom; // ll.Left, lp.Left, lg.Top, ld.Top
     int middle() const { return top + (bottom - top) / 2; }
     // Edges count as inside.
     bool contains(int x, int y) const { return left <= x && x <= right && top <= y && y <= bottom; }
 };
 
 struct TileBox {
-    int number;   // 1..20
+    int number; // 1..20
     int left;
     int width;
 };
@@ -45,7 +45,7 @@ int nextFreeLeft(const QList<TileBox>& onBand, int bandLeft, int gap);
 // A tile lying on the band as it is read: its box and its caption.
 struct BandTile {
     TileBox box;
-    QByteArray caption;   // UTF-8, with the blanks that pad it
+    QByteArray caption; // UTF-8, with the blanks that pad it
 };
 
 // The word the band spells: the captions from the leftmost tile rightwards (ties to the
@@ -66,7 +66,7 @@ int solvedWordLeft(int wordLeft, int bandLeft);
 // Where the solved word is written: at the leftmost tile's Left (or where it stands when
 // no tile is showing), on the band's middle line; when that would put the band's first
 // test point to its right, one tile step further right.
-QPoint solvedWordPlace(std::optional<int> leftmostLeft, int currentLeft, const Band& band,
-                       int tileMidX, int tileMidY);
+QPoint solvedWordPlace(
+    std::optional<int> leftmostLeft, int currentLeft, const Band& band, int tileMidX, int tileMidY);
 
 } // namespace rules

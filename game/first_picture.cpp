@@ -2,8 +2,8 @@
 
 #include "game/picture_box.h"
 
-#include <memory>
 #include <QTimer>
+#include <memory>
 
 void showWithFirstPicture(QWidget* window, PictureBox* box, int graceMs)
 {

@@ -9,8 +9,8 @@ class QColor;
 class QLabel;
 class QWidget;
 
-void setPixelFont(QWidget* w, int px, bool bold,
-                  const QString& family = QStringLiteral("MS Sans Serif"));
+void setPixelFont(
+    QWidget* w, int px, bool bold, const QString& family = QStringLiteral("MS Sans Serif"));
 
 // A label takes the size of its caption in its font.
 void fitToText(QLabel* label);

@@ -32,15 +32,15 @@ JpegFacts scanJpeg(QByteArrayView data)
             continue;
         }
         const unsigned char m = p[i + 1];
-        if (m == 0xFF) {   // fill byte
+        if (m == 0xFF) { // fill byte
             ++i;
             continue;
         }
-        if (m == 0x00 || (m >= 0xD0 && m <= 0xD7) || m == 0x01) {   // stuffing, restarts
+        if (m == 0x00 || (m >= 0xD0 && m <= 0xD7) || m == 0x01) { // stuffing, restarts
             i += 2;
             continue;
         }
-        if (m == 0xD9) {   // end of image: whatever follows (phone previews) is not decoded
+        if (m == 0xD9) { // end of image: whatever follows (phone previews) is not decoded
             f.complete = true;
             break;
         }
@@ -74,9 +74,9 @@ bool jpegAcceptable(const JpegFacts& f, const JpegLimits& limits)
     if (pixels <= 0)
         return false;
     // A file cut short would show a half-grey picture: it counts as one that failed.
-    return f.complete && f.scans >= 1 && pixels <= limits.maxPixels && f.fileBytes <= limits.maxFileBytes &&
-           f.scans <= limits.maxScans &&
-           f.commentBytes <= limits.maxCommentBytes && f.headerBytes <= limits.maxHeaderBytes;
+    return f.complete && f.scans >= 1 && pixels <= limits.maxPixels
+        && f.fileBytes <= limits.maxFileBytes && f.scans <= limits.maxScans
+        && f.commentBytes <= limits.maxCommentBytes && f.headerBytes <= limits.maxHeaderBytes;
 }
 
 } // namespace rules

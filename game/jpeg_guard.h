@@ -8,13 +8,13 @@
 namespace rules {
 
 struct JpegFacts {
-    bool isJpeg = false;        // starts with SOI
+    bool isJpeg = false; // starts with SOI
     bool progressive = false;
-    QSize size;                 // as declared by the frame header
-    int scans = 0;              // SOS markers before the end of the image
-    qint64 commentBytes = 0;    // COM segments
-    qint64 headerBytes = 0;     // all segments before the first scan
-    bool complete = false;      // the end-of-image marker was found: not cut short
+    QSize size; // as declared by the frame header
+    int scans = 0; // SOS markers before the end of the image
+    qint64 commentBytes = 0; // COM segments
+    qint64 headerBytes = 0; // all segments before the first scan
+    bool complete = false; // the end-of-image marker was found: not cut short
     qint64 fileBytes = 0;
 };
 

@@ -8,8 +8,7 @@
 
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent)
-{
-}
+{ }
 
 PictureBox::~PictureBox()
 {
@@ -32,9 +31,9 @@ QSize PictureBox::decodeSize() const
 QString PictureBox::fileStamp(const QString& path)
 {
     const QFileInfo info(path);
-    return QString::number(info.isFile()) + QLatin1Char(' ') + QString::number(info.size()) +
-           QLatin1Char(' ') + QString::number(info.lastModified().toMSecsSinceEpoch()) +
-           QLatin1Char(' ') + QString::number(info.metadataChangeTime().toMSecsSinceEpoch());
+    return QString::number(info.isFile()) + QLatin1Char(' ') + QString::number(info.size())
+        + QLatin1Char(' ') + QString::number(info.lastModified().toMSecsSinceEpoch())
+        + QLatin1Char(' ') + QString::number(info.metadataChangeTime().toMSecsSinceEpoch());
 }
 
 PictureBox::Request PictureBox::request(const QString& path, QSize box)
@@ -45,7 +44,7 @@ PictureBox::Request PictureBox::request(const QString& path, QSize box)
     r.path = path;
     r.box = box;
     r.job = std::make_shared<DecodeJob>(path, box, r.generation, this,
-                                        [this](const std::shared_ptr<DecodeJob>& job) { decoded(job); });
+        [this](const std::shared_ptr<DecodeJob>& job) { decoded(job); });
     PictureWorker::instance().submit(r.job);
     return r;
 }
@@ -61,14 +60,14 @@ void PictureBox::load(const QString& path)
     const QSize box = decodeSize();
     // A load still waiting is no longer wanted.
     cancel(m_pending);
-    if (m_ahead.generation != 0 && m_ahead.path == path && m_ahead.box == box &&
-        m_ahead.stamp == fileStamp(path)) {
+    if (m_ahead.generation != 0 && m_ahead.path == path && m_ahead.box == box
+        && m_ahead.stamp == fileStamp(path)) {
         Request ahead = std::exchange(m_ahead, {});
         if (ahead.done) {
             finish(std::move(ahead.result));
             return;
         }
-        m_pending = std::move(ahead);   // its decode is on the way
+        m_pending = std::move(ahead); // its decode is on the way
     } else {
         // The picture prepared is not the one asked for: it would only delay this one.
         cancel(m_ahead);
@@ -79,8 +78,8 @@ void PictureBox::load(const QString& path)
 
 void PictureBox::prepare(const QString& path)
 {
-    if (m_ahead.generation != 0 && m_ahead.path == path && m_ahead.box == decodeSize() &&
-        m_ahead.stamp == fileStamp(path))
+    if (m_ahead.generation != 0 && m_ahead.path == path && m_ahead.box == decodeSize()
+        && m_ahead.stamp == fileStamp(path))
         return;
     cancel(m_ahead);
     m_ahead = request(path, decodeSize());

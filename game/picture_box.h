@@ -52,11 +52,11 @@ protected:
 
 private:
     struct Request {
-        quint64 generation = 0;   // 0: none
+        quint64 generation = 0; // 0: none
         QString path;
         QSize box;
         std::shared_ptr<DecodeJob> job;
-        QString stamp;            // the file as it was when asked for
+        QString stamp; // the file as it was when asked for
         bool done = false;
         DecodedPicture result;
     };
@@ -74,6 +74,6 @@ private:
     QImage m_image;
     QSize m_pictureSize;
     quint64 m_generation = 0;
-    Request m_pending;   // the load waiting for its picture
-    Request m_ahead;     // the picture prepared for a later load
+    Request m_pending; // the load waiting for its picture
+    Request m_ahead; // the picture prepared for a later load
 };

@@ -72,8 +72,8 @@ bool countsAsShown(const std::vector<bool>& shown, int lastPicture, int n, int k
 }
 } // namespace
 
-int drawNextPicture(bool noRepeat, const std::vector<bool>& shown, int lastPicture, int n,
-                    std::mt19937& random)
+int drawNextPicture(
+    bool noRepeat, const std::vector<bool>& shown, int lastPicture, int n, std::mt19937& random)
 {
     if (!noRepeat)
         return drawRepeatPicture(lastPicture, n, random);
@@ -100,8 +100,8 @@ void recordNextPicture(bool noRepeat, std::vector<bool>& shown, int& lastPicture
     }
 }
 
-int nextPicture(bool noRepeat, std::vector<bool>& shown, int& lastPicture, int n,
-                std::mt19937& random)
+int nextPicture(
+    bool noRepeat, std::vector<bool>& shown, int& lastPicture, int n, std::mt19937& random)
 {
     const int i = drawNextPicture(noRepeat, shown, lastPicture, n, random);
     recordNextPicture(noRepeat, shown, lastPicture, n, i);
@@ -109,7 +109,7 @@ int nextPicture(bool noRepeat, std::vector<bool>& shown, int& lastPicture, int n
 }
 
 void PictureAhead::draw(const QString& folder_, int n, bool noRepeat_,
-                        const std::vector<bool>& shown, int lastPicture, std::mt19937& random)
+    const std::vector<bool>& shown, int lastPicture, std::mt19937& random)
 {
     drawn = true;
     folder = folder_;
@@ -119,7 +119,7 @@ void PictureAhead::draw(const QString& folder_, int n, bool noRepeat_,
 }
 
 bool PictureAhead::holdsFor(const QString& folder_, int n, bool noRepeat_,
-                            const std::vector<bool>& shown, int lastPicture) const
+    const std::vector<bool>& shown, int lastPicture) const
 {
     if (!drawn || folder_ != folder || n != count || noRepeat_ != noRepeat)
         return false;
@@ -139,7 +139,7 @@ bool PictureAhead::holdsFor(const QString& folder_, int n, bool noRepeat_,
 }
 
 int PictureAhead::take(const QString& folder_, int n, bool noRepeat_, std::vector<bool>& shown,
-                       int& lastPicture, std::mt19937& random)
+    int& lastPicture, std::mt19937& random)
 {
     const bool holds = holdsFor(folder_, n, noRepeat_, shown, lastPicture);
     const int chosen = holds ? index : -1;

@@ -32,11 +32,11 @@ int nextRepeatPicture(int& lastPicture, int n, std::mt19937& random);
 // The next picture in either mode, remembering the last one shown in both, so that
 // switching the mode never brings back the picture just shown. -1 when no-repeat mode has
 // shown every picture (lastPicture then stays) or the list is empty.
-int nextPicture(bool noRepeat, std::vector<bool>& shown, int& lastPicture, int n,
-                std::mt19937& random);
+int nextPicture(
+    bool noRepeat, std::vector<bool>& shown, int& lastPicture, int n, std::mt19937& random);
 // The same in two steps: drawing, then recording the drawn picture as the one shown.
-int drawNextPicture(bool noRepeat, const std::vector<bool>& shown, int lastPicture, int n,
-                    std::mt19937& random);
+int drawNextPicture(
+    bool noRepeat, const std::vector<bool>& shown, int lastPicture, int n, std::mt19937& random);
 void recordNextPicture(bool noRepeat, std::vector<bool>& shown, int& lastPicture, int n, int index);
 
 // The picture that follows the current puzzle, drawn in advance. It holds only while
@@ -44,21 +44,21 @@ void recordNextPicture(bool noRepeat, std::vector<bool>& shown, int& lastPicture
 // while the record still allows it (a picture shown meanwhile, or a record cleared).
 struct PictureAhead {
     bool drawn = false;
-    int index = -1;          // -1: no picture (all shown, or an empty folder)
+    int index = -1; // -1: no picture (all shown, or an empty folder)
     QString folder;
     int count = 0;
     bool noRepeat = false;
 
     // Draws the next picture for this folder and mode.
     void draw(const QString& folder, int n, bool noRepeat, const std::vector<bool>& shown,
-              int lastPicture, std::mt19937& random);
+        int lastPicture, std::mt19937& random);
     bool holdsFor(const QString& folder, int n, bool noRepeat, const std::vector<bool>& shown,
-                  int lastPicture) const;
+        int lastPicture) const;
     // The picture to show now, recorded as shown: the one drawn in advance when it still
     // holds, else one drawn now by the same rules. -1 as nextUnshownPicture and
     // nextRepeatPicture give it. The advance choice is used up either way.
     int take(const QString& folder, int n, bool noRepeat, std::vector<bool>& shown,
-             int& lastPicture, std::mt19937& random);
+        int& lastPicture, std::mt19937& random);
 };
 
 } // namespace rules

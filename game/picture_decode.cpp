@@ -13,9 +13,9 @@ namespace {
 class CancellableFile final : public QIODevice {
 public:
     CancellableFile(const QString& path, const std::atomic<bool>& cancelled)
-        : m_file(path), m_cancelled(cancelled)
-    {
-    }
+        : m_file(path)
+        , m_cancelled(cancelled)
+    { }
     bool open(OpenMode mode) override
     {
         return m_file.open(QIODevice::ReadOnly) && QIODevice::open(mode | QIODevice::Unbuffered);
@@ -46,7 +46,7 @@ bool passesGuard(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const qint64 size = file.size();
-    if (size <= 0 || size > rules::JpegLimits{}.maxFileBytes)
+    if (size <= 0 || size > rules::JpegLimits {}.maxFileBytes)
         return false;
     const uchar* mapped = file.map(0, size);
     if (!mapped)
@@ -90,7 +90,8 @@ DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<b
     // stored one; decoding at the shown size lets the JPEG decoder skip most of the work.
     const bool swaps = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = swaps ? stored.transposed() : stored;
-    QSize target = upright.scaled(box.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).boundedTo(upright);
+    QSize target
+        = upright.scaled(box.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).boundedTo(upright);
     if (target.isEmpty())
         target = QSize(1, 1);
     reader.setScaledSize(swaps ? target.transposed() : target);
@@ -104,6 +105,6 @@ DecodedPicture decodePicture(const QString& path, QSize box)
 {
     static const bool capped = (setDecodeMemoryLimits(), true);
     Q_UNUSED(capped);
-    static const std::atomic<bool> never{false};
+    static const std::atomic<bool> never {false};
     return decodePicture(path, box, never);
 }

@@ -10,8 +10,8 @@
 #include <atomic>
 
 struct DecodedPicture {
-    QImage image;     // null when the file was refused, failed or the decode was cancelled
-    QSize uprightSize;   // the picture's own size in pixels, EXIF rotation applied
+    QImage image; // null when the file was refused, failed or the decode was cancelled
+    QSize uprightSize; // the picture's own size in pixels, EXIF rotation applied
     bool ok() const { return !image.isNull(); }
 };
 

@@ -10,8 +10,7 @@ PictureWorker& PictureWorker::instance()
 
 PictureWorker::PictureWorker()
     : m_thread((setDecodeMemoryLimits(), [this] { run(); }))
-{
-}
+{ }
 
 PictureWorker::~PictureWorker()
 {
@@ -43,15 +42,15 @@ void PictureWorker::cancel(const std::shared_ptr<DecodeJob>& job)
     job->cancelled = true;
     m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), job), m_queue.end());
     m_results.erase(std::remove_if(m_results.begin(), m_results.end(),
-                                   [&](const auto& r) { return r.first == job.get(); }),
-                    m_results.end());
+                        [&](const auto& r) { return r.first == job.get(); }),
+        m_results.end());
 }
 
 DecodedPicture PictureWorker::take(const std::shared_ptr<DecodeJob>& job)
 {
     std::lock_guard lock(m_mutex);
-    const auto it = std::find_if(m_results.begin(), m_results.end(),
-                                 [&](const auto& r) { return r.first == job.get(); });
+    const auto it = std::find_if(
+        m_results.begin(), m_results.end(), [&](const auto& r) { return r.first == job.get(); });
     if (it == m_results.end())
         return {};
     DecodedPicture result = std::move(it->second);
@@ -78,6 +77,7 @@ void PictureWorker::run()
         if (job->cancelled)
             continue;
         m_results.emplace_back(job.get(), std::move(result));
-        QMetaObject::invokeMethod(job->receiver, [job] { job->onDone(job); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            job->receiver, [job] { job->onDone(job); }, Qt::QueuedConnection);
     }
 }

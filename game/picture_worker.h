@@ -24,14 +24,16 @@
 struct DecodeJob {
     using Done = std::function<void(const std::shared_ptr<DecodeJob>&)>;
     DecodeJob(QString path_, QSize box_, quint64 generation_, QObject* receiver_, Done onDone_)
-        : path(std::move(path_)), box(box_), generation(generation_), receiver(receiver_),
-          onDone(std::move(onDone_))
-    {
-    }
+        : path(std::move(path_))
+        , box(box_)
+        , generation(generation_)
+        , receiver(receiver_)
+        , onDone(std::move(onDone_))
+    { }
     const QString path;
     const QSize box;
     const quint64 generation;
-    QObject* const receiver;   // onDone runs on its thread, unless the job was cancelled
+    QObject* const receiver; // onDone runs on its thread, unless the job was cancelled
     const Done onDone;
     std::atomic<bool> cancelled = false;
 };
@@ -56,5 +58,5 @@ private:
     // Results waiting for their receiver, keyed by job; guarded by m_mutex.
     std::deque<std::pair<const DecodeJob*, DecodedPicture>> m_results;
     bool m_stop = false;
-    std::thread m_thread;   // last: starts once the members above exist
+    std::thread m_thread; // last: starts once the members above exist
 };

@@ -17,7 +17,7 @@ LetterSizeRow letterSizeRow(LetterSize size)
 
 TestPoint startTestPoint(LetterSize size)
 {
-    return size == LetterSize::Big ? TestPoint{45, 40} : TestPoint{40, 40};
+    return size == LetterSize::Big ? TestPoint {45, 40} : TestPoint {40, 40};
 }
 
 namespace {

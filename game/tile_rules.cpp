@@ -31,10 +31,10 @@ int chooseTile(int maxTile, TileSet used, int letterCount, std::mt19937& random)
     }
 }
 
-std::array<int, 21> spreadShifts(int windowWidth, int letterCount,
-                                 const std::array<bool, 21>& visible)
+std::array<int, 21> spreadShifts(
+    int windowWidth, int letterCount, const std::array<bool, 21>& visible)
 {
-    std::array<int, 21> shift{};
+    std::array<int, 21> shift {};
     if (letterCount <= 6)
         return shift;
     const int d = (windowWidth - 1024) / 3;
@@ -50,22 +50,21 @@ std::array<int, 21> spreadShifts(int windowWidth, int letterCount,
     return shift;
 }
 
-std::array<int, 21> fieldShifts(int windowWidth, int letterCount,
-                                const std::array<bool, 21>& visible)
+std::array<int, 21> fieldShifts(
+    int windowWidth, int letterCount, const std::array<bool, 21>& visible)
 {
     if (windowWidth >= DesignFieldWidth)
         return spreadShifts(windowWidth, letterCount, visible);
     // Every column moves, whichever tiles of its row show: a column left in place would
     // stand beyond the edge or on top of its moved neighbour.
-    std::array<bool, 21> everyRow{};
+    std::array<bool, 21> everyRow {};
     everyRow.fill(true);
     return spreadShifts(windowWidth, 7, everyRow);
 }
 
 std::array<int, 21> keepTilesInside(const std::array<int, 21>& left,
-                                    const std::array<int, 21>& width,
-                                    const std::array<bool, 21>& visible, int windowWidth,
-                                    int margin)
+    const std::array<int, 21>& width, const std::array<bool, 21>& visible, int windowWidth,
+    int margin)
 {
     std::array<int, 21> out = left;
     const int limit = windowWidth - margin;

@@ -10,8 +10,14 @@ namespace rules {
 
 // A set of tile numbers 1..20, bit n for tile n.
 using TileSet = quint32;
-constexpr TileSet tileBit(int n) { return TileSet(1) << n; }
-constexpr bool hasTile(TileSet s, int n) { return (s & tileBit(n)) != 0; }
+constexpr TileSet tileBit(int n)
+{
+    return TileSet(1) << n;
+}
+constexpr bool hasTile(TileSet s, int n)
+{
+    return (s & tileBit(n)) != 0;
+}
 
 // The tile for the next letter. The first two letters sit in the middle of the field
 // (tiles 7 and 10); in words of five letters or more letters 3 and 4 take the middle of
@@ -24,8 +30,8 @@ int draw(std::mt19937& random, int k);
 // How far the columns of the tile field move for a window width: d, 2d and 3d + k for
 // the second, third and fourth tile of a row whose first tile is showing. Entry n is the
 // shift of tile n; words of six letters or fewer are never spread.
-std::array<int, 21> spreadShifts(int windowWidth, int letterCount,
-                                 const std::array<bool, 21>& visible);
+std::array<int, 21> spreadShifts(
+    int windowWidth, int letterCount, const std::array<bool, 21>& visible);
 
 // The narrowest window that holds the tile field at its design places.
 constexpr int DesignFieldWidth = 1009;
@@ -33,15 +39,14 @@ constexpr int DesignFieldWidth = 1009;
 // How far the tiles move when dealt: the spread of long words, and on a window narrower
 // than the design field the same spread for every word and every row, so that no column is
 // left beyond the window's edge.
-std::array<int, 21> fieldShifts(int windowWidth, int letterCount,
-                                const std::array<bool, 21>& visible);
+std::array<int, 21> fieldShifts(
+    int windowWidth, int letterCount, const std::array<bool, 21>& visible);
 
 // The Lefts of the showing tiles kept wholly inside a window of this width: a tile that
 // sticks out stops `margin` pixels from the right edge, and none starts left of 0. Tiles
 // that fit keep their places.
 std::array<int, 21> keepTilesInside(const std::array<int, 21>& left,
-                                    const std::array<int, 21>& width,
-                                    const std::array<bool, 21>& visible, int windowWidth,
-                                    int margin = 5);
+    const std::array<int, 21>& width, const std::array<bool, 21>& visible, int windowWidth,
+    int margin = 5);
 
 } // namespace rules

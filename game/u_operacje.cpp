@@ -28,13 +28,13 @@
 #include <chrono>
 
 TFOperacje* FOperacje = nullptr;
-std::array<quint8, 21> TileOfLetter{};
+std::array<quint8, 21> TileOfLetter {};
 std::vector<bool> ShownPictures;
 TMediaPlayerVox* Player = nullptr;
 QString PicturesDir;
 QByteArray ArrangedWord;
-std::array<int, 21> HomeLeft{};
-std::array<int, 21> HomeTop{};
+std::array<int, 21> HomeLeft {};
+std::array<int, 21> HomeTop {};
 int LastPicture = -1;
 
 // The pictures are bundled into the static library; pull them in explicitly (the macro
@@ -70,10 +70,10 @@ TFOperacje::TFOperacje(QWidget* parent)
     setPixelFont(BMieszaj, 18, true);
     setPixelFont(LPodp, 20, true);
     setTextColor(LPodp, a11y::hintTextColour());
-    m_tiles = new TileField({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
-                             Label9, Label10, Label11, Label12, Label13, Label14, Label15,
-                             Label16, Label17, Label18, Label19, Label20},
-                            this);
+    m_tiles = new TileField(
+        {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11,
+            Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20},
+        this);
     for (int n = 1; n <= 20; ++n)
         setPixelFont(tileLabel(n), 24, false, QStringLiteral("Arial Black"));
     m_tiles->setTextColour(Qt::black);
@@ -142,7 +142,7 @@ void TFOperacje::FormCreate()
     delete Player;
     Player = new TMediaPlayerVox(TimerOpozniacz);
     connect(TimerOpozniacz, &QTimer::timeout, this, &TFOperacje::TimerOpozniaczTimer,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
 }
 
 // ---------------------------------------------------------------- window and settings
@@ -220,9 +220,9 @@ void TFOperacje::PlaceBand()
     if (m_bandPlaced)
         return;
     m_bandPlaced = true;
-    const rules::BandLines placed = rules::placeBand(
-        {lg->geometry(), ld->geometry(), ll->geometry(), lp->geometry()}, width(),
-        screenSize().height());
+    const rules::BandLines placed
+        = rules::placeBand({lg->geometry(), ld->geometry(), ll->geometry(), lp->geometry()},
+            width(), screenSize().height());
     lg->setGeometry(placed.top);
     ld->setGeometry(placed.bottom);
     ll->setGeometry(placed.left);
@@ -232,8 +232,8 @@ void TFOperacje::PlaceBand()
 void TFOperacje::PlaceButtonRow()
 {
     const rules::ButtonRow placed = rules::placeButtonRow(
-        {BitBtnDalej->geometry(), BMieszaj->geometry(), BGraj->geometry(),
-         BPodpowiedz->geometry(), BPomin->geometry(), BShiftLeft->geometry()},
+        {BitBtnDalej->geometry(), BMieszaj->geometry(), BGraj->geometry(), BPodpowiedz->geometry(),
+            BPomin->geometry(), BShiftLeft->geometry()},
         width(), height(), ld->y(), ll->x(), screenSize().height());
     BitBtnDalej->setGeometry(placed.dalej);
     BMieszaj->setGeometry(placed.mieszaj);
@@ -353,14 +353,14 @@ qint16 TFOperacje::CountLetters(const QByteArray& word) const
 QByteArray TFOperacje::currentWord() const
 {
     return rules::inCase(rules::composedWord(NazwaUcieta(FParametry->catalogue().currentItem())),
-                         FParametry->letterCase());
+        FParametry->letterCase());
 }
 
 QString TFOperacje::wordRecording() const
 {
     // Named like the picture on disk, whatever its composition.
-    return PicturesDir + QString::fromUtf8(NazwaUcieta(FParametry->catalogue().currentItem())) +
-           QStringLiteral(".wav");
+    return PicturesDir + QString::fromUtf8(NazwaUcieta(FParametry->catalogue().currentItem()))
+        + QStringLiteral(".wav");
 }
 
 void TFOperacje::PlayWav(const QString& fileName, bool delayed)
@@ -470,7 +470,7 @@ rules::TileSet TFOperacje::VisibleTiles() const
 void TFOperacje::SpreadTiles()
 {
     const rules::TileSet shown = VisibleTiles();
-    std::array<bool, 21> visible{};
+    std::array<bool, 21> visible {};
     for (int n = 1; n <= 20; ++n)
         visible[n] = rules::hasTile(shown, n);
     // Measured on the fitted window: a shrunken window moves its tiles alike, only less.
@@ -487,8 +487,8 @@ void TFOperacje::SpreadTiles()
 void TFOperacje::keepTilesInWindow()
 {
     const rules::TileSet shown = VisibleTiles();
-    std::array<bool, 21> visible{};
-    std::array<int, 21> left{}, tileWidth{};
+    std::array<bool, 21> visible {};
+    std::array<int, 21> left {}, tileWidth {};
     for (int n = 1; n <= 20; ++n) {
         const QLabel* t = tileLabel(n);
         visible[n] = rules::hasTile(shown, n);
@@ -512,10 +512,10 @@ void TFOperacje::ChooseNextPicture()
     const int n = list.count();
     const bool noRepeat = FParametry->noRepeat();
     // Drawn when the puzzle before was dealt, unless the folder or the mode changed since.
-    const int i = m_pictureAhead.take(list.directory(), n, noRepeat, ShownPictures, LastPicture, Random);
+    const int i
+        = m_pictureAhead.take(list.directory(), n, noRepeat, ShownPictures, LastPicture, Random);
     if (noRepeat && i < 0) {
-        platform::current().messageBox(
-            this, QStringLiteral("Klockomania"),
+        platform::current().messageBox(this, QStringLiteral("Klockomania"),
             QStringLiteral("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
                            "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
                            "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."),
@@ -540,8 +540,8 @@ void TFOperacje::ChooseNextPicture()
 void TFOperacje::ChoosePictureAhead()
 {
     const PictureCatalogue& list = FParametry->catalogue();
-    m_pictureAhead.draw(list.directory(), list.count(), FParametry->noRepeat(),
-                        ShownPictures, LastPicture, Random);
+    m_pictureAhead.draw(
+        list.directory(), list.count(), FParametry->noRepeat(), ShownPictures, LastPicture, Random);
     if (m_pictureAhead.index >= 0)
         Image1->prepare(PicturesDir + QString::fromUtf8(list.item(m_pictureAhead.index)));
 }
@@ -570,11 +570,10 @@ bool TFOperacje::pictureFolderChanged()
         return true;
     }
     LetterCount = 0;
-    platform::current().messageBox(
-        this, QStringLiteral("Klockomania"),
-        QStringLiteral("Katalog z obrazkami zniknął albo nie ma w nim już obrazków JPG:\r\n\r\n") +
-            QDir::toNativeSeparators(list.directory()) +
-            QStringLiteral("\r\n\r\nWybierz inny katalog w Ustawieniach."),
+    platform::current().messageBox(this, QStringLiteral("Klockomania"),
+        QStringLiteral("Katalog z obrazkami zniknął albo nie ma w nim już obrazków JPG:\r\n\r\n")
+            + QDir::toNativeSeparators(list.directory())
+            + QStringLiteral("\r\n\r\nWybierz inny katalog w Ustawieniach."),
         platform::MessageIcon::Warning);
     return true;
 }
@@ -591,7 +590,7 @@ void TFOperacje::FormShow()
     // A change of the no-repeat option draws the next picture again (the settings window
     // does so for a change of folder once the folder is taken).
     connect(FParametry->CBNoRepeat, &QCheckBox::toggled, this, &TFOperacje::ChoosePictureAhead,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     setWindowTitle(kPictureCount + QString::number(FParametry->catalogue().count()));
     LPodp->setText(QString());
     ChooseNextPicture();
@@ -759,8 +758,8 @@ void TFOperacje::wordCheck()
         BitBtnDalej->setEnabled(false);
         return;
     }
-    ArrangedWord = rules::inCase(rules::readBand(m_tiles->bandTiles(VisibleTiles())),
-                                 FParametry->letterCase());
+    ArrangedWord = rules::inCase(
+        rules::readBand(m_tiles->bandTiles(VisibleTiles())), FParametry->letterCase());
     if (ArrangedWord == currentWord()) {
         if (FParametry->snapSound()) {
             PlayWav(SnapSound, false);
@@ -788,7 +787,8 @@ void TFOperacje::TimerOrderOkTimer()
 void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
 {
     const int k = LeftmostTile(VisibleTiles());
-    const std::optional<int> leftmost = k > 0 ? std::optional<int>(tileLabel(k)->x()) : std::nullopt;
+    const std::optional<int> leftmost
+        = k > 0 ? std::optional<int>(tileLabel(k)->x()) : std::nullopt;
     Label1->move(rules::solvedWordPlace(leftmost, Label1->x(), band(), TileMidX, TileMidY));
     Label1->setText(QString::fromUtf8(text));
     fitTile(Label1);
@@ -829,7 +829,7 @@ void TFOperacje::describeTiles()
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
         if (!m_tiles->isAttached(t))
-            continue;   // the solved word keeps its own name
+            continue; // the solved word keeps its own name
         int place = 0;
         if (rules::hasTile(onBand, n)) {
             place = 1;
@@ -849,7 +849,7 @@ void TFOperacje::describeTiles()
 void TFOperacje::tileActivated(QLabel* tile)
 {
     // A tile on the band goes back home; any other goes to the band's next free place.
-    pickUp(tile);   // a tile taken up by a key says its sound as one taken by the mouse
+    pickUp(tile); // a tile taken up by a key says its sound as one taken by the mouse
     if (IsInBand(tile))
         sendHome(tile);
     else
@@ -1001,9 +1001,9 @@ QList<QByteArray> TFOperacje::tileUnitsOf(const QByteArray& fileName)
     if (m_dealtUnits == rules::TileUnits::Syllables && !m_hyphenator)
         m_hyphenator = std::make_unique<Hyphenator>();
     const Hyphenator* h = m_hyphenator.get();
-    const QList<QByteArray> units = rules::splitUnits(
-        word, m_dealtUnits, FParametry->catalogue().splitExceptions(),
-        [h](const QByteArray& lower) { return h ? h->breaks(lower) : QList<int>(); });
+    const QList<QByteArray> units
+        = rules::splitUnits(word, m_dealtUnits, FParametry->catalogue().splitExceptions(),
+            [h](const QByteArray& lower) { return h ? h->breaks(lower) : QList<int>(); });
     m_unitCount = static_cast<int>(units.size());
     return units;
 }
@@ -1017,8 +1017,8 @@ void TFOperacje::redealIfTilesChanged()
 
 QString TFOperacje::tileSound(const QLabel* tile) const
 {
-    const QString unit = QString::fromUtf8(rules::lowerCase(
-        rules::composedWord(tile->text().trimmed().toUtf8())));
+    const QString unit
+        = QString::fromUtf8(rules::lowerCase(rules::composedWord(tile->text().trimmed().toUtf8())));
     if (unit.isEmpty())
         return {};
     const QString name = QStringLiteral("gloski/") + unit + QStringLiteral(".wav");
@@ -1073,5 +1073,5 @@ void TFOperacje::stopGlide(int n)
     QPropertyAnimation* animation = m_glides[n];
     m_glides[n] = nullptr;
     animation->disconnect(this);
-    animation->stop();   // deletes it
+    animation->stop(); // deletes it
 }

@@ -57,7 +57,7 @@ public:
     QByteArray NazwaUcieta(const QByteArray& name) const;
     qint16 CountLetters(const QByteArray& word) const;
     QLabel* UchwytDoEtyk(const QString& name) const;
-    QLabel* tileLabel(int n) const;   // tile n, 1..20
+    QLabel* tileLabel(int n) const; // tile n, 1..20
 
     void PlayWav(const QString& fileName, bool delayed);
 
@@ -121,7 +121,7 @@ public:
 
     // Tile commands
     QLabel* LeftmostBandTile() const;
-    rules::TileSet bandTiles() const;   // tiles whose test point lies on the band
+    rules::TileSet bandTiles() const; // tiles whose test point lies on the band
     void CloseWidestGap();
 
     // The colour of the selected colour button of the settings window.
@@ -138,7 +138,7 @@ public:
     void setRewardSound(const QString& path) { RewardSound = path; }
     void setEffectSounds(const QString& wrong, const QString& snap);
     void setTestPoint(rules::TestPoint offsets);
-    void setTilePointSize(int points);   // the written word under the picture takes half
+    void setTilePointSize(int points); // the written word under the picture takes half
     void setTileFamily(const QString& family);
     void refreshDragColor() { DragColor = selectedDragColor(); }
     void setPictureShown(bool shown);
@@ -195,30 +195,30 @@ private:
     void stopGlide(int n);
 
     TileField* m_tiles = nullptr;
-    std::array<QPoint, 21> m_dealtAt{};   // [1..20]: where each tile was dealt and spread
+    std::array<QPoint, 21> m_dealtAt {}; // [1..20]: where each tile was dealt and spread
     bool m_shown = false;
     bool m_bandPlaced = false;
     QSize m_screenOverride;
     rules::PictureAhead m_pictureAhead;
-    double m_scale = 1.0;          // the whole window's factor, decided when it is first shown
+    double m_scale = 1.0; // the whole window's factor, decided when it is first shown
     double m_pendingScale = 1.0;
     QRect m_scaledGeometry;
-    int m_designWidth = 0;         // the fitted width, which the tile spreading is measured on
-    int m_unitCount = -1;   // tiles dealt when they are not single letters
+    int m_designWidth = 0; // the fitted width, which the tile spreading is measured on
+    int m_unitCount = -1; // tiles dealt when they are not single letters
     rules::LetterCase m_dealtCase = rules::LetterCase::AsWritten;
     rules::TileUnits m_dealtUnits = rules::TileUnits::Letters;
-    std::unique_ptr<Hyphenator> m_hyphenator;   // read at the first syllable deal
-    std::array<QPointer<QPropertyAnimation>, 21> m_glides{};
-    std::array<QPoint, 21> m_glideTo{};
+    std::unique_ptr<Hyphenator> m_hyphenator; // read at the first syllable deal
+    std::array<QPointer<QPropertyAnimation>, 21> m_glides {};
+    std::array<QPoint, 21> m_glideTo {};
 };
 
 // The game's shared state, one instance of each for the whole process.
 extern TFOperacje* FOperacje;
-extern std::array<quint8, 21> TileOfLetter;     // [1..20]: tile of the i-th letter
-extern std::vector<bool> ShownPictures;         // list indices shown in no-repeat mode
+extern std::array<quint8, 21> TileOfLetter; // [1..20]: tile of the i-th letter
+extern std::vector<bool> ShownPictures; // list indices shown in no-repeat mode
 extern TMediaPlayerVox* Player;
-extern QString PicturesDir;                     // picture folder with a trailing "/"
+extern QString PicturesDir; // picture folder with a trailing "/"
 extern QByteArray ArrangedWord;
-extern std::array<int, 21> HomeLeft;            // [1..20]: design places of the tiles
+extern std::array<int, 21> HomeLeft; // [1..20]: design places of the tiles
 extern std::array<int, 21> HomeTop;
 extern int LastPicture;

@@ -37,8 +37,8 @@ BandLines placeBand(const BandLines& design, int windowWidth, int sh)
     return b;
 }
 
-ButtonRow placeButtonRow(const ButtonRow& design, int w, int h, int bandBottomTop, int bandLeft,
-                         int sh)
+ButtonRow placeButtonRow(
+    const ButtonRow& design, int w, int h, int bandBottomTop, int bandLeft, int sh)
 {
     ButtonRow r = design;
     // trunc((h - ldTop) * 0.9) - 27, in integers; the difference is never negative here
@@ -46,9 +46,8 @@ ButtonRow placeButtonRow(const ButtonRow& design, int w, int h, int bandBottomTo
     int top = h - (height + 27);
     if (sh < 800)
         top += 3;
-    const auto place = [&](QRect& rect, int left) {
-        rect = QRect(left, top, rect.width(), height);
-    };
+    const auto place
+        = [&](QRect& rect, int left) { rect = QRect(left, top, rect.width(), height); };
     place(r.dalej, w - (r.dalej.width() + 5));
     place(r.mieszaj, r.dalej.left() - r.mieszaj.width() - 3);
     place(r.graj, r.mieszaj.left() - r.graj.width() - 3);

@@ -12,10 +12,10 @@ QRect fitWindowToScreen(int screenWidth, int screenHeight);
 
 // The band's four lines as (left, top, width, height) each.
 struct BandLines {
-    QRect top;     // lg
-    QRect bottom;  // ld
-    QRect left;    // ll
-    QRect right;   // lp
+    QRect top; // lg
+    QRect bottom; // ld
+    QRect left; // ll
+    QRect right; // lp
 };
 
 // Moves and heightens the design band once for the window width on this screen.
@@ -28,7 +28,7 @@ struct ButtonRow {
 };
 
 ButtonRow placeButtonRow(const ButtonRow& design, int windowWidth, int windowHeight,
-                         int bandBottomTop, int bandLeft, int screenHeight);
+    int bandBottomTop, int bandLeft, int screenHeight);
 
 // The one factor the whole game window is drawn at. Where the window the rules above give
 // fits the available area (under a title bar of `titleBar` pixels), the factor is 1 and the

@@ -64,14 +64,16 @@ struct SndFileCloser {
 } // namespace
 
 struct AudioOutput::Impl {
-    explicit Impl(AudioOutput* owner) : q(owner) {}
+    explicit Impl(AudioOutput* owner)
+        : q(owner)
+    { }
 
     bool start(const QString& path);
     void release();
     void onStateChanged(quint64 forGeneration, QAudio::State state);
 
     AudioOutput* q;
-    QAudioSink* sink = nullptr;       // child of q; the stream is the sink's child
+    QAudioSink* sink = nullptr; // child of q; the stream is the sink's child
     DecodingStream* stream = nullptr;
     // Bumped whenever the current sound changes, so late signals and timers of an
     // older sound do nothing.
@@ -82,7 +84,7 @@ bool AudioOutput::Impl::start(const QString& path)
 {
     release();
 
-    SF_INFO info{};
+    SF_INFO info {};
     std::unique_ptr<SNDFILE, SndFileCloser> file(openSoundFile(path, &info));
     if (!file)
         return false;
@@ -105,9 +107,9 @@ bool AudioOutput::Impl::start(const QString& path)
     const quint64 gen = ++generation;
     // Queued: the sink reports from the audio server's thread too, and a report must
     // never re-enter start() or release().
-    QObject::connect(newSink, &QAudioSink::stateChanged, q,
-                     [this, gen](QAudio::State s) { onStateChanged(gen, s); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        newSink, &QAudioSink::stateChanged, q,
+        [this, gen](QAudio::State s) { onStateChanged(gen, s); }, Qt::QueuedConnection);
 
     newSink->start(newStream);
     if (newSink->state() == QAudio::StoppedState || newSink->error() != QAudio::NoError) {
@@ -151,7 +153,10 @@ void AudioOutput::Impl::onStateChanged(quint64 forGeneration, QAudio::State stat
     }
 }
 
-AudioOutput::AudioOutput(QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this)) {}
+AudioOutput::AudioOutput(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<Impl>(this))
+{ }
 
 AudioOutput::~AudioOutput()
 {

@@ -17,6 +17,8 @@ public:
     // Connects to the sound system now, so that the first play() is heard as soon as
     // later ones. Cheap when there is no sound server; never waits for a sound.
     void prepare();
+
 private:
-    struct Impl; std::unique_ptr<Impl> d;
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };

@@ -14,13 +14,14 @@ namespace {
 
 QString installedData(const Places& places)
 {
-    return QDir::cleanPath(places.programDir + QLatin1Char('/') + QStringLiteral(KLOCKO_DATA_FROM_BIN));
+    return QDir::cleanPath(
+        places.programDir + QLatin1Char('/') + QStringLiteral(KLOCKO_DATA_FROM_BIN));
 }
 
 } // namespace
 
 QString locate(Item item, const QString& name, const Places& places,
-               const std::function<bool(const QString&)>& exists)
+    const std::function<bool(const QString&)>& exists)
 {
     QString first, second;
     switch (item) {
@@ -45,7 +46,7 @@ QString locate(Item item, const QString& name, const Places& places,
 
 QString locate(Item item, const QString& name)
 {
-    const Places here{QDir::currentPath(), QCoreApplication::applicationDirPath()};
+    const Places here {QDir::currentPath(), QCoreApplication::applicationDirPath()};
     return locate(item, name, here, [item](const QString& path) {
         const QFileInfo info(path);
         return item == Item::PictureFolder ? info.isDir() : info.isFile();

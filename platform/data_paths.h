@@ -12,14 +12,14 @@
 namespace datapaths {
 
 enum class Item {
-    PictureFolder,   // the default picture folder, "Zasoby"
-    EffectSound,     // one of the effect sounds kept in that folder, by file name
-    HelpPage,        // pomoc.html
+    PictureFolder, // the default picture folder, "Zasoby"
+    EffectSound, // one of the effect sounds kept in that folder, by file name
+    HelpPage, // pomoc.html
 };
 
 struct Places {
-    QString workingDir;   // the folder the program was started in
-    QString programDir;   // the folder of the executable
+    QString workingDir; // the folder the program was started in
+    QString programDir; // the folder of the executable
 };
 
 // The one rule: the first candidate that `exists` says is there, else the first candidate
@@ -30,7 +30,7 @@ struct Places {
 // where <data> is the installed data folder relative to the executable's folder
 // ("../share/klockomania" for the usual layout).
 QString locate(Item item, const QString& name, const Places& places,
-               const std::function<bool(const QString&)>& exists);
+    const std::function<bool(const QString&)>& exists);
 
 // The same, for this process: the current working folder and the running executable.
 // A folder counts as there when it is a folder, a file when it is a regular file.

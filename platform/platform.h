@@ -13,8 +13,8 @@ namespace platform {
 enum class MessageIcon { Information, Warning };
 
 struct BrowserCommand {
-    QString program;   // path or name of the opener
-    QString params;    // argument template, "%s" stands for the address
+    QString program; // path or name of the opener
+    QString params; // argument template, "%s" stands for the address
 };
 
 class Platform {
@@ -22,8 +22,9 @@ public:
     virtual ~Platform() = default;
 
     // Modal message box with one OK button; returns when the user closed it.
-    virtual void messageBox(QWidget* parent, const QString& caption, const QString& text,
-                            MessageIcon icon) = 0;
+    virtual void messageBox(
+        QWidget* parent, const QString& caption, const QString& text, MessageIcon icon)
+        = 0;
     // Modal error dialog with one OK button, captioned "Błąd".
     virtual void errorDialog(QWidget* parent, const QString& text) = 0;
     // Orderly stop: the process ends at once with `code`, no further window event runs.
@@ -40,8 +41,9 @@ public:
     // The system's folder chooser; an empty string when the user cancelled.
     virtual QString chooseFolder(QWidget* parent, const QString& start) = 0;
     // The system's file chooser for one existing file; empty when the user cancelled.
-    virtual QString chooseFile(QWidget* parent, const QString& caption, const QString& start,
-                               const QString& filter) = 0;
+    virtual QString chooseFile(
+        QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+        = 0;
     // Modal question with "Tak" and "Nie"; true for "Tak".
     virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
 

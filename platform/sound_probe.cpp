@@ -13,7 +13,7 @@ SoundProbe probeSound(const QString& path)
     // Only ordinary files: libsndfile blocks for ever on a FIFO.
     if (!QFileInfo(path).isFile())
         return probe;
-    SF_INFO info{};
+    SF_INFO info {};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (!file)
         return probe;

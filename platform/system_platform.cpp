@@ -27,15 +27,16 @@ SystemPlatform::SystemPlatform()
     // The sound output is set up shortly after the event loop starts, not on the first
     // sound: the first word (due 750 ms after the first puzzle) is then heard on time.
     // It takes about a frame on this thread, so it waits until the first paint is done.
-    QTimer::singleShot(kSoundSetUpDelayMs, m_audio.get(), [audio = m_audio.get()] { audio->prepare(); });
+    QTimer::singleShot(
+        kSoundSetUpDelayMs, m_audio.get(), [audio = m_audio.get()] { audio->prepare(); });
 }
 SystemPlatform::~SystemPlatform() = default;
 
-void SystemPlatform::messageBox(QWidget* parent, const QString& caption, const QString& text,
-                                MessageIcon icon)
+void SystemPlatform::messageBox(
+    QWidget* parent, const QString& caption, const QString& text, MessageIcon icon)
 {
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
-                    caption, text, QMessageBox::Ok, parent);
+        caption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -73,12 +74,12 @@ void SystemPlatform::beep()
 
 QString SystemPlatform::chooseFolder(QWidget* parent, const QString& start)
 {
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Wybierz katalog z obrazkami"),
-                                             start, QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(
+        parent, QStringLiteral("Wybierz katalog z obrazkami"), start, QFileDialog::ShowDirsOnly);
 }
 
-QString SystemPlatform::chooseFile(QWidget* parent, const QString& caption, const QString& start,
-                                   const QString& filter)
+QString SystemPlatform::chooseFile(
+    QWidget* parent, const QString& caption, const QString& start, const QString& filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, start, filter);
 }

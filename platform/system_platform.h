@@ -13,8 +13,8 @@ public:
     SystemPlatform();
     ~SystemPlatform() override;
 
-    void messageBox(QWidget* parent, const QString& caption, const QString& text,
-                    MessageIcon icon) override;
+    void messageBox(
+        QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) override;
     void errorDialog(QWidget* parent, const QString& text) override;
     [[noreturn]] void exitProcess(int code) override;
     bool playSound(const QString& path) override;
@@ -22,7 +22,7 @@ public:
     void beep() override;
     QString chooseFolder(QWidget* parent, const QString& start) override;
     QString chooseFile(QWidget* parent, const QString& caption, const QString& start,
-                       const QString& filter) override;
+        const QString& filter) override;
     bool askYesNo(QWidget* parent, const QString& caption, const QString& text) override;
     BrowserCommand defaultBrowser() override;
     bool startProcess(const QString& program, const QStringList& args) override;

@@ -17,7 +17,7 @@ int wordCharCount(const QByteArray& word)
 bool isInvisibleChar(char32_t c)
 {
     if (c == U' ')
-        return false;   // refused as a space already, and named as one
+        return false; // refused as a space already, and named as one
     switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_Format:
@@ -75,29 +75,29 @@ NameProblem checkWord(const QByteArray& word)
 
 QString forbiddenCharMessage(const QString& word)
 {
-    return QStringLiteral("W katalogu z obrazkami znaleziono plik o niedozwolonej nazwie :") +
-           QStringLiteral("\r\n\r\n") + word + QStringLiteral("\r\n\r\n") +
-           QStringLiteral("Spacje, cyfry i kreski są niedozwolone. Popraw tę nazwę i spróbuj "
-                          "jeszcze raz. Nastąpi zamknięcie programu.");
+    return QStringLiteral("W katalogu z obrazkami znaleziono plik o niedozwolonej nazwie :")
+        + QStringLiteral("\r\n\r\n") + word + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("Spacje, cyfry i kreski są niedozwolone. Popraw tę nazwę i spróbuj "
+                         "jeszcze raz. Nastąpi zamknięcie programu.");
 }
 
 QString tooLongMessage(const QString& word, int count)
 {
     return QStringLiteral("W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest "
-                          "max. 20 znaków) :") +
-           QStringLiteral("\r\n\r\n") + word + QStringLiteral("   - ") + QString::number(count) +
-           QStringLiteral(" znaków!") + QStringLiteral("\r\n\r\n") +
-           QStringLiteral("Popraw tę nazwę i spróbuj jeszcze raz. Nastąpi zamknięcie programu.");
+                          "max. 20 znaków) :")
+        + QStringLiteral("\r\n\r\n") + word + QStringLiteral("   - ") + QString::number(count)
+        + QStringLiteral(" znaków!") + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("Popraw tę nazwę i spróbuj jeszcze raz. Nastąpi zamknięcie programu.");
 }
 
 QString notUtf8Message(const QString& shownName)
 {
     return QStringLiteral("W katalogu z obrazkami znaleziono plik, którego nazwa nie jest "
-                          "zapisana w UTF-8 :") +
-           QStringLiteral("\r\n\r\n") + shownName + QStringLiteral("\r\n\r\n") +
-           QStringLiteral("Gra nie umie odczytać liter tej nazwy (plik pochodzi zapewne ze "
-                          "starszego komputera). Zmień nazwę tego pliku i spróbuj jeszcze raz. "
-                          "Nastąpi zamknięcie programu.");
+                          "zapisana w UTF-8 :")
+        + QStringLiteral("\r\n\r\n") + shownName + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("Gra nie umie odczytać liter tej nazwy (plik pochodzi zapewne ze "
+                         "starszego komputera). Zmień nazwę tego pliku i spróbuj jeszcze raz. "
+                         "Nastąpi zamknięcie programu.");
 }
 
 } // namespace rules

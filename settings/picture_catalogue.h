@@ -41,7 +41,6 @@ public:
     void readExceptions(const QByteArray& path);
 
 private:
-
     QString m_folder = QStringLiteral("Zasoby");
     QList<QByteArray> m_items;
     QList<QByteArray> m_undecodable;

@@ -11,10 +11,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QIcon>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -44,7 +44,7 @@ TFParametry::TFParametry(QWidget* parent)
 
     setPixelFont(this, 11, false);
     for (QWidget* w : {static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(CBPodpGlos),
-                       static_cast<QWidget*>(CBPodpPismo), static_cast<QWidget*>(CBPodpStale)})
+             static_cast<QWidget*>(CBPodpPismo), static_cast<QWidget*>(CBPodpStale)})
         setPixelFont(w, 15, false);
     setPixelFont(CBPomin, 13, true);
     setPixelFont(Label6, 13, true);
@@ -67,7 +67,8 @@ TFParametry::TFParametry(QWidget* parent)
     // Captions keep their places but grow to their text: the substitute fonts of this
     // system are wider than the ones the form was drawn with.
     for (QWidget* w : findChildren<QWidget*>())
-        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QLabel*>(w))
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)
+            || qobject_cast<QLabel*>(w))
             if (w->sizeHint().width() > w->width())
                 w->resize(w->sizeHint().width(), w->height());
     // The count stands between its two captions, whatever their widths.
@@ -75,9 +76,10 @@ TFParametry::TFParametry(QWidget* parent)
     showCount(LCount->text());
     // The selected colour wears a frame a parent sees at once.
     for (QRadioButton* rb : {RBBlack, RBBlue, RBMaroon, RBGreen, RBRed})
-        rb->setStyleSheet(QStringLiteral("QRadioButton { %1 } QRadioButton:checked { border: 3px solid "
-                                         "black; font-weight: bold; }")
-                              .arg(rb->styleSheet()));
+        rb->setStyleSheet(
+            QStringLiteral("QRadioButton { %1 } QRadioButton:checked { border: 3px solid "
+                           "black; font-weight: bold; }")
+                .arg(rb->styleSheet()));
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
     connect(BPlus, &QPushButton::clicked, this, &TFParametry::BPlusClick);
@@ -209,9 +211,9 @@ bool TFParametry::maySkip(int letterCount) const
 std::optional<rules::DragColour> TFParametry::dragColour() const
 {
     using rules::DragColour;
-    const std::pair<const QRadioButton*, DragColour> buttons[] = {
-        {RBBlack, DragColour::Black}, {RBGreen, DragColour::Green}, {RBBlue, DragColour::Blue},
-        {RBMaroon, DragColour::Maroon}, {RBRed, DragColour::Red}};
+    const std::pair<const QRadioButton*, DragColour> buttons[]
+        = {{RBBlack, DragColour::Black}, {RBGreen, DragColour::Green}, {RBBlue, DragColour::Blue},
+            {RBMaroon, DragColour::Maroon}, {RBRed, DragColour::Red}};
     for (const auto& [button, colour] : buttons)
         if (button->isChecked())
             return colour;
@@ -380,8 +382,8 @@ void TFParametry::CBPodpStaleChange()
             CBPodpPismo->setChecked(false);
         // With no current picture (a folder without pictures) there is no word to show.
         const QByteArray name = FileListBox1.currentItem();
-        const QByteArray word =
-            rules::inCase(rules::composedWord(rules::wordOfFileName(name)), letterCase());
+        const QByteArray word
+            = rules::inCase(rules::composedWord(rules::wordOfFileName(name)), letterCase());
         FOperacje->PokazNazwePodObrazkiem(QString::fromUtf8(word));
     } else {
         FOperacje->PokazNazwePodObrazkiem(QStringLiteral(" "));
@@ -390,9 +392,9 @@ void TFParametry::CBPodpStaleChange()
 
 void TFParametry::RBSmallChange(QObject* sender)
 {
-    const rules::LetterSize size = sender == RBSmall    ? rules::LetterSize::Small
-                                   : sender == RBMedium ? rules::LetterSize::Medium
-                                                        : rules::LetterSize::Big;
+    const rules::LetterSize size = sender == RBSmall ? rules::LetterSize::Small
+        : sender == RBMedium                         ? rules::LetterSize::Medium
+                                                     : rules::LetterSize::Big;
     const rules::LetterSizeRow row = rules::letterSizeRow(size);
     FOperacje->setTestPoint(row.offsets);
     QFont litera = LLitera->font();
@@ -404,8 +406,8 @@ void TFParametry::RBSmallChange(QObject* sender)
 
 void TFParametry::RBTimesNewRomanChange(QObject* sender)
 {
-    const QString family = sender == RBTimesNewRoman ? QStringLiteral("Times New Roman")
-                                                     : QStringLiteral("Arial");
+    const QString family
+        = sender == RBTimesNewRoman ? QStringLiteral("Times New Roman") : QStringLiteral("Arial");
     QFont litera = LLitera->font();
     litera.setFamily(family);
     LLitera->setFont(litera);
@@ -441,8 +443,8 @@ void TFParametry::DEKatalogChange()
     showCount(QString::number(n));
     if (n < 1 && FileListBox1.undecodableNames().isEmpty()) {
         ListBox1->clear();
-        platform::current().errorDialog(
-            this, QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
+        platform::current().errorDialog(this,
+            QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
         BOK->setEnabled(false);
         return;
     }
@@ -471,8 +473,8 @@ bool TFParametry::RereadCatalogue()
     showCount(QString::number(n));
     if (n < 1 && FileListBox1.undecodableNames().isEmpty()) {
         ListBox1->clear();
-        platform::current().errorDialog(
-            this, QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
+        platform::current().errorDialog(this,
+            QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
         BOK->setEnabled(false);
         return false;
     }
@@ -481,26 +483,30 @@ bool TFParametry::RereadCatalogue()
         PicturesDir = QDir(FileListBox1.directory()).absolutePath() + QLatin1Char('/');
     fillListBox();
     ValidatePictureNames();
-    FileListBox1.setItemIndex(workshop::followIndex(before, before.indexOf(shown), FileListBox1.items()));
+    FileListBox1.setItemIndex(
+        workshop::followIndex(before, before.indexOf(shown), FileListBox1.items()));
     return !shown.isEmpty() && FileListBox1.currentItem() == shown;
 }
 
 void TFParametry::ValidatePictureNames()
 {
     const auto refuse = [this](const QString& text) {
-        platform::current().messageBox(this, QStringLiteral("Klockomania"), text,
-                                       platform::MessageIcon::Warning);
+        platform::current().messageBox(
+            this, QStringLiteral("Klockomania"), text, platform::MessageIcon::Warning);
         platform::current().exitProcess(0);
     };
     const int n = FileListBox1.count();
     for (int i = 0; i < n; ++i) {
         FileListBox1.setItemIndex(i);
-        const QByteArray word = rules::composedWord(rules::wordOfFileName(FileListBox1.currentItem()));
+        const QByteArray word
+            = rules::composedWord(rules::wordOfFileName(FileListBox1.currentItem()));
         switch (rules::checkWord(word)) {
         case rules::NameProblem::ForbiddenChar:
-            return refuse(rules::forbiddenCharMessage(rules::readableWord(QString::fromUtf8(word))));
+            return refuse(
+                rules::forbiddenCharMessage(rules::readableWord(QString::fromUtf8(word))));
         case rules::NameProblem::TooLong:
-            return refuse(rules::tooLongMessage(QString::fromUtf8(word), rules::wordCharCount(word)));
+            return refuse(
+                rules::tooLongMessage(QString::fromUtf8(word), rules::wordCharCount(word)));
         case rules::NameProblem::None:
             break;
         }

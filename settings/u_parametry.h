@@ -42,9 +42,9 @@ public:
     bool snapSound() const { return CBBeep->isChecked(); }
     bool noRepeat() const { return CBNoRepeat->isChecked(); }
     bool rewardSilent() const { return RBNoAward->isChecked(); }
-    std::optional<rules::DragColour> dragColour() const;     // none when no button is on
+    std::optional<rules::DragColour> dragColour() const; // none when no button is on
     std::optional<rules::LetterSize> letterSize() const;
-    QFont tileFont() const { return LLitera->font(); }     // the sample letter is the template
+    QFont tileFont() const { return LLitera->font(); } // the sample letter is the template
     QColor tileTextColour() const;
     PictureCatalogue& catalogue() { return FileListBox1; }
     // Reading helps, all off by default.
@@ -85,12 +85,13 @@ private:
     QTimer* m_folderTyping = nullptr;
     QString clappingFile() const;
 
-    bool m_scaled = false;   // shrunk once with a game window that did not fit
+    bool m_scaled = false; // shrunk once with a game window that did not fit
 };
 
 extern TFParametry* FParametry;
 // Whether the last change of the folder edit moved the catalogue to another folder.
 extern bool FolderChanged;
 
-// Paths of the three effect sounds: "Zasoby" beneath the current directory, else the installed copy.
+// Paths of the three effect sounds: "Zasoby" beneath the current directory, else the installed
+// copy.
 QString zasobyFile(const char* name);

@@ -12,8 +12,7 @@
 
 TMediaPlayerVox::TMediaPlayerVox(QTimer* delayTimer)
     : m_delayTimer(delayTimer)
-{
-}
+{ }
 
 void TMediaPlayerVox::Play()
 {
@@ -60,7 +59,8 @@ void TMediaPlayerVox::PlayNow()
 {
     try {
         const QString folder = copyFolder();
-        CopyPath = folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("kopia_ansii.wav"));
+        CopyPath = folder.isEmpty() ? QString()
+                                    : QDir(folder).filePath(QStringLiteral("kopia_ansii.wav"));
         // Whatever this request comes to, the sound before it is over.
         if (!CopyPath.isEmpty() && makeFreshCopy(FileName, CopyPath))
             platform::current().playSound(CopyPath);

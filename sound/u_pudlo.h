@@ -13,9 +13,9 @@ public:
     // tick calls PlayNow.
     explicit TMediaPlayerVox(QTimer* delayTimer);
 
-    QString FileName;   // the file of the latest request
+    QString FileName; // the file of the latest request
     bool Delayed = false;
-    QString CopyPath;   // the copy actually played, recomputed at every play
+    QString CopyPath; // the copy actually played, recomputed at every play
 
     void Play();
     void PlayNow();

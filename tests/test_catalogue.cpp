@@ -69,10 +69,9 @@ void CatalogueTest::sortsInPolishOrder()
     // Catches a byte-wise or case-folded code-point order: that puts every Polish letter
     // after "z" (tęcza after truskawka, łyżka after wąż) and "Ślimak" far from "ślimak".
     QTemporaryDir dir;
-    const QStringList shuffled{"żaba.jpg", "wąż.jpg", "truskawka.jpg", "Ślimak.jpg", "łyżka.jpg",
-                               "tęcza.jpg", "lew.jpg", "źrebię.jpg", "zebra.jpg", "słoń.jpg",
-                               "małpa.jpg", "świnia.jpg", "Ćma.jpg", "czapla.jpg", "osa.jpg",
-                               "ósemka.jpg", "pies.jpg"};
+    const QStringList shuffled {"żaba.jpg", "wąż.jpg", "truskawka.jpg", "Ślimak.jpg", "łyżka.jpg",
+        "tęcza.jpg", "lew.jpg", "źrebię.jpg", "zebra.jpg", "słoń.jpg", "małpa.jpg", "świnia.jpg",
+        "Ćma.jpg", "czapla.jpg", "osa.jpg", "ósemka.jpg", "pies.jpg"};
     for (const QString& n : shuffled)
         fixtures::writeJpeg(dir.path() + "/" + n);
     PictureCatalogue c;
@@ -80,10 +79,10 @@ void CatalogueTest::sortsInPolishOrder()
     QStringList names;
     for (const QByteArray& item : c.items())
         names << QString::fromUtf8(item);
-    QCOMPARE(names, (QStringList{"czapla.jpg", "Ćma.jpg", "lew.jpg", "łyżka.jpg", "małpa.jpg",
-                                 "osa.jpg", "ósemka.jpg", "pies.jpg", "słoń.jpg", "Ślimak.jpg",
-                                 "świnia.jpg", "tęcza.jpg", "truskawka.jpg", "wąż.jpg",
-                                 "zebra.jpg", "źrebię.jpg", "żaba.jpg"}));
+    QCOMPARE(names,
+        (QStringList {"czapla.jpg", "Ćma.jpg", "lew.jpg", "łyżka.jpg", "małpa.jpg", "osa.jpg",
+            "ósemka.jpg", "pies.jpg", "słoń.jpg", "Ślimak.jpg", "świnia.jpg", "tęcza.jpg",
+            "truskawka.jpg", "wąż.jpg", "zebra.jpg", "źrebię.jpg", "żaba.jpg"}));
 }
 
 void CatalogueTest::reportsNamesThatAreNotUtf8()

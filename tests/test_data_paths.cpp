@@ -37,41 +37,51 @@ void DataPathsTest::lookupOrder_data()
 
     // A start from the repository root (make run): both exist, the working copy wins.
     QTest::newRow("folder: both") << folder << QString() << bin
-        << QStringList{work + "/Zasoby", inst + "/Zasoby"} << work + "/Zasoby";
+                                  << QStringList {work + "/Zasoby", inst + "/Zasoby"}
+                                  << work + "/Zasoby";
     // A start from the desktop menu: the home folder holds no Zasoby.
-    QTest::newRow("folder: installed only") << folder << QString() << bin
-        << QStringList{inst + "/Zasoby"} << inst + "/Zasoby";
-    QTest::newRow("folder: working only") << folder << QString() << bin
-        << QStringList{work + "/Zasoby"} << work + "/Zasoby";
+    QTest::newRow("folder: installed only")
+        << folder << QString() << bin << QStringList {inst + "/Zasoby"} << inst + "/Zasoby";
+    QTest::newRow("folder: working only")
+        << folder << QString() << bin << QStringList {work + "/Zasoby"} << work + "/Zasoby";
     // Nothing anywhere: the message names the working folder, as it always has.
-    QTest::newRow("folder: neither") << folder << QString() << bin
-        << QStringList{} << work + "/Zasoby";
+    QTest::newRow("folder: neither")
+        << folder << QString() << bin << QStringList {} << work + "/Zasoby";
     // Any prefix, found from the executable, the path cleaned of its "..".
     QTest::newRow("folder: other prefix") << folder << QString() << "/opt/gry/bin"
-        << QStringList{installed("/opt/gry/bin") + "/Zasoby"} << installed("/opt/gry/bin") + "/Zasoby";
+                                          << QStringList {installed("/opt/gry/bin") + "/Zasoby"}
+                                          << installed("/opt/gry/bin") + "/Zasoby";
 
-    QTest::newRow("sound: working copy") << sound << "zle.wav" << bin
-        << QStringList{work + "/Zasoby/zle.wav", inst + "/Zasoby/zle.wav"} << work + "/Zasoby/zle.wav";
-    QTest::newRow("sound: installed only") << sound << "zle.wav" << bin
-        << QStringList{inst + "/Zasoby/zle.wav"} << inst + "/Zasoby/zle.wav";
+    QTest::newRow("sound: working copy")
+        << sound << "zle.wav" << bin
+        << QStringList {work + "/Zasoby/zle.wav", inst + "/Zasoby/zle.wav"}
+        << work + "/Zasoby/zle.wav";
+    QTest::newRow("sound: installed only")
+        << sound << "zle.wav" << bin << QStringList {inst + "/Zasoby/zle.wav"}
+        << inst + "/Zasoby/zle.wav";
     // A parent's own Zasoby without effect sounds still gets the installed ones.
-    QTest::newRow("sound: working folder lacks it") << sound << "oklaski.wav" << bin
-        << QStringList{work + "/Zasoby", inst + "/Zasoby/oklaski.wav"} << inst + "/Zasoby/oklaski.wav";
-    QTest::newRow("sound: neither") << sound << "plusk_curbed.wav" << bin
-        << QStringList{} << work + "/Zasoby/plusk_curbed.wav";
+    QTest::newRow("sound: working folder lacks it")
+        << sound << "oklaski.wav" << bin
+        << QStringList {work + "/Zasoby", inst + "/Zasoby/oklaski.wav"}
+        << inst + "/Zasoby/oklaski.wav";
+    QTest::newRow("sound: neither") << sound << "plusk_curbed.wav" << bin << QStringList {}
+                                    << work + "/Zasoby/plusk_curbed.wav";
 
     // The build tree keeps the page beside the program; an install keeps it with the data.
-    QTest::newRow("help: beside the program") << help << QString() << "/src/k/build"
-        << QStringList{"/src/k/build/pomoc.html"} << "/src/k/build/pomoc.html";
-    QTest::newRow("help: installed only") << help << QString() << bin
-        << QStringList{inst + "/pomoc.html"} << inst + "/pomoc.html";
+    QTest::newRow("help: beside the program")
+        << help << QString() << "/src/k/build" << QStringList {"/src/k/build/pomoc.html"}
+        << "/src/k/build/pomoc.html";
+    QTest::newRow("help: installed only")
+        << help << QString() << bin << QStringList {inst + "/pomoc.html"} << inst + "/pomoc.html";
     QTest::newRow("help: both") << help << QString() << bin
-        << QStringList{bin + "/pomoc.html", inst + "/pomoc.html"} << bin + "/pomoc.html";
-    QTest::newRow("help: neither") << help << QString() << bin
-        << QStringList{} << bin + "/pomoc.html";
+                                << QStringList {bin + "/pomoc.html", inst + "/pomoc.html"}
+                                << bin + "/pomoc.html";
+    QTest::newRow("help: neither")
+        << help << QString() << bin << QStringList {} << bin + "/pomoc.html";
     // The help page never comes from the working folder.
-    QTest::newRow("help: working folder ignored") << help << QString() << bin
-        << QStringList{work + "/pomoc.html", inst + "/pomoc.html"} << inst + "/pomoc.html";
+    QTest::newRow("help: working folder ignored")
+        << help << QString() << bin << QStringList {work + "/pomoc.html", inst + "/pomoc.html"}
+        << inst + "/pomoc.html";
 }
 
 void DataPathsTest::lookupOrder()
@@ -83,7 +93,7 @@ void DataPathsTest::lookupOrder()
     QFETCH(QString, expected);
     const std::set<QString> there(existing.begin(), existing.end());
     const QString found = datapaths::locate(Item(item), name, {"/home/ola", programDir},
-                                            [&](const QString& p) { return there.count(p) > 0; });
+        [&](const QString& p) { return there.count(p) > 0; });
     QCOMPARE(found, expected);
 }
 

@@ -145,7 +145,7 @@ void FaultsTest::picturesTakenOutLeaveTheRest()
         FOperacje->BitBtnDalejClick();
         QCOMPARE(FOperacje->currentWord(), QByteArray("las"));
         QCOMPARE(qPopulationCount(FOperacje->VisibleTiles()), 3u);
-        QTRY_VERIFY(!FOperacje->Image1->loading());   // decoded on the worker
+        QTRY_VERIFY(!FOperacje->Image1->loading()); // decoded on the worker
         QCOMPARE(FOperacje->Image1->pictureSize(), QSize(40, 30));
     }
     QVERIFY(game->sys.messages.isEmpty());
@@ -174,7 +174,7 @@ void FaultsTest::pictureSwappedBeforeLoading()
     if (FOperacje->currentWord() != "kot")
         FOperacje->BitBtnDalejClick();
     QCOMPARE(FOperacje->currentWord(), QByteArray("kot"));
-    QTRY_VERIFY(!FOperacje->Image1->loading());   // decoded on the worker
+    QTRY_VERIFY(!FOperacje->Image1->loading()); // decoded on the worker
     const QImage before = FOperacje->Image1->shownImage();
     QVERIFY(!before.isNull());
     FOperacje->TimerOpozniaczTimer(); // this puzzle's word, said after the delay

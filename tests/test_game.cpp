@@ -13,10 +13,10 @@ using fixtures::Workspace;
 namespace {
 
 void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+    Qt::MouseButtons buttons)
 {
-    QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons,
-                  Qt::NoModifier);
+    QMouseEvent e(
+        type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
@@ -44,10 +44,14 @@ QLabel* tileOfLetter(int i)
 // The effect files differ by sample level; which one a recorded sound was.
 QString soundName(const RecordedSound& s)
 {
-    if (s.content == fixtures::wavBytes(800, 3000)) return "oklaski";
-    if (s.content == fixtures::wavBytes(800, 2000)) return "zle";
-    if (s.content == fixtures::wavBytes(800, 1500)) return "plusk";
-    if (s.content == fixtures::wavBytes(800, 1000)) return "word";
+    if (s.content == fixtures::wavBytes(800, 3000))
+        return "oklaski";
+    if (s.content == fixtures::wavBytes(800, 2000))
+        return "zle";
+    if (s.content == fixtures::wavBytes(800, 1500))
+        return "plusk";
+    if (s.content == fixtures::wavBytes(800, 1000))
+        return "word";
     return "?";
 }
 
@@ -141,15 +145,15 @@ void GameTest::rightBandIsRewarded()
     TFOperacje* w = game->window();
     QCOMPARE(w->LetterCount, 3);
     drag(tileOfLetter(1), QPoint(100, 470));
-    QCOMPARE(tileOfLetter(1)->y(), w->band().middle() - w->TileMidY);   // snapped vertically
-    QCOMPARE(tileOfLetter(1)->x(), 100);                               // not horizontally
+    QCOMPARE(tileOfLetter(1)->y(), w->band().middle() - w->TileMidY); // snapped vertically
+    QCOMPARE(tileOfLetter(1)->x(), 100); // not horizontally
     drag(tileOfLetter(2), QPoint(230, 500));
-    QCOMPARE(soundNames(game->sys.sounds), (QStringList{"plusk", "plusk"}));
+    QCOMPARE(soundNames(game->sys.sounds), (QStringList {"plusk", "plusk"}));
     QVERIFY(!w->BitBtnDalej->isEnabled());
     drag(tileOfLetter(3), QPoint(360, 460));
     // At once: snap and beep, next enabled, skip hidden, say-word shown, display pending.
     QCOMPARE(ArrangedWord, QByteArray("kot"));
-    QCOMPARE(soundNames(game->sys.sounds), (QStringList{"plusk", "plusk", "plusk"}));
+    QCOMPARE(soundNames(game->sys.sounds), (QStringList {"plusk", "plusk", "plusk"}));
     QCOMPARE(game->sys.beeps, 1);
     QVERIFY(w->BitBtnDalej->isEnabled());
     QVERIFY(!w->BPomin->isVisible());
@@ -184,7 +188,7 @@ void GameTest::wrongOrderGetsTheWrongSound()
     drag(tileOfLetter(1), QPoint(230, 470));
     drag(tileOfLetter(3), QPoint(360, 470));
     QCOMPARE(ArrangedWord, QByteArray("okt"));
-    QCOMPARE(soundNames(game->sys.sounds), QStringList{"zle"});
+    QCOMPARE(soundNames(game->sys.sounds), QStringList {"zle"});
     QVERIFY(!w->BitBtnDalej->isEnabled());
     QVERIFY(!w->TimerOrderOk->isActive());
     // Putting it right is rewarded without the snap sounds.
@@ -207,7 +211,8 @@ void GameTest::dragFollowsOnlyTheLeftButton()
     QCOMPARE(t->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(t, &leave);
-    QCOMPARE(t->palette().color(QPalette::WindowText), FOperacje->palette().color(QPalette::WindowText));
+    QCOMPARE(
+        t->palette().color(QPalette::WindowText), FOperacje->palette().color(QPalette::WindowText));
 }
 
 void GameTest::doubleClickStartsADragToo()
@@ -256,7 +261,7 @@ void GameTest::solvedDisplayAlwaysLetsTheChildGoOn()
 {
     start({"kot.jpg"});
     solve();
-    drag(tileOfLetter(2), QPoint(600, 250));   // off the band during the wait
+    drag(tileOfLetter(2), QPoint(600, 250)); // off the band during the wait
     QVERIFY(!FOperacje->BitBtnDalej->isEnabled());
     FOperacje->TimerOrderOkTimer();
     QVERIFY(FOperacje->BitBtnDalej->isEnabled());
@@ -265,7 +270,7 @@ void GameTest::solvedDisplayAlwaysLetsTheChildGoOn()
 
 void GameTest::solvedWordKeepsClearOfTheLeftLine_data()
 {
-    QTest::addColumn<int>("firstLeft");   // relative to the band's left line
+    QTest::addColumn<int>("firstLeft"); // relative to the band's left line
     QTest::addColumn<int>("wordLeft");
     QTest::newRow("10 left of the line") << -10 << 70;
     QTest::newRow("40 right of the line") << 40 << 40;
@@ -290,22 +295,22 @@ void GameTest::solvedWordKeepsClearOfTheLeftLine()
 void GameTest::noRepeatModeEndsAfterTheLastPicture()
 {
     start({"kot.jpg", "dom.jpg", "las.jpg"}, true);
-    QSet<QByteArray> seen{FOperacje->currentWord()};
+    QSet<QByteArray> seen {FOperacje->currentWord()};
     for (int k = 0; k < 2; ++k) {
         solve();
         FOperacje->BitBtnDalej->click();
         seen.insert(FOperacje->currentWord());
     }
-    QCOMPARE(seen, (QSet<QByteArray>{"kot", "dom", "las"}));
+    QCOMPARE(seen, (QSet<QByteArray> {"kot", "dom", "las"}));
     QVERIFY(game->sys.exits.isEmpty());
     FOperacje->BitBtnDalejClick();
-    QCOMPARE(game->sys.exits, QList<int>{0});
+    QCOMPARE(game->sys.exits, QList<int> {0});
     QCOMPARE(game->sys.messages.size(), 1);
     QCOMPARE(game->sys.messages[0].caption, QString("Klockomania"));
     QCOMPARE(game->sys.messages[0].text,
-             QString("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
-                     "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
-                     "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."));
+        QString("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
+                "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
+                "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."));
 }
 
 void GameTest::emptyFolderInRepeatModeLeavesTheGameUsable()
@@ -382,9 +387,9 @@ void GameTest::sayTheWordPlaysOnceAndHides()
 {
     start({"kot.jpg"});
     TFOperacje* w = game->window();
-    w->PlayWav(w->wordRecording(), true);   // the puzzle's pending recording
+    w->PlayWav(w->wordRecording(), true); // the puzzle's pending recording
     w->BGraj->click();
-    QCOMPARE(soundNames(game->sys.sounds), QStringList{"word"});
+    QCOMPARE(soundNames(game->sys.sounds), QStringList {"word"});
     QVERIFY(!w->TimerOpozniacz->isActive());
     QVERIFY(!w->BGraj->isVisible());
     // With "do not say the word" ticked it plays nothing but still hides.
@@ -403,8 +408,8 @@ void GameTest::skipStartsTheNextPuzzle()
     const QByteArray first = w->currentWord();
     w->BPomin->click();
     QVERIFY(w->currentWord() != first);
-    QVERIFY(w->BPomin->isVisible());   // the next word has 6 letters too
-    QVERIFY(w->TimerOpozniacz->isActive());   // its recording is on its way
+    QVERIFY(w->BPomin->isVisible()); // the next word has 6 letters too
+    QVERIFY(w->TimerOpozniacz->isActive()); // its recording is on its way
     QVERIFY(w->windowTitle().isEmpty());
 }
 
@@ -419,9 +424,10 @@ void GameTest::shuffleDealsAgain()
     QVERIFY(w->label1Attached());
     QCOMPARE(qPopulationCount(w->VisibleTiles()), 3u);
     QVERIFY(w->BitBtnDalej->isEnabled());
-    QCOMPARE(w->LPodp->text(), QString("kot"));   // the permanent hint is written again
+    QCOMPARE(w->LPodp->text(), QString("kot")); // the permanent hint is written again
     for (int i = 1; i <= 3; ++i)
-        QCOMPARE(tileOfLetter(i)->pos(), QPoint(HomeLeft[TileOfLetter[i]], HomeTop[TileOfLetter[i]]));
+        QCOMPARE(
+            tileOfLetter(i)->pos(), QPoint(HomeLeft[TileOfLetter[i]], HomeTop[TileOfLetter[i]]));
 }
 
 void GameTest::shiftLeftPullsTheBandTiles()
@@ -469,7 +475,7 @@ void GameTest::decomposedNamePlaysLikeAComposedOne()
     QCOMPARE(tileOfLetter(1)->text(), QString::fromUtf8(" ż "));
     QCOMPARE(w->LPodp->text().toUtf8(), QByteArray("żaba"));
     w->BGraj->click();
-    QCOMPARE(soundNames(game->sys.sounds), QStringList{"word"});
+    QCOMPARE(soundNames(game->sys.sounds), QStringList {"word"});
     FParametry->CBBeep->setChecked(false);
     solve();
     QCOMPARE(ArrangedWord, QByteArray("żaba"));
@@ -495,7 +501,7 @@ void GameTest::nextPictureIsDecodedBeforeTheClick()
     QVERIFY(box->preparedPath().isEmpty());
     QVERIFY(game->sys.messages.isEmpty());
     FOperacje->BitBtnDalejClick();
-    QCOMPARE(game->sys.exits, QList<int>{0});
+    QCOMPARE(game->sys.exits, QList<int> {0});
 }
 
 void GameTest::folderChangeDrawsTheNextPictureAgain()
@@ -522,7 +528,7 @@ void GameTest::tilesSentWithoutDraggingTakeTheDropPath()
     w->placeOnBand(tileOfLetter(2));
     QVERIFY(w->IsInBand(tileOfLetter(2)));
     QCOMPARE(tileOfLetter(2)->y(), w->band().middle() - w->TileMidY);
-    QCOMPARE(soundNames(game->sys.sounds), QStringList{"plusk"});
+    QCOMPARE(soundNames(game->sys.sounds), QStringList {"plusk"});
     QCOMPARE(w->rightmostBandTile(), tileOfLetter(2));
     w->sendHome(tileOfLetter(2));
     QCOMPARE(tileOfLetter(2)->pos(), home);
@@ -530,7 +536,8 @@ void GameTest::tilesSentWithoutDraggingTakeTheDropPath()
     for (int i = 1; i <= 3; ++i) {
         w->placeOnBand(tileOfLetter(i));
         if (i > 1)
-            QVERIFY(tileOfLetter(i)->x() >= tileOfLetter(i - 1)->x() + tileOfLetter(i - 1)->width());
+            QVERIFY(
+                tileOfLetter(i)->x() >= tileOfLetter(i - 1)->x() + tileOfLetter(i - 1)->width());
     }
     QCOMPARE(ArrangedWord, QByteArray("kot"));
     QVERIFY(w->TimerOrderOk->isActive());
@@ -544,11 +551,11 @@ void GameTest::rewardOnlyForABandStillRight()
     TFOperacje* w = game->window();
     solve();
     QVERIFY(w->TimerOrderOk->isActive());
-    drag(tileOfLetter(1), QPoint(40 + 110 * 4, 470));   // "otk"
+    drag(tileOfLetter(1), QPoint(40 + 110 * 4, 470)); // "otk"
     QVERIFY(!w->TimerOrderOk->isActive());
     QCOMPARE(soundNames(game->sys.sounds).last(), QString("zle"));
     QVERIFY(!w->BitBtnDalej->isEnabled());
-    drag(tileOfLetter(1), QPoint(40, 470));   // right again
+    drag(tileOfLetter(1), QPoint(40, 470)); // right again
     QVERIFY(w->TimerOrderOk->isActive());
     // A tile taken off the band cancels it as well.
     drag(tileOfLetter(2), QPoint(400, 100));
@@ -592,7 +599,7 @@ void GameTest::everyTileLiesInsideTheWindow_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("picture");
     for (const QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768),
-                          QSize(1440, 900), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440)})
+             QSize(1440, 900), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440)})
         for (const char* word : {"balon.jpg", "ośmiornica.jpg", "wwwwwwwwwwwwwwwwwwww.jpg"})
             QTest::addRow("%dx%d %s", s.width(), s.height(), word) << s << QString::fromUtf8(word);
 }
@@ -613,7 +620,7 @@ void GameTest::everyTileLiesInsideTheWindow()
         w->BitBtnDalejClick();
         const rules::TileSet shown = w->VisibleTiles();
         QCOMPARE(qPopulationCount(shown), uint(w->LetterCount));
-        std::array<bool, 21> visible{};
+        std::array<bool, 21> visible {};
         for (int n = 1; n <= 20; ++n)
             visible[n] = rules::hasTile(shown, n);
         const std::array<int, 21> spread = rules::spreadShifts(w->width(), w->LetterCount, visible);
@@ -622,8 +629,13 @@ void GameTest::everyTileLiesInsideTheWindow()
                 continue;
             const QRect r = w->tileLabel(n)->geometry();
             QVERIFY2(r.left() >= 0 && r.right() < w->width(),
-                     qPrintable(QString("tile %1 at %2..%3 in %4").arg(n).arg(r.left()).arg(r.right()).arg(w->width())));
-            if (w->width() >= rules::DesignFieldWidth && HomeLeft[n] + spread[n] + r.width() <= w->width() - 5)
+                qPrintable(QString("tile %1 at %2..%3 in %4")
+                               .arg(n)
+                               .arg(r.left())
+                               .arg(r.right())
+                               .arg(w->width())));
+            if (w->width() >= rules::DesignFieldWidth
+                && HomeLeft[n] + spread[n] + r.width() <= w->width() - 5)
                 QCOMPARE(r.left(), HomeLeft[n] + spread[n]);
         }
     }

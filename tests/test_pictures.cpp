@@ -120,12 +120,17 @@ void PicturesTest::markersAreRead()
     QVERIFY(rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(prog, 8000, 6000))));
     QVERIFY(rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(prog, 12000, 9000))));
     QVERIFY(!rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(prog, 12000, 10001))));
-    QVERIFY(rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(encode(photo(64, 48)), 12000, 9000))));
-    QVERIFY(!rules::jpegAcceptable(rules::scanJpeg(withDeclaredSize(encode(photo(64, 48)), 11000, 11000))));
+    QVERIFY(rules::jpegAcceptable(
+        rules::scanJpeg(withDeclaredSize(encode(photo(64, 48)), 12000, 9000))));
+    QVERIFY(!rules::jpegAcceptable(
+        rules::scanJpeg(withDeclaredSize(encode(photo(64, 48)), 11000, 11000))));
     rules::JpegLimits tight;
     tight.maxFileBytes = prog.size() - 1;
     QVERIFY(!rules::jpegAcceptable(rules::scanJpeg(prog), tight));
-    QCOMPARE(rules::scanJpeg(withSegments(encode(photo(8, 8)), segment(0xFE, QByteArray(1000, 'x')), 3)).commentBytes, 3000);
+    QCOMPARE(
+        rules::scanJpeg(withSegments(encode(photo(8, 8)), segment(0xFE, QByteArray(1000, 'x')), 3))
+            .commentBytes,
+        3000);
 }
 
 void PicturesTest::hostileFilesAreGivenUp_data()
@@ -136,7 +141,8 @@ void PicturesTest::hostileFilesAreGivenUp_data()
     QTest::newRow("progressive declaring 32000x32000") << withDeclaredSize(prog, 32000, 32000);
     QTest::newRow("baseline declaring 46000x46000") << withDeclaredSize(small, 46000, 46000);
     QTest::newRow("thousands of empty scans") << withEmptyScans(prog, 5000);
-    QTest::newRow("megabytes of comments") << withSegments(small, segment(0xFE, QByteArray(65000, 'c')), 40);
+    QTest::newRow("megabytes of comments")
+        << withSegments(small, segment(0xFE, QByteArray(65000, 'c')), 40);
     // Passes the marker check, but its coefficients would not fit the decoder's memory cap.
     QTest::newRow("progressive 108 MP") << withDeclaredSize(prog, 12000, 9000);
     QTest::newRow("zero size") << withDeclaredSize(small, 0, 0);
@@ -174,8 +180,10 @@ void PicturesTest::ordinaryFilesAreDecoded_data()
     photo(30, 20).save(&png, "PNG");
     QTest::newRow("PNG named .jpg") << png.data() << QSize(30, 20);
     // Above the limits of the old on-the-spot decode: shown now that it runs on the worker.
-    QTest::newRow("progressive 13 MP") << withDeclaredSize(encode(photo(64, 48), true), 4200, 3100) << QSize(4200, 3100);
-    QTest::newRow("with a short comment") << withSegments(encode(photo(40, 30)), segment(0xFE, "aparat"), 1) << QSize(40, 30);
+    QTest::newRow("progressive 13 MP")
+        << withDeclaredSize(encode(photo(64, 48), true), 4200, 3100) << QSize(4200, 3100);
+    QTest::newRow("with a short comment")
+        << withSegments(encode(photo(40, 30)), segment(0xFE, "aparat"), 1) << QSize(40, 30);
 }
 
 void PicturesTest::ordinaryFilesAreDecoded()
@@ -196,18 +204,19 @@ void PicturesTest::phonePhotoIsShownUprightWithinTheBox()
 {
     // Stored landscape with an EXIF "rotate 90": shown portrait, fitted to the box.
     QTemporaryDir dir;
-    writeFile(dir.filePath("telefon.jpg"), fixtures::withExifOrientation(encode(photo(800, 400)), 6));
+    writeFile(
+        dir.filePath("telefon.jpg"), fixtures::withExifOrientation(encode(photo(800, 400)), 6));
     PictureBox box;
     box.resize(369, 361);
     QImageReader probe(dir.filePath("telefon.jpg"));
-    QCOMPARE(probe.size(), QSize(800, 400));   // stored landscape, really
+    QCOMPARE(probe.size(), QSize(800, 400)); // stored landscape, really
     QVERIFY(probe.transformation().testFlag(QImageIOHandler::TransformationRotate90));
     QVERIFY(loadAndWait(box, dir.filePath("telefon.jpg")));
     QCOMPARE(box.pictureSize(), QSize(400, 800));
     const QImage shown = box.shownImage();
     QVERIFY(shown.height() > shown.width());
     QVERIFY2(shown.height() <= 361 && shown.width() <= 369,
-             qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+        qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
 }
 
 // Waits until the picture prepared last is decoded. The worker takes requests in order,

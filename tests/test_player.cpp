@@ -42,7 +42,7 @@ void PlayerTest::init()
     ws->addPictures(ws->zasoby(), {"kot.jpg"});
     fixtures::writeWav(ws->zasoby() + "/źdźbło.wav", 400, 111);
     fixtures::writeWav(ws->zasoby() + "/kot.wav", 400, 222);
-    game = std::make_unique<Game>(false);   // not shown: no puzzle requests its word
+    game = std::make_unique<Game>(false); // not shown: no puzzle requests its word
 }
 
 void PlayerTest::cleanup()
@@ -84,7 +84,7 @@ void PlayerTest::delayedRequestWaitsForTheTickWithoutRestarting()
     QVERIFY(timer->isActive());
     const int id = timer->timerId();
     FOperacje->PlayWav(ws->zasoby() + "/źdźbło.wav", true);
-    QCOMPARE(timer->timerId(), id);   // the running count was not restarted
+    QCOMPARE(timer->timerId(), id); // the running count was not restarted
     QVERIFY(game->sys.sounds.isEmpty());
     // The tick plays the newest request once.
     QTRY_COMPARE_WITH_TIMEOUT(game->sys.sounds.size(), 1, 10000);
@@ -105,7 +105,7 @@ void PlayerTest::firstTickWithNothingRequestedPlaysNothing()
 {
     // A copy left by an earlier run must never be played in place of nothing.
     fixtures::writeWav(copy(), 400, 999);
-    QVERIFY(FOperacje->TimerOpozniacz->isActive());   // armed from creation
+    QVERIFY(FOperacje->TimerOpozniacz->isActive()); // armed from creation
     FOperacje->TimerOpozniaczTimer();
     QVERIFY(game->sys.sounds.isEmpty());
     QVERIFY(!FOperacje->TimerOpozniacz->isActive());
@@ -144,7 +144,7 @@ void PlayerTest::withoutTempTheUsersOwnFolderIsUsed()
     QCOMPARE(folder.path(), QDir::tempPath());
     QCOMPARE(folder.ownerId(), ::geteuid());
     QCOMPARE(folder.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
-             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(QFileInfo(Player->CopyPath).fileName(), QStringLiteral("kopia_ansii.wav"));
     QCOMPARE(game->sys.sounds.size(), 1);
     QCOMPARE(game->sys.sounds[0].content, fixtures::wavBytes(400, 222));
@@ -168,9 +168,9 @@ void PlayerTest::everyRequestEndsTheSoundBeforeIt()
     FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
     QCOMPARE(game->sys.sounds.size(), 1);
     QCOMPARE(game->sys.stops, 0);
-    FOperacje->PlayWav(ws->zasoby() + "/brak.wav", false);   // no such file
+    FOperacje->PlayWav(ws->zasoby() + "/brak.wav", false); // no such file
     QCOMPARE(game->sys.stops, 1);
-    qputenv("TEMP", "/nonexistent/klockomania-temp");         // the copy cannot be made
+    qputenv("TEMP", "/nonexistent/klockomania-temp"); // the copy cannot be made
     FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
     QCOMPARE(game->sys.stops, 2);
     QCOMPARE(game->sys.sounds.size(), 1);

@@ -89,7 +89,8 @@ void RulesTest::wordAndLetters_data()
     QTest::newRow("euro sign") << QByteArray("a€b.jpg") << QByteArray("a€b") << 3;
     QTest::newRow("emoji") << QByteArray("🐈.jpg") << QByteArray("🐈") << 1;
     QTest::newRow("sign before Polish letter") << QByteArray("o'ż.jpg") << QByteArray("o'ż") << 2;
-    QTest::newRow("invalid byte joins the next") << QByteArray("k\xb3o.jpg") << QByteArray("k\xb3o") << 2;
+    QTest::newRow("invalid byte joins the next")
+        << QByteArray("k\xb3o.jpg") << QByteArray("k\xb3o") << 2;
 }
 
 void RulesTest::wordAndLetters()
@@ -99,13 +100,13 @@ void RulesTest::wordAndLetters()
     QFETCH(int, letters);
     QCOMPARE(rules::wordOfFileName(fileName), word);
     QCOMPARE(int(rules::countLetters(word)), letters);
-    QCOMPARE(rules::splitLetters(word).join(), word);   // nothing lost, nothing invented
+    QCOMPARE(rules::splitLetters(word).join(), word); // nothing lost, nothing invented
 }
 
 void RulesTest::lettersNeverSplitACharacter()
 {
     const QList<QByteArray> letters = rules::splitLetters(QByteArray("żółw"));
-    QCOMPARE(letters, (QList<QByteArray>{"ż", "ó", "ł", "w"}));
+    QCOMPARE(letters, (QList<QByteArray> {"ż", "ó", "ł", "w"}));
     for (const QByteArray& l : rules::splitLetters("x€'🐈ą."))
         QVERIFY2(QString::fromUtf8(l).toUtf8() == l, l.toHex().constData());
 }
@@ -118,21 +119,29 @@ void RulesTest::screenFitting_data()
     QTest::addColumn<QRect>("window");
     QTest::addColumn<QList<int>>("bandTopBottomRight");
     QTest::addColumn<QList<int>>("dalejLeftTopHeight");
-    QTest::newRow("800x600") << QSize(800, 600) << QRect(1, 10, 788, 690) << QList<int>{446, 599, 781} << QList<int>{625, 612, 54};
-    QTest::newRow("1024x768") << QSize(1024, 768) << QRect(1, 10, 1009, 690) << QList<int>{446, 599, 1002} << QList<int>{846, 612, 54};
-    QTest::newRow("1280x1024") << QSize(1280, 1024) << QRect(5, 40, 1261, 712) << QList<int>{453, 606, 1254} << QList<int>{1098, 617, 68};
-    QTest::newRow("1366x768") << QSize(1366, 768) << QRect(5, 10, 1346, 690) << QList<int>{446, 599, 1339} << QList<int>{1183, 612, 54};
-    QTest::newRow("1440x900") << QSize(1440, 900) << QRect(6, 40, 1419, 690) << QList<int>{453, 606, 1412} << QList<int>{1256, 615, 48};
-    QTest::newRow("1600x900") << QSize(1600, 900) << QRect(262, 40, 1066, 690) << QList<int>{453, 606, 1059} << QList<int>{903, 615, 48};
-    QTest::newRow("1920x1080") << QSize(1920, 1080) << QRect(315, 40, 1280, 750) << QList<int>{453, 606, 1273} << QList<int>{1117, 621, 102};
-    QTest::newRow("2560x1440") << QSize(2560, 1440) << QRect(422, 40, 1706, 990) << QList<int>{453, 606, 1699} << QList<int>{1543, 645, 318};
+    QTest::newRow("800x600") << QSize(800, 600) << QRect(1, 10, 788, 690)
+                             << QList<int> {446, 599, 781} << QList<int> {625, 612, 54};
+    QTest::newRow("1024x768") << QSize(1024, 768) << QRect(1, 10, 1009, 690)
+                              << QList<int> {446, 599, 1002} << QList<int> {846, 612, 54};
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << QRect(5, 40, 1261, 712)
+                               << QList<int> {453, 606, 1254} << QList<int> {1098, 617, 68};
+    QTest::newRow("1366x768") << QSize(1366, 768) << QRect(5, 10, 1346, 690)
+                              << QList<int> {446, 599, 1339} << QList<int> {1183, 612, 54};
+    QTest::newRow("1440x900") << QSize(1440, 900) << QRect(6, 40, 1419, 690)
+                              << QList<int> {453, 606, 1412} << QList<int> {1256, 615, 48};
+    QTest::newRow("1600x900") << QSize(1600, 900) << QRect(262, 40, 1066, 690)
+                              << QList<int> {453, 606, 1059} << QList<int> {903, 615, 48};
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QRect(315, 40, 1280, 750)
+                               << QList<int> {453, 606, 1273} << QList<int> {1117, 621, 102};
+    QTest::newRow("2560x1440") << QSize(2560, 1440) << QRect(422, 40, 1706, 990)
+                               << QList<int> {453, 606, 1699} << QList<int> {1543, 645, 318};
 }
 
-static const rules::BandLines kDesignBand{QRect(7, 443, 650, 1), QRect(7, 520, 650, 1),
-                                          QRect(7, 443, 1, 77), QRect(656, 443, 1, 77)};
-static const rules::ButtonRow kDesignRow{QRect(850, 592, 158, 52), QRect(802, 588, 39, 60),
-                                         QRect(762, 587, 39, 62), QRect(722, 587, 39, 62),
-                                         QRect(626, 588, 91, 61), QRect(16, 600, 112, 49)};
+static const rules::BandLines kDesignBand {
+    QRect(7, 443, 650, 1), QRect(7, 520, 650, 1), QRect(7, 443, 1, 77), QRect(656, 443, 1, 77)};
+static const rules::ButtonRow kDesignRow {QRect(850, 592, 158, 52), QRect(802, 588, 39, 60),
+    QRect(762, 587, 39, 62), QRect(722, 587, 39, 62), QRect(626, 588, 91, 61),
+    QRect(16, 600, 112, 49)};
 
 void RulesTest::screenFitting()
 {
@@ -143,14 +152,14 @@ void RulesTest::screenFitting()
     const QRect w = rules::fitWindowToScreen(screen.width(), screen.height());
     QCOMPARE(w, window);
     const rules::BandLines b = rules::placeBand(kDesignBand, w.width(), screen.height());
-    QCOMPARE((QList<int>{b.top.top(), b.bottom.top(), b.right.left()}), bandTopBottomRight);
+    QCOMPARE((QList<int> {b.top.top(), b.bottom.top(), b.right.left()}), bandTopBottomRight);
     QCOMPARE(b.top.top(), b.left.top());
     QCOMPARE(b.right.top(), b.left.top());
     QCOMPARE(b.left.height(), 154);
     QCOMPARE(b.bottom.width(), w.width() - 14);
-    const rules::ButtonRow r = rules::placeButtonRow(kDesignRow, w.width(), w.height(),
-                                                     b.bottom.top(), b.left.left(), screen.height());
-    QCOMPARE((QList<int>{r.dalej.left(), r.dalej.top(), r.dalej.height()}), dalejLeftTopHeight);
+    const rules::ButtonRow r = rules::placeButtonRow(
+        kDesignRow, w.width(), w.height(), b.bottom.top(), b.left.left(), screen.height());
+    QCOMPARE((QList<int> {r.dalej.left(), r.dalej.top(), r.dalej.height()}), dalejLeftTopHeight);
 }
 
 void RulesTest::screenFittingEdges()
@@ -159,10 +168,10 @@ void RulesTest::screenFittingEdges()
     QCOMPARE(rules::fitWindowToScreen(1536, 900).width(), 1513);
     QCOMPARE(rules::fitWindowToScreen(1024, 900).left(), 1);
     QCOMPARE(rules::fitWindowToScreen(1025, 900).left(), 512 - 1010 / 2 - 5);
-    QCOMPARE(rules::fitWindowToScreen(1920, 960).height(), 690);   // 640 + 30 is still below 690
+    QCOMPARE(rules::fitWindowToScreen(1920, 960).height(), 690); // 640 + 30 is still below 690
     QCOMPARE(rules::fitWindowToScreen(1920, 1050).height(), 730);
     QCOMPARE(rules::fitWindowToScreen(1920, 959).height(), 690);
-    QCOMPARE(rules::fitWindowToScreen(1920, 1035).height(), 690 + 30);   // 960 and up add 30
+    QCOMPARE(rules::fitWindowToScreen(1920, 1035).height(), 690 + 30); // 960 and up add 30
     QCOMPARE(rules::fitWindowToScreen(640, 480).height(), 690);
     QCOMPARE(rules::fitWindowToScreen(640, 480).top(), 10);
     QCOMPARE(rules::fitWindowToScreen(640, 800).top(), 40);
@@ -221,7 +230,7 @@ void RulesTest::buttonRowOnFullHd()
         QCOMPARE(b.top(), 621);
         QCOMPARE(b.height(), 102);
     }
-    QCOMPARE(r.pomin.width(), 91);   // widths stay as designed
+    QCOMPARE(r.pomin.width(), 91); // widths stay as designed
 }
 
 // ---- names
@@ -264,17 +273,17 @@ void RulesTest::nameCheck()
 void RulesTest::nameMessages()
 {
     QCOMPARE(rules::forbiddenCharMessage(QStringLiteral("pies-2")),
-             QStringLiteral("W katalogu z obrazkami znaleziono plik o niedozwolonej nazwie :\r\n\r\n"
-                            "pies-2\r\n\r\nSpacje, cyfry i kreski są niedozwolone. Popraw tę nazwę "
-                            "i spróbuj jeszcze raz. Nastąpi zamknięcie programu."));
+        QStringLiteral("W katalogu z obrazkami znaleziono plik o niedozwolonej nazwie :\r\n\r\n"
+                       "pies-2\r\n\r\nSpacje, cyfry i kreski są niedozwolone. Popraw tę nazwę "
+                       "i spróbuj jeszcze raz. Nastąpi zamknięcie programu."));
     QCOMPARE(rules::tooLongMessage(QStringLiteral("abc"), 21),
-             QStringLiteral("W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest max. "
-                            "20 znaków) :\r\n\r\nabc   - 21 znaków!\r\n\r\nPopraw tę nazwę i spróbuj "
-                            "jeszcze raz. Nastąpi zamknięcie programu."));
+        QStringLiteral("W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest max. "
+                       "20 znaków) :\r\n\r\nabc   - 21 znaków!\r\n\r\nPopraw tę nazwę i spróbuj "
+                       "jeszcze raz. Nastąpi zamknięcie programu."));
     QCOMPARE(rules::wordCharCount("ząb"), 3);
     // Invisible characters are named in words.
     QCOMPARE(rules::readableWord(QString::fromUtf8("ko\nt\u200B\u00A0a\tż")),
-             QString::fromUtf8("ko[nowy wiersz]t[znak niewidoczny][twarda spacja]a[tabulator]ż"));
+        QString::fromUtf8("ko[nowy wiersz]t[znak niewidoczny][twarda spacja]a[tabulator]ż"));
     QVERIFY(rules::notUtf8Message(QStringLiteral("x")).contains(QStringLiteral("UTF-8")));
 }
 
@@ -333,10 +342,10 @@ void RulesTest::everyLetterGetsItsOwnTile()
 
 void RulesTest::spreadShifts()
 {
-    std::array<bool, 21> visible{};
-    visible[1] = visible[9] = true;   // rows 1 and 3 start with a letter; row 2 does not
+    std::array<bool, 21> visible {};
+    visible[1] = visible[9] = true; // rows 1 and 3 start with a letter; row 2 does not
     // Six letters are never spread.
-    QCOMPARE(rules::spreadShifts(1261, 6, visible), (std::array<int, 21>{}));
+    QCOMPARE(rules::spreadShifts(1261, 6, visible), (std::array<int, 21> {}));
     // 1024 wide: d = 0, only the row corrections of the fourth column.
     auto s = rules::spreadShifts(1024, 7, visible);
     QCOMPARE(s[4], -20);
@@ -346,10 +355,10 @@ void RulesTest::spreadShifts()
     // 1261 wide: d = 79; a row whose first tile is hidden stays.
     visible[5] = true;
     s = rules::spreadShifts(1261, 7, visible);
-    QCOMPARE((QList<int>{s[6], s[7], s[8]}), (QList<int>{79, 158, 237}));
+    QCOMPARE((QList<int> {s[6], s[7], s[8]}), (QList<int> {79, 158, 237}));
     visible[5] = false;
     s = rules::spreadShifts(1261, 7, visible);
-    QCOMPARE((QList<int>{s[6], s[7], s[8]}), (QList<int>{0, 0, 0}));
+    QCOMPARE((QList<int> {s[6], s[7], s[8]}), (QList<int> {0, 0, 0}));
     // Narrow windows move left, truncating toward zero.
     QCOMPARE(rules::spreadShifts(788, 7, visible)[2], -78);
     QCOMPARE(rules::spreadShifts(1009, 7, visible)[2], -5);
@@ -364,7 +373,7 @@ void RulesTest::noRepeatShowsEachPictureOnce()
     std::set<int> seen;
     for (int k = 0; k < 3; ++k)
         seen.insert(rules::nextUnshownPicture(shown, 3, random));
-    QCOMPARE(seen, (std::set<int>{0, 1, 2}));
+    QCOMPARE(seen, (std::set<int> {0, 1, 2}));
     QCOMPARE(rules::nextUnshownPicture(shown, 3, random), -1);
     // An empty list ends at once; recorded indices of an old list count for a new one.
     std::vector<bool> none;
@@ -392,7 +401,7 @@ void RulesTest::repeatModeAvoidsOnlyThePrevious()
         QCOMPARE(rules::nextRepeatPicture(last, 1, random), 0);
         QCOMPARE(last, -1);
     }
-    last = 5;   // left from a longer list before a change of folder
+    last = 5; // left from a longer list before a change of folder
     QCOMPARE(rules::nextRepeatPicture(last, 1, random), 0);
     // Two pictures alternate strictly.
     int prev = rules::nextRepeatPicture(last, 2, random);
@@ -420,10 +429,10 @@ void RulesTest::pictureDrawnAheadFollowsTheSameRules()
         QVERIFY(i >= 0 && seen.insert(i).second);
         ahead.draw(folder, 5, true, shown, last, random);
     }
-    QCOMPARE(ahead.index, -1);   // drawn as "none left", but nothing said yet
+    QCOMPARE(ahead.index, -1); // drawn as "none left", but nothing said yet
     QCOMPARE(ahead.take(folder, 5, true, shown, last, random), -1);
 
-    std::array<int, 4> counts{};
+    std::array<int, 4> counts {};
     int previous = -1;
     for (int k = 0; k < 4000; ++k) {
         const int i = ahead.take(folder, 4, false, shown, last, random);
@@ -442,7 +451,7 @@ void RulesTest::pictureDrawnAheadIsDrawnAgainWhenItNoLongerHolds_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("noRepeat");
-    QTest::addColumn<bool>("shownMeanwhile");   // the drawn picture recorded as shown
+    QTest::addColumn<bool>("shownMeanwhile"); // the drawn picture recorded as shown
     QTest::addColumn<bool>("holds");
     QTest::newRow("nothing changed") << "/z" << 3 << true << false << true;
     QTest::newRow("another folder") << "/inny" << 3 << true << false << false;
@@ -460,7 +469,7 @@ void RulesTest::pictureDrawnAheadIsDrawnAgainWhenItNoLongerHolds()
     QFETCH(bool, shownMeanwhile);
     QFETCH(bool, holds);
     std::mt19937 random(5);
-    std::vector<bool> shown{true, false, false};
+    std::vector<bool> shown {true, false, false};
     int last = 0;
     rules::PictureAhead ahead;
     ahead.draw("/z", 3, true, shown, last, random);
@@ -475,9 +484,9 @@ void RulesTest::pictureDrawnAheadIsDrawnAgainWhenItNoLongerHolds()
     QVERIFY(taken >= 0 && taken < count);
     if (noRepeat)
         QVERIFY(shown[taken]);
-    QVERIFY(!ahead.drawn);   // used up
+    QVERIFY(!ahead.drawn); // used up
     // "All shown" drawn in advance no longer holds once the record is cleared.
-    std::vector<bool> all{true, true};
+    std::vector<bool> all {true, true};
     ahead.draw("/z", 2, true, all, last, random);
     QCOMPARE(ahead.index, -1);
     all.clear();
@@ -497,7 +506,7 @@ void RulesTest::switchingModesNeverRepeatsThePrevious()
         for (int step = 0; step < 400; ++step) {
             const bool noRepeat = (modes() & 1) != 0;
             const int i = rules::nextPicture(noRepeat, shown, last, n, random);
-            if (i < 0) {   // no-repeat mode has shown them all: start over as the game would
+            if (i < 0) { // no-repeat mode has shown them all: start over as the game would
                 shown.clear();
                 continue;
             }
@@ -510,11 +519,16 @@ void RulesTest::switchingModesNeverRepeatsThePrevious()
 // Catches a tile clamped past the left edge or moved although it fits.
 void RulesTest::keepTilesInside()
 {
-    std::array<int, 21> left{}, width{};
-    std::array<bool, 21> visible{};
-    left[4] = 931; width[4] = 100; visible[4] = true;
-    left[3] = 600; width[3] = 100; visible[3] = true;
-    left[9] = 931; width[9] = 100;   // hidden: never moved
+    std::array<int, 21> left {}, width {};
+    std::array<bool, 21> visible {};
+    left[4] = 931;
+    width[4] = 100;
+    visible[4] = true;
+    left[3] = 600;
+    width[3] = 100;
+    visible[3] = true;
+    left[9] = 931;
+    width[9] = 100; // hidden: never moved
     const std::array<int, 21> out = rules::keepTilesInside(left, width, visible, 788);
     QCOMPARE(out[4], 683);
     QCOMPARE(out[3], 600);
@@ -522,19 +536,19 @@ void RulesTest::keepTilesInside()
     width[4] = 900;
     QCOMPARE(rules::keepTilesInside(left, width, visible, 788)[4], 0);
     // A narrow window spreads every word; a wide one only long words.
-    std::array<bool, 21> row1{};
+    std::array<bool, 21> row1 {};
     row1[1] = row1[2] = row1[3] = row1[4] = true;
     QCOMPARE(rules::fieldShifts(788, 5, row1)[4], 3 * ((788 - 1024) / 3) - 20);
-    QCOMPARE(rules::fieldShifts(788, 3, {})[7], 2 * ((788 - 1024) / 3));   // row's first tile hidden
+    QCOMPARE(rules::fieldShifts(788, 3, {})[7], 2 * ((788 - 1024) / 3)); // row's first tile hidden
     QCOMPARE(rules::fieldShifts(1009, 5, row1)[4], 0);
     QCOMPARE(rules::fieldShifts(1009, 7, row1)[4], rules::spreadShifts(1009, 7, row1)[4]);
 }
 
 void RulesTest::bandEdgesAreInside()
 {
-    const rules::Band b{7, 1273, 453, 606};
+    const rules::Band b {7, 1273, 453, 606};
     QCOMPARE(b.middle(), 529);
-    QCOMPARE((rules::Band{0, 10, 100, 111}.middle()), 105);
+    QCOMPARE((rules::Band {0, 10, 100, 111}.middle()), 105);
     QVERIFY(b.contains(7, 453) && b.contains(1273, 606));
     QVERIFY(!b.contains(6, 500) && !b.contains(1274, 500));
     QVERIFY(!b.contains(100, 452) && !b.contains(100, 607));
@@ -558,7 +572,7 @@ void RulesTest::shiftLeftSteps()
         if (s > 5)
             left -= s;
     }
-    QCOMPARE(steps, (QList<int>{110, 55, 27, 14, 7, 3}));
+    QCOMPARE(steps, (QList<int> {110, 55, 27, 14, 7, 3}));
     QCOMPARE(left, -6);
 }
 
@@ -567,11 +581,11 @@ void RulesTest::closeWidestGap()
     // Two tiles 41 apart stay; 42 apart the right one moves by 21.
     QVERIFY(rules::closeWidestGap({{1, 0, 60}, {2, 41, 60}}).tiles.isEmpty());
     const auto m = rules::closeWidestGap({{1, 0, 60}, {2, 42, 60}});
-    QCOMPARE(m.tiles, QList<int>{2});
+    QCOMPARE(m.tiles, QList<int> {2});
     QCOMPARE(m.by, 21);
     // Three tiles at x, x+60, x+200: the third to x+130, then x+95, then the second and
     // third by 30, then nothing.
-    QList<rules::TileBox> t{{4, 10, 60}, {8, 70, 60}, {2, 210, 60}};
+    QList<rules::TileBox> t {{4, 10, 60}, {8, 70, 60}, {2, 210, 60}};
     QList<int> lefts;
     for (int press = 0; press < 4; ++press) {
         const auto mv = rules::closeWidestGap(t);
@@ -580,10 +594,11 @@ void RulesTest::closeWidestGap()
                 box.left -= mv.by;
         lefts << t[1].left << t[2].left;
     }
-    QCOMPARE(lefts, (QList<int>{70, 140, 70, 105, 40, 75, 40, 75}));
+    QCOMPARE(lefts, (QList<int> {70, 140, 70, 105, 40, 75, 40, 75}));
     QVERIFY(rules::closeWidestGap({{1, 0, 60}}).tiles.isEmpty());
     // Equal widest gaps: the first one wins.
-    QCOMPARE(rules::closeWidestGap({{1, 0, 30}, {2, 100, 30}, {3, 200, 30}}).tiles, (QList<int>{2, 3}));
+    QCOMPARE(
+        rules::closeWidestGap({{1, 0, 30}, {2, 100, 30}, {3, 200, 30}}).tiles, (QList<int> {2, 3}));
 }
 
 // ---- reading the band: catches reading in tile-number order or keeping the padding
@@ -592,15 +607,17 @@ void RulesTest::readBand_data()
 {
     QTest::addColumn<QList<rules::BandTile>>("tiles");
     QTest::addColumn<QByteArray>("word");
-    QTest::newRow("left to right") << QList<rules::BandTile>{{{3, 300, 60}, " t "}, {{9, 100, 60}, " k "}, {{1, 200, 60}, " o "}}
+    QTest::newRow("left to right") << QList<rules::BandTile> {{{3, 300, 60}, " t "},
+        {{9, 100, 60}, " k "}, {{1, 200, 60}, " o "}}
                                    << QByteArray("kot");
-    QTest::newRow("tie to lower number") << QList<rules::BandTile>{{{5, 100, 60}, " a "}, {{3, 100, 60}, " b "}}
-                                         << QByteArray("ba");
-    QTest::newRow("Polish letters") << QList<rules::BandTile>{{{2, 40, 60}, " ż "}, {{4, -20, 60}, " ó "}, {{7, 90, 60}, " w "}}
+    QTest::newRow("tie to lower number") << QList<rules::BandTile> {{{5, 100, 60}, " a "},
+        {{3, 100, 60}, " b "}} << QByteArray("ba");
+    QTest::newRow("Polish letters") << QList<rules::BandTile> {{{2, 40, 60}, " ż "},
+        {{4, -20, 60}, " ó "}, {{7, 90, 60}, " w "}}
                                     << QByteArray("óżw");
-    QTest::newRow("several letters on one tile") << QList<rules::BandTile>{{{6, 10, 90}, " sz "}, {{8, 120, 60}, " a "}}
-                                                 << QByteArray("sza");
-    QTest::newRow("empty band") << QList<rules::BandTile>{} << QByteArray();
+    QTest::newRow("several letters on one tile") << QList<rules::BandTile> {{{6, 10, 90}, " sz "},
+        {{8, 120, 60}, " a "}} << QByteArray("sza");
+    QTest::newRow("empty band") << QList<rules::BandTile> {} << QByteArray();
 }
 
 void RulesTest::readBand()
@@ -646,7 +663,7 @@ void RulesTest::solvedWordPlacement()
     QCOMPARE(rules::solvedWordLeft(407, 7), 207);
     QCOMPARE(rules::solvedWordLeft(8, 7), 8);
     QCOMPARE(rules::solvedWordLeft(3, 7), 5);
-    const rules::Band b{7, 1273, 453, 606};   // middle 529
+    const rules::Band b {7, 1273, 453, 606}; // middle 529
     QCOMPARE(rules::solvedWordPlace(200, 900, b, 40, 45), QPoint(200, 484));
     QCOMPARE(rules::solvedWordPlace(47, 900, b, 40, 45), QPoint(47, 484));
     QCOMPARE(rules::solvedWordPlace(46, 900, b, 40, 45), QPoint(126, 484));
@@ -661,18 +678,18 @@ void RulesTest::letterSizes()
     using rules::LetterSize;
     const auto row = [](LetterSize s) {
         const rules::LetterSizeRow r = rules::letterSizeRow(s);
-        return QList<int>{r.points, r.offsets.midY, r.offsets.midX};
+        return QList<int> {r.points, r.offsets.midY, r.offsets.midX};
     };
-    QCOMPARE(row(LetterSize::Small), (QList<int>{42, 40, 40}));
-    QCOMPARE(row(LetterSize::Medium), (QList<int>{52, 40, 40}));
-    QCOMPARE(row(LetterSize::Big), (QList<int>{62, 45, 45}));
+    QCOMPARE(row(LetterSize::Small), (QList<int> {42, 40, 40}));
+    QCOMPARE(row(LetterSize::Medium), (QList<int> {52, 40, 40}));
+    QCOMPARE(row(LetterSize::Big), (QList<int> {62, 45, 45}));
     const auto start = [](LetterSize s) {
         const rules::TestPoint p = rules::startTestPoint(s);
-        return QList<int>{p.midY, p.midX};
+        return QList<int> {p.midY, p.midX};
     };
-    QCOMPARE(start(LetterSize::Small), (QList<int>{40, 40}));
-    QCOMPARE(start(LetterSize::Medium), (QList<int>{40, 40}));
-    QCOMPARE(start(LetterSize::Big), (QList<int>{45, 40}));
+    QCOMPARE(start(LetterSize::Small), (QList<int> {40, 40}));
+    QCOMPARE(start(LetterSize::Medium), (QList<int> {40, 40}));
+    QCOMPARE(start(LetterSize::Big), (QList<int> {45, 40}));
 }
 
 void RulesTest::dragColours()
@@ -728,11 +745,16 @@ void RulesTest::browserCommand_data()
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QStringList>("args");
     const QString url = QStringLiteral("file:///opt/k/pomoc.html");
-    QTest::newRow("only %s") << QStringLiteral("%s") << QStringLiteral("/usr/bin/xdg-open ") + url << QStringList{url};
-    QTest::newRow("no %s") << QStringLiteral(" --new-window") << QStringLiteral("/usr/bin/xdg-open ") + url + QStringLiteral(" --new-window")
-                           << QStringList{url, QStringLiteral("--new-window")};
-    QTest::newRow("first %s only") << QStringLiteral("-a %s %s") << QStringLiteral("/usr/bin/xdg-open -a ") + url + QStringLiteral(" %s")
-                                   << QStringList{QStringLiteral("-a"), url, QStringLiteral("%s")};
+    QTest::newRow("only %s") << QStringLiteral("%s") << QStringLiteral("/usr/bin/xdg-open ") + url
+                             << QStringList {url};
+    QTest::newRow("no %s") << QStringLiteral(" --new-window")
+                           << QStringLiteral("/usr/bin/xdg-open ") + url
+            + QStringLiteral(" --new-window")
+                           << QStringList {url, QStringLiteral("--new-window")};
+    QTest::newRow("first %s only")
+        << QStringLiteral("-a %s %s")
+        << QStringLiteral("/usr/bin/xdg-open -a ") + url + QStringLiteral(" %s")
+        << QStringList {QStringLiteral("-a"), url, QStringLiteral("%s")};
 }
 
 void RulesTest::browserCommand()
@@ -741,10 +763,12 @@ void RulesTest::browserCommand()
     QFETCH(QString, commandLine);
     QFETCH(QStringList, args);
     const QString url = QStringLiteral("file:///opt/k/pomoc.html");
-    QCOMPARE(rules::browserCommandLine(QStringLiteral("/usr/bin/xdg-open"), params, url), commandLine);
+    QCOMPARE(
+        rules::browserCommandLine(QStringLiteral("/usr/bin/xdg-open"), params, url), commandLine);
     QCOMPARE(rules::browserArguments(params, url), args);
     // An address with a space or a leading dash stays one argument.
-    QVERIFY(rules::browserArguments(QStringLiteral("%s"), QStringLiteral("-x y")) == QStringList{QStringLiteral("-x y")});
+    QVERIFY(rules::browserArguments(QStringLiteral("%s"), QStringLiteral("-x y"))
+        == QStringList {QStringLiteral("-x y")});
 }
 
 // ---- tile units: catches a digraph across a morpheme boundary, a split inside a
@@ -785,7 +809,8 @@ void RulesTest::tileUnits_data()
     QTest::newRow("capitals") << "SZAFA" << U::Digraphs << none << "SZ·A·F·A";
     QTest::newRow("rz kept apart by hand") << "marznąć" << U::Digraphs << ours << "m·a·r·z·n·ą·ć";
     QTest::newRow("dz kept apart by hand") << "odzież" << U::Digraphs << ours << "o·d·z·i·e·ż";
-    QTest::newRow("exception matched in capitals") << "ODZIEŻ" << U::Digraphs << ours << "O·D·Z·I·E·Ż";
+    QTest::newRow("exception matched in capitals")
+        << "ODZIEŻ" << U::Digraphs << ours << "O·D·Z·I·E·Ż";
     QTest::newRow("rz without the file") << "marznąć" << U::Digraphs << none << "m·a·rz·n·ą·ć";
     QTest::newRow("ż·a") << "żaba" << U::Syllables << none << "ża·ba";
     QTest::newRow("ma·ma") << "mama" << U::Syllables << none << "ma·ma";
@@ -800,8 +825,10 @@ void RulesTest::tileUnits_data()
     QTest::newRow("capitals split like small") << "ŻABA" << U::Syllables << none << "ŻA·BA";
     QTest::newRow("one syllable: letters") << "kot" << U::Syllables << none << "k·o·t";
     QTest::newRow("one syllable with ó: letters") << "żółw" << U::Syllables << none << "ż·ó·ł·w";
-    QTest::newRow("outside the patterns' letters") << "señor" << U::Syllables << none << "s·e·ñ·o·r";
-    QTest::newRow("exception of another length ignored") << "odzieża" << U::Syllables << ours << "o·dzie·ża";
+    QTest::newRow("outside the patterns' letters")
+        << "señor" << U::Syllables << none << "s·e·ñ·o·r";
+    QTest::newRow("exception of another length ignored")
+        << "odzieża" << U::Syllables << ours << "o·dzie·ża";
 }
 
 void RulesTest::tileUnits()
@@ -810,9 +837,8 @@ void RulesTest::tileUnits()
     QFETCH(rules::TileUnits, units);
     QFETCH(QByteArray, exceptions);
     QFETCH(QString, tiles);
-    const QList<QByteArray> got = rules::splitUnits(word.toUtf8(), units,
-                                                    rules::parseSplitExceptions(exceptions),
-                                                    polishPatterns());
+    const QList<QByteArray> got = rules::splitUnits(
+        word.toUtf8(), units, rules::parseSplitExceptions(exceptions), polishPatterns());
     QCOMPARE(joined(got), tiles);
     QCOMPARE(got.join(), word.toUtf8());
 }
@@ -887,12 +913,14 @@ void RulesTest::shippedWordsInEveryMode()
     QFETCH(QString, digraphs);
     QFETCH(QString, syllables);
     const QByteArray w = word.toUtf8();
-    QCOMPARE(joined(rules::splitUnits(w, rules::TileUnits::Digraphs, {}, polishPatterns())), digraphs);
-    QCOMPARE(joined(rules::splitUnits(w, rules::TileUnits::Syllables, {}, polishPatterns())), syllables);
+    QCOMPARE(
+        joined(rules::splitUnits(w, rules::TileUnits::Digraphs, {}, polishPatterns())), digraphs);
+    QCOMPARE(
+        joined(rules::splitUnits(w, rules::TileUnits::Syllables, {}, polishPatterns())), syllables);
     // In capitals the tiles are the same, only bigger.
     const QByteArray upper = rules::inCase(w, rules::LetterCase::Capitals);
     QCOMPARE(joined(rules::splitUnits(upper, rules::TileUnits::Syllables, {}, polishPatterns())),
-             QLocale(QLocale::Polish).toUpper(syllables));
+        QLocale(QLocale::Polish).toUpper(syllables));
 }
 
 // Catches a crash, a hang or a wrong split from a file a parent typed (or anything else
@@ -903,20 +931,21 @@ void RulesTest::exceptionsFileSurvivesHostileLines()
                       "od|zież\r\n"
                       "\n"
                       "   MAR|ZNĄĆ   \n"
-                      "z\xcc\x87""ab|a\n"          // decomposed ż
-                      "kot\n"                      // no mark
-                      "|ab\nab|\na||b\n"           // empty parts
-                      "ab|c d\nab|1\nab|-c\n"      // not letters
-                      "\xff\xfe|ab\n"              // not UTF-8
-                      "ab|\xf0\x9f\x90\x88\n"      // an emoji
+                      "z\xcc\x87"
+                      "ab|a\n" // decomposed ż
+                      "kot\n" // no mark
+                      "|ab\nab|\na||b\n" // empty parts
+                      "ab|c d\nab|1\nab|-c\n" // not letters
+                      "\xff\xfe|ab\n" // not UTF-8
+                      "ab|\xf0\x9f\x90\x88\n" // an emoji
                       "\0|\0\n";
-    text += QByteArray(100000, 'a') + "|b\n";      // a very long line is just a word
-    text += "zmar|zli|na";                         // no final newline
+    text += QByteArray(100000, 'a') + "|b\n"; // a very long line is just a word
+    text += "zmar|zli|na"; // no final newline
     const rules::SplitExceptions got = rules::parseSplitExceptions(text);
-    QCOMPARE(got.value("odzież"), (QList<int>{2, 4}));
-    QCOMPARE(got.value("marznąć"), (QList<int>{3, 4}));
-    QCOMPARE(got.value("żaba"), (QList<int>{3, 1}));
-    QCOMPARE(got.value("zmarzlina"), (QList<int>{4, 3, 2}));
+    QCOMPARE(got.value("odzież"), (QList<int> {2, 4}));
+    QCOMPARE(got.value("marznąć"), (QList<int> {3, 4}));
+    QCOMPARE(got.value("żaba"), (QList<int> {3, 1}));
+    QCOMPARE(got.value("zmarzlina"), (QList<int> {4, 3, 2}));
     QCOMPARE(got.size(), 5);
     QVERIFY(got.contains(QByteArray(100000, 'a') + "b"));
     QVERIFY(rules::parseSplitExceptions(QByteArray()).isEmpty());
@@ -949,12 +978,12 @@ void RulesTest::missingPatternsLeaveLetters()
     const Hyphenator none(QStringLiteral("/nonexistent/hyph_pl_PL.dic"));
     QVERIFY(!none.loaded());
     QVERIFY(none.breaks("żaba").isEmpty());
-    const Hyphenator folder(QDir::tempPath());   // a folder under the name
+    const Hyphenator folder(QDir::tempPath()); // a folder under the name
     QVERIFY(!folder.loaded());
     const QList<QByteArray> tiles = rules::splitSyllables(
         "żaba", {}, [&none](const QByteArray& w) { return none.breaks(w); });
     QCOMPARE(joined(tiles), QStringLiteral("ż·a·b·a"));
-    QVERIFY(Hyphenator().loaded());   // the patterns this machine must have
+    QVERIFY(Hyphenator().loaded()); // the patterns this machine must have
 }
 
 QTEST_APPLESS_MAIN(RulesTest)

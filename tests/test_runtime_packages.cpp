@@ -21,7 +21,8 @@ void RuntimePackagesTest::systemRewardSoundPlays()
     // the sound is missing.
     platform::SystemPlatform system;
     const QString reward = system.systemRewardSound();
-    QVERIFY2(QFileInfo(reward).isFile(), qPrintable(reward + " is missing: install sound-theme-freedesktop"));
+    QVERIFY2(QFileInfo(reward).isFile(),
+        qPrintable(reward + " is missing: install sound-theme-freedesktop"));
     const SoundProbe probe = probeSound(reward);
     QVERIFY2(probe.ok && probe.frames > 0, qPrintable(reward + " does not decode"));
 }

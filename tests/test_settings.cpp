@@ -5,9 +5,9 @@
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
 
-#include <QtTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QtTest>
 
 using fixtures::Game;
 using fixtures::Workspace;
@@ -81,7 +81,7 @@ void SettingsTest::permanentHintWithoutAPicture()
     QDir(ws->root()).mkdir("pusty");
     FParametry->DEKatalog->setText(ws->path("pusty"));
     FParametry->CBPodpStale->setChecked(false);
-    FParametry->CBPodpStale->setChecked(true);   // no current picture: nothing fails
+    FParametry->CBPodpStale->setChecked(true); // no current picture: nothing fails
     QVERIFY(game->window()->LPodp->text().isEmpty());
 }
 
@@ -99,7 +99,7 @@ void SettingsTest::levelStaysWithinBoundsAndDrivesSkip()
         FParametry->BPlus->click();
     QCOMPARE(FParametry->EPoziom->text(), QString("18"));
     w->BPomin->show();
-    FParametry->BPlus->click();   // at 18 nothing happens, not even a refresh
+    FParametry->BPlus->click(); // at 18 nothing happens, not even a refresh
     QVERIFY(w->BPomin->isVisible());
     for (int k = 0; k < 30; ++k)
         FParametry->BMinus->click();
@@ -129,15 +129,15 @@ void SettingsTest::letterSizeAndFontFollowTheSelectedButton()
 {
     TFOperacje* w = game->window();
     FParametry->RBSmall->setChecked(true);
-    QCOMPARE(w->Label12->font().pointSize(), 42);   // hidden tiles too
+    QCOMPARE(w->Label12->font().pointSize(), 42); // hidden tiles too
     QCOMPARE(w->LPodp->font().pointSize(), 21);
-    QCOMPARE((QList<int>{w->TileMidX, w->TileMidY}), (QList<int>{40, 40}));
+    QCOMPARE((QList<int> {w->TileMidX, w->TileMidY}), (QList<int> {40, 40}));
     FParametry->RBMedium->setChecked(true);
     QCOMPARE(w->Label1->font().pointSize(), 52);
     FParametry->RBBig->setChecked(true);
     QCOMPARE(w->Label1->font().pointSize(), 62);
     QCOMPARE(w->LPodp->font().pointSize(), 31);
-    QCOMPARE((QList<int>{w->TileMidX, w->TileMidY}), (QList<int>{45, 45}));
+    QCOMPARE((QList<int> {w->TileMidX, w->TileMidY}), (QList<int> {45, 45}));
     FParametry->RBTimesNewRoman->setChecked(true);
     QCOMPARE(w->Label20->font().family(), QString("Times New Roman"));
     QCOMPARE(w->Label20->font().pointSize(), 62);
@@ -161,7 +161,7 @@ void SettingsTest::folderChangeThenOkStartsANewPuzzle()
 {
     // Repeat mode: in no-repeat mode index 0, shown in the old folder, counts as shown.
     FParametry->CBNoRepeat->setChecked(false);
-    FParametry->show();   // showing clears the change flag
+    FParametry->show(); // showing clears the change flag
     FParametry->DEKatalog->setText(ws->path("inne"));
     QVERIFY(FolderChanged);
     QCOMPARE(PicturesDir, ws->path("inne") + "/");
@@ -191,7 +191,7 @@ void SettingsTest::defaultsButtonReturnsToZasoby()
     FParametry->BDomyslne->click();
     QCOMPARE(FParametry->DEKatalog->text(), QDir::currentPath() + "/Zasoby");
     QVERIFY(FolderChanged);
-    QVERIFY(!FParametry->CBPodpStale->isChecked());   // the defaults leave it alone
+    QVERIFY(!FParametry->CBPodpStale->isChecked()); // the defaults leave it alone
     FParametry->BOK->click();
     QCOMPARE(game->window()->currentWord(), QByteArray("żabka"));
 }
@@ -202,7 +202,8 @@ void SettingsTest::rewardChoiceWithoutTheSystemSound()
     TFOperacje* w = game->window();
     QTest::mouseClick(FParametry->RBOkrzyk, Qt::LeftButton);
     QTRY_COMPARE(game->sys.errors.size(), 1);
-    QCOMPARE(game->sys.errors[0], QString("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!"));
+    QCOMPARE(
+        game->sys.errors[0], QString("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!"));
     QVERIFY(FParametry->RBOklaski->isChecked());
     QCOMPARE(w->RewardSound, ws->zasoby() + "/oklaski.wav");
     // Selected by the program, nothing is said.
@@ -224,7 +225,7 @@ void SettingsTest::browseButtonUsesTheFolderChooser()
     game->sys.folderAnswer = ws->path("inne");
     FParametry->DEKatalogBrowse->click();
     QCOMPARE(FParametry->DEKatalog->text(), ws->path("inne"));
-    game->sys.folderAnswer.clear();   // cancelled: the folder stays
+    game->sys.folderAnswer.clear(); // cancelled: the folder stays
     FParametry->DEKatalogBrowse->click();
     QCOMPARE(FParametry->DEKatalog->text(), ws->path("inne"));
 }
@@ -242,7 +243,7 @@ void SettingsTest::aboutLinkStartsTheBrowserWithoutAShell()
     QTest::mouseClick(FOprogramie->Image1, Qt::LeftButton);
     QCOMPARE(game->sys.started.size(), 2);
     QCOMPARE(game->sys.started[0].program, QString("/usr/bin/xdg-open"));
-    QCOMPARE(game->sys.started[0].args, QStringList{TFOprogramie::makerAddress()});
+    QCOMPARE(game->sys.started[0].args, QStringList {TFOprogramie::makerAddress()});
     QVERIFY(TFOprogramie::makerAddress().startsWith("file://"));
     QCOMPARE(game->sys.diagnostics[0], QString("Path=/usr/bin/xdg-open Params=%s"));
     game->sys.startResult = false;
@@ -277,7 +278,7 @@ void SettingsTest::typedFolderIsTakenWhenTypingPauses()
     QTest::keyClicks(FParametry->DEKatalog, ws->path("a/b"));
     QVERIFY(game->sys.exits.isEmpty());
     QVERIFY(game->sys.errors.isEmpty() && game->sys.messages.isEmpty());
-    QCOMPARE(FParametry->LCount->text(), QString("1"));   // still the first folder's count
+    QCOMPARE(FParametry->LCount->text(), QString("1")); // still the first folder's count
     QTest::keyClick(FParametry->DEKatalog, Qt::Key_Return);
     QCOMPARE(PicturesDir, ws->path("a/b") + "/");
     QCOMPARE(FParametry->ListBox1->item(0)->text(), QString("kot.jpg"));
@@ -299,7 +300,8 @@ void SettingsTest::emptiedFolderEditNamesOneFolder()
     FParametry->DEKatalog->setText(QString());
     QCOMPARE(FParametry->FileListBox1.count(), 1);
     QCOMPARE(PicturesDir, QDir::currentPath() + "/");
-    QVERIFY(QFileInfo(PicturesDir + QString::fromUtf8(FParametry->FileListBox1.items().first())).isFile());
+    QVERIFY(QFileInfo(PicturesDir + QString::fromUtf8(FParametry->FileListBox1.items().first()))
+                .isFile());
 }
 
 // Catches the count's label keeping a width of blanks and a colour choice with no mark.

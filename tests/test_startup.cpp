@@ -43,7 +43,7 @@ void StartupTest::defaultsAtFirstPuzzle()
     TFOperacje* w = g.window();
     QVERIFY(g.sys.messages.isEmpty() && g.sys.errors.isEmpty() && g.sys.exits.isEmpty());
     QCOMPARE(PicturesDir, QDir::currentPath() + "/Zasoby/");
-    QVERIFY(FolderChanged);   // "Zasoby" became the absolute folder
+    QVERIFY(FolderChanged); // "Zasoby" became the absolute folder
     QCOMPARE(FParametry->LCount->text(), QString("3"));
     QCOMPARE(FParametry->ListBox1->count(), 3);
     QCOMPARE(w->windowTitle(), QString("Liczba obrazkow : 3"));
@@ -109,19 +109,24 @@ void StartupTest::badNameStopsTheProgram_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("text");
-    const QString tail = "\r\n\r\nSpacje, cyfry i kreski są niedozwolone. Popraw tę nazwę i spróbuj "
-                         "jeszcze raz. Nastąpi zamknięcie programu.";
+    const QString tail
+        = "\r\n\r\nSpacje, cyfry i kreski są niedozwolone. Popraw tę nazwę i spróbuj "
+          "jeszcze raz. Nastąpi zamknięcie programu.";
     const QString head = "W katalogu z obrazkami znaleziono plik o niedozwolonej nazwie :\r\n\r\n";
     QTest::newRow("hyphen") << QByteArray("pies-2.jpg") << head + "pies-2" + tail;
     QTest::newRow("space") << QByteArray("mały kot.jpg") << head + "mały kot" + tail;
     QTest::newRow("underscore") << QByteArray("a_b.jpg") << head + "a_b" + tail;
-    QTest::newRow("too long") << QByteArray("abcdefghijklmnopqrstu.jpg")
-                              << "W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest "
-                                 "max. 20 znaków) :\r\n\r\nabcdefghijklmnopqrstu   - 21 znaków!\r\n\r\n"
-                                 "Popraw tę nazwę i spróbuj jeszcze raz. Nastąpi zamknięcie programu.";
-    QTest::newRow("not UTF-8") << QByteArray("\xbf" "aba.jpg") << rules::notUtf8Message(QString(QChar(0xFFFD)) + "aba");
+    QTest::newRow("too long")
+        << QByteArray("abcdefghijklmnopqrstu.jpg")
+        << "W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest "
+           "max. 20 znaków) :\r\n\r\nabcdefghijklmnopqrstu   - 21 znaków!\r\n\r\n"
+           "Popraw tę nazwę i spróbuj jeszcze raz. Nastąpi zamknięcie programu.";
+    QTest::newRow("not UTF-8") << QByteArray("\xbf"
+                                             "aba.jpg")
+                               << rules::notUtf8Message(QString(QChar(0xFFFD)) + "aba");
     QTest::newRow("newline") << QByteArray("ko\nt.jpg") << head + "ko[nowy wiersz]t" + tail;
-    QTest::newRow("zero-width space") << QByteArray("ko\u200Bt.jpg") << head + "ko[znak niewidoczny]t" + tail;
+    QTest::newRow("zero-width space")
+        << QByteArray("ko\u200Bt.jpg") << head + "ko[znak niewidoczny]t" + tail;
 }
 
 void StartupTest::badNameStopsTheProgram()
@@ -142,7 +147,7 @@ void StartupTest::badNameStopsTheProgram()
         QCOMPARE(g.sys.messages[0].caption, QString("Klockomania"));
         QCOMPARE(int(g.sys.messages[0].icon), int(platform::MessageIcon::Warning));
         QCOMPARE(g.sys.messages[0].text, text);
-        QCOMPARE(g.sys.exits, QList<int>{0});
+        QCOMPARE(g.sys.exits, QList<int> {0});
     }
     ::unlink((QFile::encodeName(ws.zasoby()) + '/' + name).constData());
 }
@@ -152,19 +157,19 @@ void StartupTest::firstBadNameInPolishOrderIsReported()
     // Byte order would report "wąż1" ("w" sorts before the bytes of "ś"); the list is in
     // Polish order, so "ślimak2" comes first and is the one named.
     Workspace ws;
-    ws.addPictures(ws.zasoby(), {"kot.jpg", QString::fromUtf8("wąż1.jpg"),
-                                 QString::fromUtf8("ślimak2.jpg")});
+    ws.addPictures(
+        ws.zasoby(), {"kot.jpg", QString::fromUtf8("wąż1.jpg"), QString::fromUtf8("ślimak2.jpg")});
     Game g(false);
     QCOMPARE(g.sys.messages.size(), 1);
     QVERIFY2(g.sys.messages[0].text.contains(QString::fromUtf8("ślimak2")),
-             qPrintable(g.sys.messages[0].text));
+        qPrintable(g.sys.messages[0].text));
 }
 
 void StartupTest::twentyLetterWordsPass()
 {
     Workspace ws;
-    ws.addPictures(ws.zasoby(), {"abcdefghijklmnopqrst.jpg", QString(20, QChar(0x017C)) + ".jpg",
-                                 "kot.mały.jpg"});
+    ws.addPictures(ws.zasoby(),
+        {"abcdefghijklmnopqrst.jpg", QString(20, QChar(0x017C)) + ".jpg", "kot.mały.jpg"});
     Game g;
     QVERIFY(g.sys.messages.isEmpty());
     QVERIFY(g.sys.exits.isEmpty());
@@ -185,8 +190,9 @@ void StartupTest::folderWithoutPictures()
     if (!folderExists)
         QDir(ws.zasoby()).removeRecursively();
     Game g(false);
-    QCOMPARE(g.sys.errors, QStringList{"Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"});
-    QVERIFY(FParametry->BOK->isEnabled());   // the defaults enable OK in any case
+    QCOMPARE(g.sys.errors,
+        QStringList {"Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"});
+    QVERIFY(FParametry->BOK->isEnabled()); // the defaults enable OK in any case
     FParametry->DEKatalog->setText(ws.path("nic"));
     QVERIFY(!FParametry->BOK->isEnabled());
     QCOMPARE(FParametry->LCount->text(), QString("0"));
@@ -194,7 +200,7 @@ void StartupTest::folderWithoutPictures()
     QVERIFY(PicturesDir.isEmpty());
     // No-repeat mode ends at the first puzzle with the end message.
     g.window()->show();
-    QCOMPARE(g.sys.exits, QList<int>{0});
+    QCOMPARE(g.sys.exits, QList<int> {0});
     QCOMPARE(g.sys.messages.size(), 1);
     QCOMPARE(int(g.sys.messages[0].icon), int(platform::MessageIcon::Information));
     QVERIFY(g.sys.messages[0].text.startsWith("Wszystkie obrazki zostaly wyswietlone."));
@@ -208,7 +214,8 @@ void StartupTest::windowFitsTheScreen()
     Game g;
     TFOperacje* w = g.window();
     QCOMPARE(w->size(), QSize(1280, 750));
-    QCOMPARE((QList<int>{w->lg->y(), w->ld->y(), w->lp->x(), w->ll->x()}), (QList<int>{453, 606, 1273, 7}));
+    QCOMPARE((QList<int> {w->lg->y(), w->ld->y(), w->lp->x(), w->ll->x()}),
+        (QList<int> {453, 606, 1273, 7}));
     QCOMPARE(w->ll->height(), 154);
     QCOMPARE(w->BitBtnDalej->geometry(), QRect(1117, 621, 158, 102));
     QCOMPARE(w->BMieszaj->x(), 1075);
@@ -280,7 +287,7 @@ void StartupTest::menuUsesTheDesktopMenuFont()
     TFOperacje* w = g.window();
     QCOMPARE(w->MainMenu1->font(), QApplication::font("QMenuBar"));
     QVERIFY(w->MainMenu1->font() != w->font());
-    QCOMPARE(w->font().pixelSize(), 11);   // the form's font stays where the form sets it
+    QCOMPARE(w->font().pixelSize(), 11); // the form's font stays where the form sets it
 }
 
 #include "test_startup.moc"

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uid_t kSecondUser = 65534;   // nobody
+constexpr uid_t kSecondUser = 65534; // nobody
 const char* const kPlayOption = "--play-as-this-user";
 
 // Mode bits and owner of a path itself (a link is not followed).
@@ -25,7 +25,7 @@ struct Owned {
 };
 Owned inspect(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
     return {true, S_ISDIR(st.st_mode), st.st_uid, mode_t(st.st_mode & 07777)};
@@ -53,7 +53,8 @@ int playAsThisUser(int argc, char** argv)
     out << copy << Qt::endl;
     for (const QString& p : {QFileInfo(copy).path(), copy}) {
         const Owned o = inspect(p);
-        out << o.uid << ' ' << Qt::oct << o.mode << Qt::dec << (o.dir ? " dir" : " file") << Qt::endl;
+        out << o.uid << ' ' << Qt::oct << o.mode << Qt::dec << (o.dir ? " dir" : " file")
+            << Qt::endl;
     }
     return 0;
 }
@@ -74,9 +75,12 @@ private slots:
     void secondUserIsNeverSilenced();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_tmp;   // stands in for the system temporary folder
+    std::unique_ptr<QTemporaryDir> m_tmp; // stands in for the system temporary folder
     QByteArray m_saved[3];
-    QString ownName() const { return m_tmp->path() + "/klockomania-" + QString::number(::geteuid()); }
+    QString ownName() const
+    {
+        return m_tmp->path() + "/klockomania-" + QString::number(::geteuid());
+    }
 };
 
 static const char* const kVars[3] = {"TEMP", "XDG_RUNTIME_DIR", "TMPDIR"};
@@ -106,13 +110,18 @@ void UserTempTest::cleanup()
 void UserTempTest::folderOrder_data()
 {
     QTest::addColumn<bool>("temp");
-    QTest::addColumn<QString>("runtime");   // "folder", "missing" or "" (unset)
-    QTest::addColumn<QString>("expected");  // "temp", "runtime" or "own"
-    QTest::newRow("TEMP wins over all") << true << "folder" << "temp";
-    QTest::newRow("TEMP alone") << true << "" << "temp";
-    QTest::newRow("runtime folder") << false << "folder" << "runtime";
-    QTest::newRow("runtime names no folder") << false << "missing" << "own";
-    QTest::newRow("neither") << false << "" << "own";
+    QTest::addColumn<QString>("runtime"); // "folder", "missing" or "" (unset)
+    QTest::addColumn<QString>("expected"); // "temp", "runtime" or "own"
+    QTest::newRow("TEMP wins over all") << true << "folder"
+                                        << "temp";
+    QTest::newRow("TEMP alone") << true << ""
+                                << "temp";
+    QTest::newRow("runtime folder") << false << "folder"
+                                    << "runtime";
+    QTest::newRow("runtime names no folder") << false << "missing"
+                                             << "own";
+    QTest::newRow("neither") << false << ""
+                             << "own";
 }
 
 void UserTempTest::folderOrder()
@@ -129,7 +138,8 @@ void UserTempTest::folderOrder()
         QVERIFY(QDir().mkpath(runtimeDir));
     if (!runtime.isEmpty())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
-    const QMap<QString, QString> folders{{"temp", tempDir}, {"runtime", runtimeDir}, {"own", ownName()}};
+    const QMap<QString, QString> folders {
+        {"temp", tempDir}, {"runtime", runtimeDir}, {"own", ownName()}};
     QCOMPARE(platform::userTempFolder(), folders[expected]);
 }
 
@@ -199,20 +209,24 @@ void UserTempTest::secondUserIsNeverSilenced()
     const QString shared = m_tmp->path();
     QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
     // This user (root) plays the first user; the child runs as the second.
-    const QString stale = takenFolder ? shared + "/klockomania-" + QString::number(kSecondUser) : shared;
+    const QString stale
+        = takenFolder ? shared + "/klockomania-" + QString::number(kSecondUser) : shared;
     if (takenFolder) {
         QVERIFY(QDir().mkpath(stale));
         QVERIFY(::chmod(QFile::encodeName(stale).constData(), 0777) == 0);
     }
     fixtures::writeWav(stale + "/kopia_ansii.wav", 400, 999);
-    QVERIFY(QFile::setPermissions(stale + "/kopia_ansii.wav", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(
+        stale + "/kopia_ansii.wav", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const QString sound = shared + "/kot.wav";
     fixtures::writeWav(sound, 400, 222);
-    QVERIFY(QFile::setPermissions(sound, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(
+        sound, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     // The child runs a copy of this program, so the build folder's own permissions do not matter.
     const QString self = shared + "/player";
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), self));
-    QVERIFY(QFile::setPermissions(self, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(
+        self, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -220,13 +234,16 @@ void UserTempTest::secondUserIsNeverSilenced()
     env.remove("XDG_RUNTIME_DIR");
     env.insert("TMPDIR", shared);
     child.setProcessEnvironment(env);
-    child.start("setpriv", {"--reuid=" + QString::number(kSecondUser), "--regid=" + QString::number(kSecondUser),
-                            "--clear-groups", "--", self, kPlayOption, sound});
+    child.start("setpriv",
+        {"--reuid=" + QString::number(kSecondUser), "--regid=" + QString::number(kSecondUser),
+            "--clear-groups", "--", self, kPlayOption, sound});
     QVERIFY(child.waitForFinished(60000));
-    const QStringList out = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed().split('\n');
+    const QStringList out
+        = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed().split('\n');
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             qPrintable(QString("second user's play: exit %1, %2").arg(child.exitCode())
-                            .arg(QString::fromLocal8Bit(child.readAllStandardError()))));
+        qPrintable(QString("second user's play: exit %1, %2")
+                       .arg(child.exitCode())
+                       .arg(QString::fromLocal8Bit(child.readAllStandardError()))));
 
     // The copy is the second user's own, in a folder only they can enter.
     QCOMPARE(out.size(), 3);
@@ -234,7 +251,8 @@ void UserTempTest::secondUserIsNeverSilenced()
     QVERIFY2(folder != shared && folder != stale, qPrintable(out[0]));
     QCOMPARE(QFileInfo(folder).path(), shared);
     QCOMPARE(out[1], QString("%1 700 dir").arg(kSecondUser));
-    QVERIFY2(out[2].startsWith(QString("%1 ").arg(kSecondUser)) && out[2].endsWith(" file"), qPrintable(out[2]));
+    QVERIFY2(out[2].startsWith(QString("%1 ").arg(kSecondUser)) && out[2].endsWith(" file"),
+        qPrintable(out[2]));
     // The first user's copy is left as it was.
     QFile first(stale + "/kopia_ansii.wav");
     QVERIFY(first.open(QIODevice::ReadOnly));

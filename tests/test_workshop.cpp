@@ -168,11 +168,11 @@ void WorkshopTest::gridShowsThumbnailsWordsAndMarks()
 
     TFWarsztat w(folder);
     waitForThumbnails(w);
-    QCOMPARE(w.words(), (QList<QByteArray>{"kot", "list", "pies", "zły kot"}));
+    QCOMPARE(w.words(), (QList<QByteArray> {"kot", "list", "pies", "zły kot"}));
     QCOMPARE(w.itemOf("kot")->text(), QString("kot"));
     QCOMPARE(w.itemOf("pies")->text(), QString("pies\n(bez nagrania)"));
     QCOMPARE(w.itemOf("zły kot")->text(), QString("zły kot\n(zła nazwa)"));
-    select(w, "zły kot");   // the reason is told, with the way out
+    select(w, "zły kot"); // the reason is told, with the way out
     QVERIFY(w.LPowod->text().contains("spacji") && w.LPowod->text().contains("Zmień nazwę"));
     QVERIFY(w.itemOf("list")->text().contains("nie można odczytać"));
     QVERIFY(!w.itemOf("pies")->data(Qt::AccessibleTextRole).toString().isEmpty());
@@ -203,7 +203,7 @@ void WorkshopTest::staleThumbnailsAreDropped()
     QVERIFY(done.wait(10'000));
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().first().value<quint64>(), latest);
-    QTest::qWait(100);   // let any late result of the first request arrive, to be dropped
+    QTest::qWait(100); // let any late result of the first request arrive, to be dropped
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.first().at(1).toString(), second.first());
     QCOMPARE(ready.first().at(2).value<QImage>().size(), QSize(128, 64));
@@ -223,16 +223,16 @@ void WorkshopTest::addFromFileSavesAnUprightSmallJpeg()
     QCOMPARE(sys->fileFilters.size(), 1);
     QVERIFY(sys->fileFilters.first().contains("*.png"));
     QVERIFY(sys->fileFilters.first().contains("*.jpg"));
-    QVERIFY(sys->fileFilters.first().contains("*.webp"));   // the image plugins are installed
+    QVERIFY(sys->fileFilters.first().contains("*.webp")); // the image plugins are installed
     QVERIFY(!w.pendingPicture().isNull());
-    QVERIFY(w.ESlowo->text().isEmpty());   // "IMG_2034" is no word
+    QVERIFY(w.ESlowo->text().isEmpty()); // "IMG_2034" is no word
     QVERIFY(!w.BZapisz->isEnabled());
-    QVERIFY(!w.BNagraj->isEnabled());      // a picture is recorded once it has its word
+    QVERIFY(!w.BNagraj->isEnabled()); // a picture is recorded once it has its word
     w.ESlowo->setText("żaba");
     QVERIFY(w.BZapisz->isEnabled());
     w.BZapisz->click();
     QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
-    QCOMPARE(filesIn(folder), (QStringList{"kot.jpg", "żaba.jpg"}));
+    QCOMPARE(filesIn(folder), (QStringList {"kot.jpg", "żaba.jpg"}));
     const QImage saved(folder + "/żaba.jpg");
     QCOMPARE(saved.size(), QSize(1600, 800));
     QVERIFY(qRed(saved.pixel(100, 400)) > 200 && qBlue(saved.pixel(1500, 400)) > 200);
@@ -264,7 +264,8 @@ void WorkshopTest::wordIsCheckedAsItIsTyped()
     for (const auto& c : cases) {
         w.ESlowo->setText(QString::fromUtf8(c.typed));
         QCOMPARE(w.BZapisz->isEnabled(), c.saveable);
-        QVERIFY2(w.LPowod->text().contains(QString::fromUtf8(c.reason)), qPrintable(w.LPowod->text()));
+        QVERIFY2(
+            w.LPowod->text().contains(QString::fromUtf8(c.reason)), qPrintable(w.LPowod->text()));
     }
 }
 
@@ -272,7 +273,7 @@ void WorkshopTest::addFromTheClipboard()
 {
     sys = std::make_unique<RecordingPlatform>();
     TFWarsztat w(folder);
-    w.BWklej->click();   // nothing there yet
+    w.BWklej->click(); // nothing there yet
     QCOMPARE(sys->errors.size(), 1);
     QVERIFY(sys->errors.first().contains("schowku"));
     QVERIFY(w.pendingPicture().isNull());
@@ -285,7 +286,7 @@ void WorkshopTest::addFromTheClipboard()
     QCOMPARE(w.pendingPicture().size(), QSize(1600, 200));
     w.ESlowo->setText("Ala");
     w.BZapisz->click();
-    QCOMPARE(filesIn(folder), QStringList{"Ala.jpg"});
+    QCOMPARE(filesIn(folder), QStringList {"Ala.jpg"});
     QCOMPARE(QImage(folder + "/Ala.jpg").size(), QSize(1600, 200));
 }
 
@@ -304,7 +305,7 @@ void WorkshopTest::dropAFileOnTheWindow()
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &drop);
     QCOMPARE(w.pendingPicture().size(), QSize(60, 40));
-    QCOMPARE(w.ESlowo->text(), QString("motyl"));   // a good file name is offered as the word
+    QCOMPARE(w.ESlowo->text(), QString("motyl")); // a good file name is offered as the word
     QVERIFY(w.BZapisz->isEnabled());
 }
 
@@ -339,14 +340,14 @@ void WorkshopTest::renameTakesTheRecordingAlong()
     fixtures::writeJpeg(folder + "/pies.jpg");
     TFWarsztat w(folder);
     select(w, "kot");
-    QVERIFY(!w.BZmienNazwe->isEnabled());   // its own word: nothing to rename yet
+    QVERIFY(!w.BZmienNazwe->isEnabled()); // its own word: nothing to rename yet
     w.ESlowo->setText("pies");
     QVERIFY(!w.BZmienNazwe->isEnabled());
     w.ESlowo->setText("kotek");
     QVERIFY(w.BZmienNazwe->isEnabled());
     w.BZmienNazwe->click();
     QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
-    QCOMPARE(filesIn(folder), (QStringList{"kotek.jpg", "kotek.wav", "pies.jpg"}));
+    QCOMPARE(filesIn(folder), (QStringList {"kotek.jpg", "kotek.wav", "pies.jpg"}));
     QCOMPARE(w.selectedWord(), QByteArray("kotek"));
     QFile wav(folder + "/kotek.wav");
     QVERIFY(wav.open(QIODevice::ReadOnly));
@@ -366,7 +367,7 @@ void WorkshopTest::renameNeverReplacesAFile()
     w.BZmienNazwe->click();
     QCOMPARE(sys->errors.size(), 1);
     QVERIFY(sys->errors.first().contains("lis"));
-    QCOMPARE(filesIn(folder), (QStringList{"kot.jpg", "kot.wav", "lis.wav"}));
+    QCOMPARE(filesIn(folder), (QStringList {"kot.jpg", "kot.wav", "lis.wav"}));
 }
 
 void WorkshopTest::removeGoesToTheTrash()
@@ -380,15 +381,15 @@ void WorkshopTest::removeGoesToTheTrash()
     sys->yesNoAnswer = false;
     w.BUsun->click();
     QCOMPARE(sys->questions.size(), 1);
-    QCOMPARE(filesIn(folder).size(), 3);   // "Nie": nothing happens
+    QCOMPARE(filesIn(folder).size(), 3); // "Nie": nothing happens
 
     sys->yesNoAnswer = true;
     w.BUsun->click();
     QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
-    QCOMPARE(filesIn(folder), QStringList{"pies.jpg"});
-    QCOMPARE(w.words(), QList<QByteArray>{"pies"});
+    QCOMPARE(filesIn(folder), QStringList {"pies.jpg"});
+    QCOMPARE(w.words(), QList<QByteArray> {"pies"});
     const QString trash = m_dataHome.filePath("Trash/files");
-    QCOMPARE(filesIn(trash), (QStringList{"kot.jpg", "kot.wav"}));
+    QCOMPARE(filesIn(trash), (QStringList {"kot.jpg", "kot.wav"}));
     QVERIFY(QFileInfo(m_dataHome.filePath("Trash/info/kot.jpg.trashinfo")).isFile());
 }
 
@@ -414,7 +415,7 @@ void WorkshopTest::readOnlyFolderIsLeftAsItWas()
     QCOMPARE(sys->errors.size(), 3);
     for (const QString& e : sys->errors)
         QVERIFY2(e.contains("Nic nie zostało zmienione") || e.contains("nic nie zostało zmienione"),
-                 qPrintable(e));
+            qPrintable(e));
     QCOMPARE(filesIn(folder), before);
 }
 
@@ -445,7 +446,7 @@ void WorkshopTest::fileAppearingMeanwhileIsNotOverwritten()
     QTRY_VERIFY_WITH_TIMEOUT(w.itemOf("Lis") != nullptr, 10'000);
     QVERIFY(!w.BZapisz->isEnabled());
     QVERIFY(w.LPowod->text().contains("już jest"));
-    QCOMPARE(w.ESlowo->text(), QString("lis"));   // what the parent typed stays
+    QCOMPARE(w.ESlowo->text(), QString("lis")); // what the parent typed stays
 
     // The same race with the click coming before the folder is looked at again.
     w.ESlowo->setText("sowa");
@@ -454,8 +455,8 @@ void WorkshopTest::fileAppearingMeanwhileIsNotOverwritten()
     w.BZapisz->click();
     QCOMPARE(sys->errors.size(), 1);
     QCOMPARE(QImage(folder + "/sowa.jpg").size(), QSize(44, 44));
-    QCOMPARE(filesIn(folder), (QStringList{"Lis.jpg", "sowa.jpg"}));
-    QVERIFY(!w.pendingPicture().isNull());   // still there, for another word
+    QCOMPARE(filesIn(folder), (QStringList {"Lis.jpg", "sowa.jpg"}));
+    QVERIFY(!w.pendingPicture().isNull()); // still there, for another word
 }
 
 void WorkshopTest::withoutAMicrophoneTheRestWorks()
@@ -472,14 +473,14 @@ void WorkshopTest::withoutAMicrophoneTheRestWorks()
     QVERIFY(!w.recorder()->isRecording());
     QCOMPARE(w.BNagraj->text(), QString("● Nagraj"));
     QVERIFY(w.BUsun->isEnabled() && w.BDodajZPliku->isEnabled() && w.LWObrazki->isEnabled());
-    QCOMPARE(filesIn(folder), QStringList{"kot.jpg"});
+    QCOMPARE(filesIn(folder), QStringList {"kot.jpg"});
 
     // A word already recorded is recorded again only when the parent says so.
     fixtures::writeWav(folder + "/kot.wav", 800, 77);
     sys->yesNoAnswer = false;
     w.BNagraj->click();
     QCOMPARE(sys->questions.size(), 1);
-    QCOMPARE(sys->errors.size(), 1);   // not even an attempt to open the microphone
+    QCOMPARE(sys->errors.size(), 1); // not even an attempt to open the microphone
     QFile wav(folder + "/kot.wav");
     QVERIFY(wav.open(QIODevice::ReadOnly));
     QCOMPARE(wav.readAll(), fixtures::wavBytes(800, 77));
@@ -493,7 +494,7 @@ void WorkshopTest::menuCommandStandsAfterSettings()
     QStringList texts;
     for (QAction* a : game.window()->MainMenu1->actions())
         texts << a->text().trimmed();
-    QCOMPARE(texts, (QStringList{"Ustawienia", "Warsztat", "", "o programie"}));
+    QCOMPARE(texts, (QStringList {"Ustawienia", "Warsztat", "", "o programie"}));
     QVERIFY(!game.window()->MenuItem6->isEnabled());
 }
 

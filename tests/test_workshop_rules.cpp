@@ -1,11 +1,11 @@
 // The workshop's rules as plain functions: which words may be saved, the size and form of
 // a saved picture, the clean-up of a recording, and following the catalogue's places.
 
+#include "tests/support/fixtures.h"
 #include "workshop/catalogue_reread.h"
 #include "workshop/picture_export.h"
 #include "workshop/recording_cleanup.h"
 #include "workshop/word_check.h"
-#include "tests/support/fixtures.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -92,35 +92,48 @@ void WorkshopRulesTest::wordCheck_data()
     QTest::addColumn<QList<QByteArray>>("existing");
     QTest::addColumn<QByteArray>("own");
     QTest::addColumn<WordVerdict>("verdict");
-    const QList<QByteArray> folder{"kot", "żaba", QByteArray("z\xCC\x87mija")};   // the last in NFD
+    const QList<QByteArray> folder {"kot", "żaba", QByteArray("z\xCC\x87mija")}; // the last in NFD
     const QString twenty = QString(20, QChar(0x17C));
     QTest::newRow("plain word") << "pies" << folder << QByteArray() << WordVerdict::Acceptable;
-    QTest::newRow("blanks around are dropped") << "  pies " << folder << QByteArray() << WordVerdict::Acceptable;
+    QTest::newRow("blanks around are dropped")
+        << "  pies " << folder << QByteArray() << WordVerdict::Acceptable;
     QTest::newRow("empty") << "" << folder << QByteArray() << WordVerdict::Empty;
     QTest::newRow("only blanks") << "   " << folder << QByteArray() << WordVerdict::Empty;
-    QTest::newRow("space inside") << "mały kot" << folder << QByteArray() << WordVerdict::ForbiddenChar;
+    QTest::newRow("space inside") << "mały kot" << folder << QByteArray()
+                                  << WordVerdict::ForbiddenChar;
     QTest::newRow("dash") << "kot-ek" << folder << QByteArray() << WordVerdict::ForbiddenChar;
     QTest::newRow("underscore") << "kot_ek" << folder << QByteArray() << WordVerdict::ForbiddenChar;
     QTest::newRow("digit") << "kot2" << folder << QByteArray() << WordVerdict::ForbiddenChar;
-    QTest::newRow("no-break space") << QString::fromUtf8("ma\u00A0kot") << folder << QByteArray() << WordVerdict::Invisible;
-    QTest::newRow("zero-width space") << QString::fromUtf8("ko\u200Bt") << folder << QByteArray() << WordVerdict::Invisible;
-    QTest::newRow("soft hyphen") << QString::fromUtf8("ko\u00ADtek") << folder << QByteArray() << WordVerdict::Invisible;
-    QTest::newRow("direction override") << QString::fromUtf8("\u202Ekot") << folder << QByteArray() << WordVerdict::Invisible;
-    QTest::newRow("20 Polish letters") << twenty << folder << QByteArray() << WordVerdict::Acceptable;
-    QTest::newRow("21 Polish letters") << twenty + "a" << folder << QByteArray() << WordVerdict::TooLong;
+    QTest::newRow("no-break space")
+        << QString::fromUtf8("ma\u00A0kot") << folder << QByteArray() << WordVerdict::Invisible;
+    QTest::newRow("zero-width space")
+        << QString::fromUtf8("ko\u200Bt") << folder << QByteArray() << WordVerdict::Invisible;
+    QTest::newRow("soft hyphen") << QString::fromUtf8("ko\u00ADtek") << folder << QByteArray()
+                                 << WordVerdict::Invisible;
+    QTest::newRow("direction override")
+        << QString::fromUtf8("\u202Ekot") << folder << QByteArray() << WordVerdict::Invisible;
+    QTest::newRow("20 Polish letters")
+        << twenty << folder << QByteArray() << WordVerdict::Acceptable;
+    QTest::newRow("21 Polish letters")
+        << twenty + "a" << folder << QByteArray() << WordVerdict::TooLong;
     QTest::newRow("slash") << "kot/pies" << folder << QByteArray() << WordVerdict::NotAFileName;
-    QTest::newRow("leading dot hides the file") << ".kot" << folder << QByteArray() << WordVerdict::NotAFileName;
-    QTest::newRow("same word, other case") << "KOT" << folder << QByteArray() << WordVerdict::Exists;
-    QTest::newRow("typed decomposed, saved composed") << QString::fromUtf8("z\xCC\x87" "aba") << folder
-                                                      << QByteArray() << WordVerdict::Exists;
-    QTest::newRow("composed against a decomposed file") << "Żmija" << folder << QByteArray()
-                                                        << WordVerdict::Exists;
-    QTest::newRow("rename to another case of itself") << "Kot" << folder << QByteArray("kot")
-                                                      << WordVerdict::Acceptable;
-    QTest::newRow("rename to itself changes nothing") << "kot" << folder << QByteArray("kot")
-                                                      << WordVerdict::Exists;
-    QTest::newRow("rename onto another word") << "żaba" << folder << QByteArray("kot") << WordVerdict::Exists;
-    QTest::newRow("rename to a new word") << "kotek" << folder << QByteArray("kot") << WordVerdict::Acceptable;
+    QTest::newRow("leading dot hides the file")
+        << ".kot" << folder << QByteArray() << WordVerdict::NotAFileName;
+    QTest::newRow("same word, other case")
+        << "KOT" << folder << QByteArray() << WordVerdict::Exists;
+    QTest::newRow("typed decomposed, saved composed") << QString::fromUtf8(
+        "z\xCC\x87"
+        "aba") << folder << QByteArray() << WordVerdict::Exists;
+    QTest::newRow("composed against a decomposed file")
+        << "Żmija" << folder << QByteArray() << WordVerdict::Exists;
+    QTest::newRow("rename to another case of itself")
+        << "Kot" << folder << QByteArray("kot") << WordVerdict::Acceptable;
+    QTest::newRow("rename to itself changes nothing")
+        << "kot" << folder << QByteArray("kot") << WordVerdict::Exists;
+    QTest::newRow("rename onto another word")
+        << "żaba" << folder << QByteArray("kot") << WordVerdict::Exists;
+    QTest::newRow("rename to a new word")
+        << "kotek" << folder << QByteArray("kot") << WordVerdict::Acceptable;
 }
 
 void WorkshopRulesTest::wordCheck()
@@ -138,8 +151,8 @@ void WorkshopRulesTest::wordCheck()
 void WorkshopRulesTest::everyVerdictHasAPolishReason()
 {
     for (WordVerdict v : {WordVerdict::Acceptable, WordVerdict::Empty, WordVerdict::ForbiddenChar,
-                          WordVerdict::Invisible, WordVerdict::TooLong, WordVerdict::NotAFileName, WordVerdict::Refused,
-                          WordVerdict::Exists})
+             WordVerdict::Invisible, WordVerdict::TooLong, WordVerdict::NotAFileName,
+             WordVerdict::Refused, WordVerdict::Exists})
         QVERIFY(!verdictText(v, "x").isEmpty());
     QVERIFY(verdictText(WordVerdict::TooLong, QString(23, 'a')).contains("23"));
     QVERIFY(verdictText(WordVerdict::Invisible, QString::fromUtf8("ko\u200Bt")).contains("["));
@@ -187,14 +200,14 @@ void WorkshopRulesTest::phonePhotoIsSavedUprightSmallAndWithoutMetadata()
     QVERIFY2(!read.isNull(), qPrintable(error));
     const QByteArray saved = savedJpeg(read);
     const QImage back = QImage::fromData(saved, "JPEG");
-    QCOMPARE(back.size(), QSize(800, 1600));   // turned upright: the stored left half is the top
+    QCOMPARE(back.size(), QSize(800, 1600)); // turned upright: the stored left half is the top
     QVERIFY(qRed(back.pixel(400, 200)) > 200 && qBlue(back.pixel(400, 200)) < 60);
     QVERIFY(qBlue(back.pixel(400, 1400)) > 200 && qRed(back.pixel(400, 1400)) < 60);
     const QList<int> markers = headerMarkers(saved);
     QVERIFY(!markers.isEmpty());
     QVERIFY2(!markers.contains(0xE1) && !markers.contains(0xFE), "EXIF or comment left in");
     QVERIFY(!saved.contains("GPS") && !saved.contains("Exif"));
-    QCOMPARE(firstQuantValue(saved), 3);   // quality 90
+    QCOMPARE(firstQuantValue(saved), 3); // quality 90
 }
 
 void WorkshopRulesTest::transparencyBecomesWhite()
@@ -236,12 +249,15 @@ void WorkshopRulesTest::voicedRange_data()
     QTest::addColumn<int>("margin");
     QTest::addColumn<int>("begin");
     QTest::addColumn<int>("end");
-    QTest::newRow("silence, word, silence") << pattern({{1000, 0}, {500, 8000}, {2000, 0}}) << 100 << 900 << 1600;
+    QTest::newRow("silence, word, silence")
+        << pattern({{1000, 0}, {500, 8000}, {2000, 0}}) << 100 << 900 << 1600;
     QTest::newRow("word at the very start") << pattern({{500, 8000}, {2000, 0}}) << 100 << 0 << 600;
-    QTest::newRow("margin kept within the end") << pattern({{1000, 0}, {500, 8000}, {50, 0}}) << 100 << 900 << 1550;
-    QTest::newRow("hiss below the noise floor") << pattern({{1000, 200}, {500, 8000}, {1000, 300}}) << 0 << 1000 << 1500;
-    QTest::newRow("a soft click far from a loud word") << pattern({{1000, 0}, {500, 20000}, {1000, 0}, {2, 900}})
-                                                       << 0 << 1000 << 1500;
+    QTest::newRow("margin kept within the end")
+        << pattern({{1000, 0}, {500, 8000}, {50, 0}}) << 100 << 900 << 1550;
+    QTest::newRow("hiss below the noise floor")
+        << pattern({{1000, 200}, {500, 8000}, {1000, 300}}) << 0 << 1000 << 1500;
+    QTest::newRow("a soft click far from a loud word")
+        << pattern({{1000, 0}, {500, 20000}, {1000, 0}, {2, 900}}) << 0 << 1000 << 1500;
     QTest::newRow("nothing but silence") << pattern({{3000, 0}}) << 100 << 0 << 0;
     QTest::newRow("nothing but hiss") << pattern({{3000, 400}}) << 100 << 0 << 0;
     QTest::newRow("empty") << std::vector<int16_t>() << 100 << 0 << 0;
@@ -260,36 +276,37 @@ void WorkshopRulesTest::voicedRange()
         QVERIFY(r.empty());
         QVERIFY(cleanedRecording(samples, rules).empty());
     } else {
-        QCOMPARE(r, (SampleRange{std::size_t(begin), std::size_t(end)}));
+        QCOMPARE(r, (SampleRange {std::size_t(begin), std::size_t(end)}));
         QCOMPARE(cleanedRecording(samples, rules).size(), std::size_t(end - begin));
     }
 }
 
 void WorkshopRulesTest::normalisingBringsThePeakToTheTarget()
 {
-    std::vector<int16_t> quiet{0, 1000, -2000, 500};
+    std::vector<int16_t> quiet {0, 1000, -2000, 500};
     normalisePeak(quiet, 29491);
-    QCOMPARE(quiet, (std::vector<int16_t>{0, 14746, -29491, 7373}));
-    std::vector<int16_t> loudest{-32768, 16384};   // the most negative sample does not overflow
+    QCOMPARE(quiet, (std::vector<int16_t> {0, 14746, -29491, 7373}));
+    std::vector<int16_t> loudest {-32768, 16384}; // the most negative sample does not overflow
     normalisePeak(loudest, 29491);
-    QCOMPARE(loudest, (std::vector<int16_t>{-29491, 14746}));
+    QCOMPARE(loudest, (std::vector<int16_t> {-29491, 14746}));
     std::vector<int16_t> silence(10, 0);
     normalisePeak(silence, 29491);
     QCOMPARE(silence, std::vector<int16_t>(10, 0));
-    const std::vector<int16_t> cleaned = cleanedRecording(pattern({{100, 0}, {10, 3000}, {100, 0}}));
+    const std::vector<int16_t> cleaned
+        = cleanedRecording(pattern({{100, 0}, {10, 3000}, {100, 0}}));
     QCOMPARE(*std::max_element(cleaned.begin(), cleaned.end()), int16_t(29491));
 }
 
 void WorkshopRulesTest::wavBytesAre16BitMono44k()
 {
-    const std::vector<int16_t> samples{0, 1, -1, 32767, -32768, 1234};
+    const std::vector<int16_t> samples {0, 1, -1, 32767, -32768, 1234};
     const QByteArray bytes = wavFileBytes(samples);
     QTemporaryDir dir;
     const QString path = dir.filePath("słowo.wav");
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
     f.close();
-    SF_INFO info{};
+    SF_INFO info {};
     SNDFILE* sf = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     QVERIFY(sf);
     QCOMPARE(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
@@ -305,14 +322,15 @@ void WorkshopRulesTest::catalogueFollowsNames()
 {
     // Catches the no-repeat marks sticking to places instead of pictures after the
     // workshop added or removed some: the game would skip new ones and repeat old ones.
-    const QList<QByteArray> before{"dom.jpg", "kot.jpg", "pies.jpg"};
-    const QList<QByteArray> after{"ala.jpg", "dom.jpg", "pies.jpg", "ryba.jpg"};
-    QCOMPARE(followShown(before, {true, true, false}, after), (std::vector<bool>{false, true}));
-    QCOMPARE(followShown(before, {false, false, true}, after), (std::vector<bool>{false, false, true}));
+    const QList<QByteArray> before {"dom.jpg", "kot.jpg", "pies.jpg"};
+    const QList<QByteArray> after {"ala.jpg", "dom.jpg", "pies.jpg", "ryba.jpg"};
+    QCOMPARE(followShown(before, {true, true, false}, after), (std::vector<bool> {false, true}));
+    QCOMPARE(
+        followShown(before, {false, false, true}, after), (std::vector<bool> {false, false, true}));
     QCOMPARE(followShown(before, {}, after), std::vector<bool>());
     QCOMPARE(followIndex(before, 2, after), 2);
     QCOMPARE(followIndex(before, 0, after), 1);
-    QCOMPARE(followIndex(before, 1, after), -1);   // removed
+    QCOMPARE(followIndex(before, 1, after), -1); // removed
     QCOMPARE(followIndex(before, -1, after), -1);
     QCOMPARE(followIndex(before, 7, after), -1);
 }

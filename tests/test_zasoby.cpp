@@ -38,13 +38,14 @@ void ZasobyTest::folderMatchesTheWordList()
     }
     QCOMPARE(words.size(), 40);
 
-    QSet<QString> expected{"LICENSE", "oklaski.wav", "zle.wav", "plusk_curbed.wav",
-                           "podzialy.txt", "gloski"};
+    QSet<QString> expected {
+        "LICENSE", "oklaski.wav", "zle.wav", "plusk_curbed.wav", "podzialy.txt", "gloski"};
     for (const QString& w : words) {
         QCOMPARE(w, w.normalized(QString::NormalizationForm_C));
         expected << w + ".jpg" << w + ".wav";
     }
-    const QStringList present = QDir(zasoby).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList present = QDir(zasoby).entryList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(QSet<QString>(present.begin(), present.end()), expected);
 
     // The game lists exactly the 40 pictures and accepts every name.
@@ -86,7 +87,8 @@ void ZasobyTest::letterSoundsAreAudibleAndShort()
     QSet<QString> expected;
     for (const QString& u : units)
         expected << u + ".wav";
-    const QStringList present = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList present = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QCOMPARE(QSet<QString>(present.begin(), present.end()), expected);
     // The catalogue never offers them as pictures.
     PictureCatalogue catalogue;
@@ -95,7 +97,7 @@ void ZasobyTest::letterSoundsAreAudibleAndShort()
 
     for (const QString& u : units) {
         const QByteArray path = QFile::encodeName(folder + "/" + u + ".wav");
-        SF_INFO info{};
+        SF_INFO info {};
         SNDFILE* f = sf_open(path.constData(), SFM_READ, &info);
         QVERIFY2(f, path.constData());
         std::vector<float> samples(static_cast<size_t>(info.frames * info.channels));

@@ -4,8 +4,8 @@
 
 namespace workshop {
 
-std::vector<bool> followShown(const QList<QByteArray>& before, const std::vector<bool>& shown,
-                              const QList<QByteArray>& after)
+std::vector<bool> followShown(
+    const QList<QByteArray>& before, const std::vector<bool>& shown, const QList<QByteArray>& after)
 {
     QHash<QByteArray, int> place;
     place.reserve(after.size());

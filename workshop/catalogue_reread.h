@@ -12,7 +12,7 @@ namespace workshop {
 // The "already shown" marks of `before`, moved to the places of the same names in
 // `after`; new names are not shown yet, removed ones are forgotten.
 std::vector<bool> followShown(const QList<QByteArray>& before, const std::vector<bool>& shown,
-                              const QList<QByteArray>& after);
+    const QList<QByteArray>& after);
 
 // The place in `after` of the name at `index` in `before`; -1 when it is gone or none.
 int followIndex(const QList<QByteArray>& before, int index, const QList<QByteArray>& after);

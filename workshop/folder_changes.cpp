@@ -73,8 +73,9 @@ QString renameWord(const QString& folder, const QByteArray& oldWord, const QByte
     const QString newPicture = picturePath(folder, newWord);
     const QString oldRecording = recordingPath(folder, oldWord);
     const QString newRecording = recordingPath(folder, newWord);
-    const QString action = QStringLiteral("Zmiana nazwy %1 na %2")
-                               .arg(quoted(QString::fromUtf8(oldWord)), quoted(QString::fromUtf8(newWord)));
+    const QString action
+        = QStringLiteral("Zmiana nazwy %1 na %2")
+              .arg(quoted(QString::fromUtf8(oldWord)), quoted(QString::fromUtf8(newWord)));
     if (!QFileInfo(oldPicture).isFile())
         return QStringLiteral("Obrazka %1 już nie ma w katalogu. Nic nie zostało zmienione.")
             .arg(quoted(fileName(oldPicture)));
@@ -82,8 +83,8 @@ QString renameWord(const QString& folder, const QByteArray& oldWord, const QByte
     // A file of the new name (one that appeared meanwhile) is never replaced. Two spellings
     // of one file differ only in case; the file system decides whether they are one file.
     const auto taken = [](const QString& from, const QString& to) {
-        return QFileInfo::exists(to) &&
-               QFileInfo(from).canonicalFilePath() != QFileInfo(to).canonicalFilePath();
+        return QFileInfo::exists(to)
+            && QFileInfo(from).canonicalFilePath() != QFileInfo(to).canonicalFilePath();
     };
     if (taken(oldPicture, newPicture) || (withRecording && taken(oldRecording, newRecording)))
         return QStringLiteral("W katalogu jest już plik o nazwie %1. Nic nie zostało zmienione.")
@@ -101,7 +102,8 @@ QString removeWord(const QString& folder, const QByteArray& word)
 {
     const QString picture = picturePath(folder, word);
     const QString recording = recordingPath(folder, word);
-    const QString action = QStringLiteral("Przeniesienie %1 do kosza").arg(quoted(QString::fromUtf8(word)));
+    const QString action
+        = QStringLiteral("Przeniesienie %1 do kosza").arg(quoted(QString::fromUtf8(word)));
     if (QFileInfo::exists(picture) && !QFile::moveToTrash(picture))
         return folderProblem(folder, action);
     if (QFileInfo::exists(recording) && !QFile::moveToTrash(recording))

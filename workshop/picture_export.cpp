@@ -18,7 +18,7 @@ namespace workshop {
 namespace {
 // Anything bigger than this is no photo a parent means to add.
 constexpr qint64 kMaxPictureFileBytes = 100'000'000;
-}
+} // namespace
 
 QSize savedPictureSize(QSize upright, int maxLongSide)
 {
@@ -29,7 +29,7 @@ QSize savedPictureSize(QSize upright, int maxLongSide)
         return upright;
     const double f = double(maxLongSide) / longSide;
     return QSize(std::max(1, int(std::lround(upright.width() * f))),
-                 std::max(1, int(std::lround(upright.height() * f))));
+        std::max(1, int(std::lround(upright.height() * f))));
 }
 
 QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
@@ -63,7 +63,8 @@ QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
     const QSize stored = reader.size();
     if (stored.isValid() && !stored.isEmpty()) {
         // EXIF rotation is applied after scaling: fit the upright size, scale the stored one.
-        const bool swaps = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const bool swaps
+            = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
         const QSize upright = swaps ? stored.transposed() : stored;
         const QSize target = savedPictureSize(upright, maxLongSide);
         if (target != upright)
@@ -110,7 +111,8 @@ QString pictureFileFilter()
         if (!formats.contains(QByteArray(format)))
             return;
         for (const char* e : exts)
-            patterns << QStringLiteral("*.") + QLatin1String(e) << QStringLiteral("*.") + QString::fromLatin1(e).toUpper();
+            patterns << QStringLiteral("*.") + QLatin1String(e)
+                     << QStringLiteral("*.") + QString::fromLatin1(e).toUpper();
     };
     offer("jpeg", {"jpg", "jpeg", "jpe"});
     offer("png", {"png"});
@@ -122,8 +124,8 @@ QString pictureFileFilter()
     offer("avif", {"avif"});
     offer("tiff", {"tif", "tiff"});
     patterns.removeDuplicates();
-    return QStringLiteral("Obrazki (") + patterns.join(QLatin1Char(' ')) +
-           QStringLiteral(");;Wszystkie pliki (*)");
+    return QStringLiteral("Obrazki (") + patterns.join(QLatin1Char(' '))
+        + QStringLiteral(");;Wszystkie pliki (*)");
 }
 
 } // namespace workshop

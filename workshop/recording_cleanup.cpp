@@ -51,13 +51,14 @@ void normalisePeak(std::vector<int16_t>& samples, int16_t peak)
         s = int16_t(std::clamp(std::lround(s * gain), -32768L, 32767L));
 }
 
-std::vector<int16_t> cleanedRecording(const std::vector<int16_t>& samples, const CleanupRules& rules)
+std::vector<int16_t> cleanedRecording(
+    const std::vector<int16_t>& samples, const CleanupRules& rules)
 {
     const SampleRange r = voicedRange(samples, rules);
     if (r.empty())
         return {};
-    std::vector<int16_t> out(samples.begin() + std::ptrdiff_t(r.begin),
-                             samples.begin() + std::ptrdiff_t(r.end));
+    std::vector<int16_t> out(
+        samples.begin() + std::ptrdiff_t(r.begin), samples.begin() + std::ptrdiff_t(r.end));
     normalisePeak(out, rules.peak);
     return out;
 }
@@ -93,7 +94,8 @@ sf_count_t memSeek(sf_count_t offset, int whence, void* user)
 sf_count_t memRead(void* ptr, sf_count_t count, void* user)
 {
     auto* m = static_cast<MemoryFile*>(user);
-    const sf_count_t n = std::max<sf_count_t>(0, std::min<sf_count_t>(count, m->bytes.size() - m->pos));
+    const sf_count_t n
+        = std::max<sf_count_t>(0, std::min<sf_count_t>(count, m->bytes.size() - m->pos));
     if (n > 0)
         std::memcpy(ptr, m->bytes.constData() + m->pos, size_t(n));
     m->pos += n;
@@ -119,9 +121,9 @@ sf_count_t memTell(void* user)
 
 QByteArray wavFileBytes(const std::vector<int16_t>& samples, int rate)
 {
-    SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
+    SF_VIRTUAL_IO io {memLength, memSeek, memRead, memWrite, memTell};
     MemoryFile mem;
-    SF_INFO info{};
+    SF_INFO info {};
     info.samplerate = rate;
     info.channels = 1;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;

@@ -25,7 +25,7 @@ struct CleanupRules {
 
 struct SampleRange {
     std::size_t begin = 0;
-    std::size_t end = 0;   // one past the last
+    std::size_t end = 0; // one past the last
     bool empty() const { return end <= begin; }
     bool operator==(const SampleRange&) const = default;
 };
@@ -38,8 +38,8 @@ SampleRange voicedRange(const std::vector<int16_t>& samples, const CleanupRules&
 void normalisePeak(std::vector<int16_t>& samples, int16_t peak);
 
 // Both steps; empty when the recording holds nothing but silence.
-std::vector<int16_t> cleanedRecording(const std::vector<int16_t>& samples,
-                                      const CleanupRules& rules = {});
+std::vector<int16_t> cleanedRecording(
+    const std::vector<int16_t>& samples, const CleanupRules& rules = {});
 
 // The bytes of a WAV file (16-bit PCM, mono) written by libsndfile; empty on failure.
 QByteArray wavFileBytes(const std::vector<int16_t>& samples, int rate = kRecordingRate);

@@ -10,10 +10,9 @@
 namespace workshop {
 
 ThumbnailLoader::ThumbnailLoader(int side, QObject* parent)
-    : QObject(parent),
-      m_side(side)
-{
-}
+    : QObject(parent)
+    , m_side(side)
+{ }
 
 ThumbnailLoader::~ThumbnailLoader()
 {
@@ -38,18 +37,20 @@ quint64 ThumbnailLoader::request(const QStringList& paths)
     auto* watcher = new QFutureWatcher<QImage>(this);
     m_watcher = watcher;
     connect(watcher, &QFutureWatcher<QImage>::resultReadyAt, this,
-            [this, watcher, paths, generation](int i) {
-                if (generation != m_generation)
-                    return;
-                emit thumbnailReady(generation, paths.value(i), watcher->resultAt(i));
-            });
+        [this, watcher, paths, generation](int i) {
+            if (generation != m_generation)
+                return;
+            emit thumbnailReady(generation, paths.value(i), watcher->resultAt(i));
+        });
     connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, generation] {
         if (generation == m_generation)
             emit requestFinished(generation);
     });
     const int side = m_side;
-    watcher->setFuture(QtConcurrent::mapped(paths, std::function<QImage(const QString&)>(
-                                                       [side](const QString& p) { return decode(p, side); })));
+    watcher->setFuture(
+        QtConcurrent::mapped(paths, std::function<QImage(const QString&)>([side](const QString& p) {
+            return decode(p, side);
+        })));
     return generation;
 }
 

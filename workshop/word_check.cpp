@@ -20,8 +20,8 @@ bool gameAcceptsWord(const QByteArray& word)
     return rules::checkWord(rules::composedWord(word)) == rules::NameProblem::None;
 }
 
-WordVerdict checkNewWord(const QString& typed, const QList<QByteArray>& existingWords,
-                         const QByteArray& ownWord)
+WordVerdict checkNewWord(
+    const QString& typed, const QList<QByteArray>& existingWords, const QByteArray& ownWord)
 {
     const QByteArray word = savedWord(typed);
     if (word.isEmpty())

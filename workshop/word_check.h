@@ -11,11 +11,11 @@ namespace workshop {
 enum class WordVerdict {
     Acceptable,
     Empty,
-    ForbiddenChar,   // space, "-", "_" or a digit
-    Invisible,       // a character that shows nothing (no-break space, zero-width space…)
-    TooLong,         // more than 20 letters
-    NotAFileName,    // "/" or a leading dot (a hidden file the game would not list)
-    Refused,         // anything else the game's name check refuses
+    ForbiddenChar, // space, "-", "_" or a digit
+    Invisible, // a character that shows nothing (no-break space, zero-width space…)
+    TooLong, // more than 20 letters
+    NotAFileName, // "/" or a leading dot (a hidden file the game would not list)
+    Refused, // anything else the game's name check refuses
     Exists,
 };
 
@@ -27,8 +27,8 @@ QString wordKey(const QByteArray& word);
 
 // `existingWords` are the folder's words as on disk; `ownWord` is the word being renamed,
 // which may keep its own name in another case.
-WordVerdict checkNewWord(const QString& typed, const QList<QByteArray>& existingWords,
-                         const QByteArray& ownWord = {});
+WordVerdict checkNewWord(
+    const QString& typed, const QList<QByteArray>& existingWords, const QByteArray& ownWord = {});
 
 // The reason shown beside the word field, in Polish.
 QString verdictText(WordVerdict verdict, const QString& typed);

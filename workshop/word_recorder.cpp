@@ -21,8 +21,7 @@ class SampleSink final : public QIODevice {
 public:
     explicit SampleSink(WordRecorder* recorder)
         : m_recorder(recorder)
-    {
-    }
+    { }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -40,8 +39,7 @@ private:
 
 WordRecorder::WordRecorder(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 WordRecorder::~WordRecorder()
 {
@@ -82,7 +80,7 @@ bool WordRecorder::start(QString* error)
     m_samples.reserve(size_t(kRecordingRate) * 4);
     m_pending.clear();
     m_source = std::make_unique<QAudioSource>(device, format);
-    m_source->setBufferSize(kRecordingRate / 10 * 2);   // 100 ms: a lively level meter
+    m_source->setBufferSize(kRecordingRate / 10 * 2); // 100 ms: a lively level meter
     // Qt writes into our device as the data comes (push mode): the pull mode of Qt's
     // PulseAudio source stops delivering after its first read.
     m_input = new SampleSink(this);
@@ -114,13 +112,14 @@ void WordRecorder::take(const char* data, qint64 size)
         peak = std::max(peak, std::abs(int(m_samples[i])));
     emit levelChanged(std::min(100, peak * 100 / 32767));
     if (m_samples.size() >= size_t(kRecordingRate) * kMaxSeconds)
-        emit interrupted(QStringLiteral("Nagranie trwało już %1 sekund i zostało zatrzymane.")
-                             .arg(kMaxSeconds));
+        emit interrupted(
+            QStringLiteral("Nagranie trwało już %1 sekund i zostało zatrzymane.").arg(kMaxSeconds));
 }
 
 void WordRecorder::stateChanged()
 {
-    if (m_source && m_source->state() == QAudio::StoppedState && m_source->error() != QAudio::NoError)
+    if (m_source && m_source->state() == QAudio::StoppedState
+        && m_source->error() != QAudio::NoError)
         emit interrupted(QStringLiteral("Mikrofon przestał działać w czasie nagrywania."));
 }
 

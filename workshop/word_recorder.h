@@ -48,7 +48,7 @@ private:
     std::unique_ptr<QAudioSource> m_source;
     QIODevice* m_input = nullptr;
     std::vector<int16_t> m_samples;
-    QByteArray m_pending;   // an odd byte left from the last read
+    QByteArray m_pending; // an odd byte left from the last read
 };
 
 } // namespace workshop

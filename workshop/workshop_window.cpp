@@ -54,9 +54,9 @@ QIcon placeholderIcon(const QString& sign)
 // Changes when the file is replaced, so a stale thumbnail is never reused.
 QString thumbKey(const QFileInfo& info)
 {
-    return info.fileName() + QLatin1Char('|') +
-           QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
-           QString::number(info.size());
+    return info.fileName() + QLatin1Char('|')
+        + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
+        + QString::number(info.size());
 }
 
 // The first local file of a drop or a paste, if any.
@@ -73,18 +73,19 @@ QString localFileOf(const QMimeData* mime)
 } // namespace
 
 TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
-    : QDialog(parent),
-      m_folder(folder),
-      m_thumbnails(new ThumbnailLoader(ThumbnailLoader::kSide, this)),
-      m_preview(new ThumbnailLoader(kPreviewSide, this)),
-      m_recorder(new WordRecorder(this)),
-      m_watcher(new QFileSystemWatcher(this)),
-      m_refreshTimer(new QTimer(this))
+    : QDialog(parent)
+    , m_folder(folder)
+    , m_thumbnails(new ThumbnailLoader(ThumbnailLoader::kSide, this))
+    , m_preview(new ThumbnailLoader(kPreviewSide, this))
+    , m_recorder(new WordRecorder(this))
+    , m_watcher(new QFileSystemWatcher(this))
+    , m_refreshTimer(new QTimer(this))
 {
     setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     LKatalog->setText(QStringLiteral("Katalog z obrazkami: ") + QDir::toNativeSeparators(m_folder));
-    for (QPushButton* b : {BDodajZPliku, BWklej, BZapisz, BZmienNazwe, BNagraj, BOdsluchaj, BUsun, BZamknij})
+    for (QPushButton* b :
+        {BDodajZPliku, BWklej, BZapisz, BZmienNazwe, BNagraj, BOdsluchaj, BUsun, BZamknij})
         b->setAutoDefault(false);
 
     // The folder may change under the workshop (a file manager, a copy from a phone).
@@ -93,7 +94,7 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
     if (QFileInfo(m_folder).isDir())
         m_watcher->addPath(m_folder);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_refreshTimer,
-            qOverload<>(&QTimer::start));
+        qOverload<>(&QTimer::start));
     connect(m_refreshTimer, &QTimer::timeout, this, &TFWarsztat::refresh);
 
     auto* paste = new QShortcut(QKeySequence::Paste, this);
@@ -108,14 +109,15 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
     connect(BUsun, &QPushButton::clicked, this, &TFWarsztat::BUsunClick);
     connect(BZamknij, &QPushButton::clicked, this, &TFWarsztat::accept);
     connect(ESlowo, &QLineEdit::textChanged, this, &TFWarsztat::ESlowoChange);
-    connect(LWObrazki, &QListWidget::itemSelectionChanged, this, &TFWarsztat::LWObrazkiSelectionChange);
+    connect(
+        LWObrazki, &QListWidget::itemSelectionChanged, this, &TFWarsztat::LWObrazkiSelectionChange);
     connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &TFWarsztat::thumbnailReady);
     connect(m_preview, &ThumbnailLoader::thumbnailReady, this,
-            [this](quint64 generation, const QString& path, const QImage& image) {
-                if (generation == m_preview->generation() && !image.isNull() &&
-                    path == picturePath(m_folder, selectedWord()))
-                    showPreview(image);
-            });
+        [this](quint64 generation, const QString& path, const QImage& image) {
+            if (generation == m_preview->generation() && !image.isNull()
+                && path == picturePath(m_folder, selectedWord()))
+                showPreview(image);
+        });
     connect(m_recorder, &WordRecorder::levelChanged, PBPoziom, &QProgressBar::setValue);
     connect(m_recorder, &WordRecorder::interrupted, this, &TFWarsztat::recordingInterrupted);
 
@@ -207,7 +209,7 @@ void TFWarsztat::refresh()
     if (!toDecode.isEmpty())
         m_thumbnails->request(toDecode);
     else
-        m_thumbnails->request({});   // drops whatever an earlier request still delivers
+        m_thumbnails->request({}); // drops whatever an earlier request still delivers
     // What the parent is typing stays; only a picture that went away changes the panel.
     if (!keep.isEmpty() && selectedWord() != keep)
         LWObrazkiSelectionChange();
@@ -233,8 +235,9 @@ void TFWarsztat::updateItem(QListWidgetItem* item)
         text += QStringLiteral("\n(") + m + QLatin1Char(')');
     item->setText(text);
     item->setData(Qt::AccessibleTextRole,
-                  marks.isEmpty() ? QString::fromUtf8(word)
-                                  : QString::fromUtf8(word) + QStringLiteral(", ") + marks.join(QStringLiteral(", ")));
+        marks.isEmpty()
+            ? QString::fromUtf8(word)
+            : QString::fromUtf8(word) + QStringLiteral(", ") + marks.join(QStringLiteral(", ")));
     item->setToolTip(item->data(Qt::AccessibleTextRole).toString());
     if (!accepted || unreadable)
         item->setBackground(QColor(255, 215, 215));
@@ -253,7 +256,8 @@ void TFWarsztat::thumbnailReady(quint64 generation, const QString& path, const Q
         return;
     m_thumbCache.insert(thumbKey(QFileInfo(path)), image);
     item->setData(kFailedRole, image.isNull());
-    item->setIcon(image.isNull() ? placeholderIcon(QStringLiteral("?")) : QIcon(QPixmap::fromImage(image)));
+    item->setIcon(
+        image.isNull() ? placeholderIcon(QStringLiteral("?")) : QIcon(QPixmap::fromImage(image)));
     updateItem(item);
 }
 
@@ -277,7 +281,7 @@ void TFWarsztat::LWObrazkiSelectionChange()
         return;
     const QList<QListWidgetItem*> chosen = LWObrazki->selectedItems();
     if (!chosen.isEmpty() && !m_pending.isNull())
-        m_pending = QImage();   // choosing a picture of the folder puts the new one aside
+        m_pending = QImage(); // choosing a picture of the folder puts the new one aside
     const QByteArray word = selectedWord();
     if (!word.isEmpty()) {
         // The thumbnail at once, the sharper picture once decoded.
@@ -289,10 +293,10 @@ void TFWarsztat::LWObrazkiSelectionChange()
             ESlowo->setText(QString::fromUtf8(word));
         }
         LNagranie->setText(QFileInfo(recordingPath(m_folder, word)).isFile()
-                               ? QStringLiteral("To słowo jest nagrane. Możesz je odsłuchać albo "
-                                                "nagrać od nowa.")
-                               : QStringLiteral("To słowo nie jest jeszcze nagrane. Naciśnij "
-                                                "„Nagraj” i powiedz je wyraźnie."));
+                ? QStringLiteral("To słowo jest nagrane. Możesz je odsłuchać albo "
+                                 "nagrać od nowa.")
+                : QStringLiteral("To słowo nie jest jeszcze nagrane. Naciśnij "
+                                 "„Nagraj” i powiedz je wyraźnie."));
     } else if (m_pending.isNull()) {
         LPodglad->setPixmap(QPixmap());
         LPodglad->setText(QStringLiteral("Wybierz obrazek z listy albo dodaj nowy: z pliku, ze "
@@ -316,22 +320,24 @@ void TFWarsztat::ESlowoChange()
     } else if (!own.isEmpty() && savedWord(typed) == rules::composedWord(own)) {
         // The selected picture's own word: nothing to rename yet.
         m_verdict = WordVerdict::Exists;
-        const QString hint = QStringLiteral("Aby zmienić nazwę, wpisz nowe słowo i naciśnij „Zmień nazwę”.");
+        const QString hint
+            = QStringLiteral("Aby zmienić nazwę, wpisz nowe słowo i naciśnij „Zmień nazwę”.");
         if (gameAcceptsWord(own)) {
             LPowod->setText(hint);
             LPowod->setStyleSheet(QString());
         } else {
             // Why the game refuses the name it has now, and what to do about it.
-            LPowod->setText(QStringLiteral("Gra nie przyjmie tej nazwy. ") +
-                            verdictText(checkNewWord(QString::fromUtf8(own), {}), QString::fromUtf8(own)) +
-                            QLatin1Char(' ') + hint);
+            LPowod->setText(QStringLiteral("Gra nie przyjmie tej nazwy. ")
+                + verdictText(checkNewWord(QString::fromUtf8(own), {}), QString::fromUtf8(own))
+                + QLatin1Char(' ') + hint);
             LPowod->setStyleSheet(QStringLiteral("color: #a40000;"));
         }
     } else {
         m_verdict = checkNewWord(typed, words(), own);
         LPowod->setText(verdictText(m_verdict, typed));
-        LPowod->setStyleSheet(m_verdict == WordVerdict::Acceptable ? QStringLiteral("color: #1a6b1a;")
-                                                                   : QStringLiteral("color: #a40000;"));
+        LPowod->setStyleSheet(m_verdict == WordVerdict::Acceptable
+                ? QStringLiteral("color: #1a6b1a;")
+                : QStringLiteral("color: #a40000;"));
     }
     updateButtons();
 }
@@ -347,12 +353,14 @@ void TFWarsztat::updateButtons()
     LWObrazki->setEnabled(!recording);
     ESlowo->setEnabled(!recording && (pending || selected));
     BZapisz->setEnabled(!recording && pending && m_verdict == WordVerdict::Acceptable);
-    BZmienNazwe->setEnabled(!recording && !pending && selected && m_verdict == WordVerdict::Acceptable);
+    BZmienNazwe->setEnabled(
+        !recording && !pending && selected && m_verdict == WordVerdict::Acceptable);
     BNagraj->setEnabled(recording || (!pending && selected));
     BNagraj->setText(recording ? QStringLiteral("■ Zatrzymaj") : QStringLiteral("● Nagraj"));
     BNagraj->setAccessibleName(recording ? QStringLiteral("Zatrzymaj nagrywanie")
                                          : QStringLiteral("Nagraj słowo z mikrofonu"));
-    BOdsluchaj->setEnabled(!recording && selected && QFileInfo(recordingPath(m_folder, word)).isFile());
+    BOdsluchaj->setEnabled(
+        !recording && selected && QFileInfo(recordingPath(m_folder, word)).isFile());
     BUsun->setEnabled(!recording && selected);
     BZamknij->setEnabled(true);
 }
@@ -385,8 +393,9 @@ bool TFWarsztat::addPicture(const QImage& image)
     if (m_recorder->isRecording())
         return false;
     const QSize size = savedPictureSize(image.size());
-    m_pending = size == image.size() ? image
-                                     : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_pending = size == image.size()
+        ? image
+        : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     {
         const QSignalBlocker quiet(LWObrazki);
         LWObrazki->clearSelection();
@@ -405,8 +414,8 @@ bool TFWarsztat::addPicture(const QImage& image)
 void TFWarsztat::BDodajZPlikuClick()
 {
     const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString path = platform::current().chooseFile(this, QStringLiteral("Wybierz obrazek"),
-                                                        start, pictureFileFilter());
+    const QString path = platform::current().chooseFile(
+        this, QStringLiteral("Wybierz obrazek"), start, pictureFileFilter());
     if (!path.isEmpty())
         addPictureFile(path);
 }
@@ -459,7 +468,8 @@ void TFWarsztat::BZapiszClick()
     const QByteArray word = savedWord(ESlowo->text());
     const QString path = picturePath(m_folder, word);
     if (QFileInfo::exists(path)) {
-        tell(QStringLiteral("W katalogu jest już plik %1. Nic nie zostało zmienione; wpisz inne słowo.")
+        tell(QStringLiteral(
+            "W katalogu jest już plik %1. Nic nie zostało zmienione; wpisz inne słowo.")
                  .arg(quoted(QFileInfo(path).fileName())));
         return;
     }
@@ -471,8 +481,9 @@ void TFWarsztat::BZapiszClick()
     m_pending = QImage();
     refresh();
     selectWord(word);
-    LNagranie->setText(QStringLiteral("Obrazek zapisany. Teraz naciśnij „Nagraj” i powiedz słowo %1.")
-                           .arg(quoted(QString::fromUtf8(word))));
+    LNagranie->setText(
+        QStringLiteral("Obrazek zapisany. Teraz naciśnij „Nagraj” i powiedz słowo %1.")
+            .arg(quoted(QString::fromUtf8(word))));
 }
 
 // ---------------------------------------------------------------- rename and remove
@@ -503,8 +514,7 @@ void TFWarsztat::BUsunClick()
     const QByteArray word = selectedWord();
     if (word.isEmpty())
         return;
-    if (!platform::current().askYesNo(
-            this, QStringLiteral("Warsztat"),
+    if (!platform::current().askYesNo(this, QStringLiteral("Warsztat"),
             QStringLiteral("Przenieść obrazek %1 i jego nagranie do kosza? Gra przestanie go "
                            "pokazywać; z kosza można go przywrócić.")
                 .arg(quoted(QString::fromUtf8(word)))))
@@ -526,9 +536,8 @@ void TFWarsztat::BNagrajClick()
     const QByteArray word = selectedWord();
     if (word.isEmpty())
         return;
-    if (QFileInfo::exists(recordingPath(m_folder, word)) &&
-        !platform::current().askYesNo(
-            this, QStringLiteral("Warsztat"),
+    if (QFileInfo::exists(recordingPath(m_folder, word))
+        && !platform::current().askYesNo(this, QStringLiteral("Warsztat"),
             QStringLiteral("Słowo %1 ma już nagranie. Nagrać je od nowa? Poprzednie nagranie "
                            "zostanie zastąpione nowym.")
                 .arg(quoted(QString::fromUtf8(word)))))
@@ -567,7 +576,8 @@ void TFWarsztat::stopRecording(bool keep)
                                           "mikrofon i nagraj jeszcze raz."));
         return;
     }
-    const QString error = writeWholeFile(recordingPath(m_folder, m_recordingWord), wavFileBytes(cleaned));
+    const QString error
+        = writeWholeFile(recordingPath(m_folder, m_recordingWord), wavFileBytes(cleaned));
     if (!error.isEmpty()) {
         LNagranie->setText(error);
         tell(error);
@@ -578,7 +588,8 @@ void TFWarsztat::stopRecording(bool keep)
     selectWord(word);
     LNagranie->setText(QStringLiteral("Nagranie zapisane (%1 s). Możesz je odsłuchać albo nagrać "
                                       "od nowa.")
-                           .arg(QLocale(QLocale::Polish).toString(double(cleaned.size()) / kRecordingRate, 'f', 1)));
+                           .arg(QLocale(QLocale::Polish)
+                                    .toString(double(cleaned.size()) / kRecordingRate, 'f', 1)));
 }
 
 void TFWarsztat::BOdsluchajClick()

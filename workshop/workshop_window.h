@@ -18,7 +18,7 @@ class QTimer;
 namespace workshop {
 class ThumbnailLoader;
 class WordRecorder;
-}
+} // namespace workshop
 
 class TFWarsztat : public QDialog, public Ui::TFWarsztat {
     Q_OBJECT
@@ -70,19 +70,19 @@ private:
     void stopRecording(bool keep);
     void recordingInterrupted(const QString& reason);
     void thumbnailReady(quint64 generation, const QString& path, const QImage& image);
-    void tell(const QString& error);   // a Polish error, as a dialog and in the reason line
+    void tell(const QString& error); // a Polish error, as a dialog and in the reason line
 
     QString m_folder;
     PictureCatalogue m_catalogue;
     QImage m_pending;
     workshop::WordVerdict m_verdict = workshop::WordVerdict::Empty;
-    QHash<QString, QImage> m_thumbCache;   // by file name and modification time
+    QHash<QString, QImage> m_thumbCache; // by file name and modification time
     workshop::ThumbnailLoader* m_thumbnails;
-    workshop::ThumbnailLoader* m_preview;   // the selected picture, at the preview's size
+    workshop::ThumbnailLoader* m_preview; // the selected picture, at the preview's size
     workshop::WordRecorder* m_recorder;
     QFileSystemWatcher* m_watcher;
     QTimer* m_refreshTimer;
     QByteArray m_recordingWord;
-    QHash<QString, QListWidgetItem*> m_awaitedThumbs;   // by path, for the latest request
+    QHash<QString, QListWidgetItem*> m_awaitedThumbs; // by path, for the latest request
     bool m_filling = false;
 };

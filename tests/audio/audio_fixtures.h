@@ -24,9 +24,9 @@ namespace audiotest {
 // Writes a sine tone (the same in every channel) in any format libsndfile can write.
 // The tone is built one second at a time, so a ten-minute file costs no memory.
 inline bool writeTone(const QString& path, int sfFormat, int rate, int channels, double hz,
-                      double seconds, double amplitude = 0.3)
+    double seconds, double amplitude = 0.3)
 {
-    SF_INFO info{};
+    SF_INFO info {};
     info.samplerate = rate;
     info.channels = channels;
     info.format = sfFormat;
@@ -40,7 +40,8 @@ inline bool writeTone(const QString& path, int sfFormat, int rate, int channels,
         const sf_count_t n = std::min<sf_count_t>(rate, total - done);
         block.assign(size_t(n) * channels, 0.0f);
         for (sf_count_t i = 0; i < n; ++i) {
-            const float v = float(amplitude * std::sin(2 * std::numbers::pi * hz * double(done + i) / rate));
+            const float v
+                = float(amplitude * std::sin(2 * std::numbers::pi * hz * double(done + i) / rate));
             for (int c = 0; c < channels; ++c)
                 block[size_t(i) * channels + c] = v;
         }
@@ -55,9 +56,9 @@ inline bool writeTone(const QString& path, int sfFormat, int rate, int channels,
 class Watchdog {
 public:
     Watchdog(std::chrono::milliseconds timeout, std::string what)
-        : what_(std::move(what)), thread_([this, timeout] { watch(timeout); })
-    {
-    }
+        : what_(std::move(what))
+        , thread_([this, timeout] { watch(timeout); })
+    { }
     ~Watchdog()
     {
         {
@@ -77,7 +78,7 @@ private:
         if (cv_.wait_for(lock, timeout, [this] { return done_; }))
             return;
         std::fprintf(stderr, "FAIL! watchdog: %s did not return within %lld ms\n", what_.c_str(),
-                     static_cast<long long>(timeout.count()));
+            static_cast<long long>(timeout.count()));
         std::fflush(stderr);
         std::_Exit(3);
     }

@@ -31,7 +31,7 @@ private slots:
         out.stop();
         // Guards the premise: a server reached after all would make this test moot.
         QVERIFY2(QMediaDevices::defaultAudioOutput().isNull(),
-                 "an audio output exists; PULSE_SERVER must name a missing socket");
+            "an audio output exists; PULSE_SERVER must name a missing socket");
     }
 };
 

@@ -59,9 +59,9 @@ public:
     bool start(QString* error)
     {
         proc_.start(QStringLiteral("parec"),
-                    {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
-                     QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRecordRate),
-                     QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+            {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
+                QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRecordRate),
+                QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
         if (!proc_.waitForStarted(10'000)) {
             *error = QStringLiteral("parec did not start: ") + proc_.errorString();
             return false;
@@ -235,7 +235,7 @@ void AudioOutputTest::initTestCase()
     QVERIFY(dir_.isValid());
     // Fail, not skip: without a server every check below would be about nothing.
     QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(),
-             "no audio output; run this test through tests/audio/with-pulseaudio.sh");
+        "no audio output; run this test through tests/audio/with-pulseaudio.sh");
     QString error;
     QVERIFY2(rec_.start(&error), qPrintable(error));
 }
@@ -252,7 +252,7 @@ void AudioOutputTest::cutsThePreviousSound()
 
     QVERIFY(playWithin(out, first, "the first tone"));
     QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= 4; }),
-             qPrintable("the first tone never arrived: " + rec_.timeline()));
+        qPrintable("the first tone never arrived: " + rec_.timeline()));
     QVERIFY(playWithin(out, second, "the second tone"));
     const int secondAt = rec_.position();
     QVERIFY(rec_.runUntil([&] { return rec_.position() >= secondAt + 3 * kWindowsPerSecond; }));
@@ -260,17 +260,17 @@ void AudioOutputTest::cutsThePreviousSound()
     const QString timeline = rec_.timeline();
     const int b = rec_.firstHeard(1);
     QVERIFY2(b >= 0 && rec_.heard(1) >= kWindowsPerSecond * 6 / 10,
-             qPrintable("the second tone is missing or short: " + timeline));
+        qPrintable("the second tone is missing or short: " + timeline));
     for (int i = b + 1; i < int(rec_.windows().size()); ++i) {
         const Recorder::Window& w = rec_.windows()[size_t(i)];
         QVERIFY2(!Recorder::isLoud(w) || w.share[0] < 0.15,
-                 qPrintable(QStringLiteral("the first tone sounds with the second (window %1): %2")
-                                .arg(i)
-                                .arg(timeline)));
+            qPrintable(QStringLiteral("the first tone sounds with the second (window %1): %2")
+                           .arg(i)
+                           .arg(timeline)));
     }
     // Played on uncut, the six-second tone would fill the whole recording after the switch.
-    QVERIFY2(rec_.heard(0) < 2 * kWindowsPerSecond,
-             qPrintable("the first tone went on: " + timeline));
+    QVERIFY2(
+        rec_.heard(0) < 2 * kWindowsPerSecond, qPrintable("the first tone went on: " + timeline));
 }
 
 void AudioOutputTest::stopSilences()
@@ -282,7 +282,7 @@ void AudioOutputTest::stopSilences()
     AudioOutput out;
     QVERIFY(playWithin(out, path, "a tone"));
     QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= 4; }),
-             qPrintable("the tone never arrived: " + rec_.timeline()));
+        qPrintable("the tone never arrived: " + rec_.timeline()));
 
     out.stop();
     const int stoppedAt = rec_.position();
@@ -290,9 +290,9 @@ void AudioOutputTest::stopSilences()
     const int settled = stoppedAt + 3 * kWindowsPerSecond / 2;
     for (int i = settled; i < int(rec_.windows().size()); ++i)
         QVERIFY2(!Recorder::isLoud(rec_.windows()[size_t(i)]),
-                 qPrintable(QStringLiteral("still sounding %1 s after stop(): %2")
-                                .arg(double(i - stoppedAt) / kWindowsPerSecond)
-                                .arg(rec_.timeline())));
+            qPrintable(QStringLiteral("still sounding %1 s after stop(): %2")
+                           .arg(double(i - stoppedAt) / kWindowsPerSecond)
+                           .arg(rec_.timeline())));
 }
 
 // The same path twice: the second play() must hear the file as it is now. The first
@@ -307,23 +307,22 @@ void AudioOutputTest::rereadsTheFileAndOutlivesTheLastOne()
 
     QVERIFY(playWithin(out, path, "a short tone"));
     QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= 3; }),
-             qPrintable("the short tone never arrived: " + rec_.timeline()));
+        qPrintable("the short tone never arrived: " + rec_.timeline()));
     // Its end: a few quiet windows after it.
     QVERIFY2(rec_.runUntil([&] {
-                 const auto& w = rec_.windows();
-                 return w.size() >= 4
-                     && std::none_of(w.end() - 4, w.end(), Recorder::isLoud);
-             }),
-             qPrintable("the short tone did not end: " + rec_.timeline()));
+        const auto& w = rec_.windows();
+        return w.size() >= 4 && std::none_of(w.end() - 4, w.end(), Recorder::isLoud);
+    }),
+        qPrintable("the short tone did not end: " + rec_.timeline()));
 
     QVERIFY(writeTone(path, kWav16, 44100, 1, 1000, 1.5));
     QVERIFY(playWithin(out, path, "the rewritten file"));
     const int from = rec_.position();
     QVERIFY(rec_.runUntil([&] { return rec_.position() >= from + 3 * kWindowsPerSecond; }));
-    QVERIFY2(rec_.heard(0, from) == 0,
-             qPrintable("the old contents played again: " + rec_.timeline()));
+    QVERIFY2(
+        rec_.heard(0, from) == 0, qPrintable("the old contents played again: " + rec_.timeline()));
     QVERIFY2(rec_.heard(1, from) >= kWindowsPerSecond * 12 / 10,
-             qPrintable("the new contents are missing or cut short: " + rec_.timeline()));
+        qPrintable("the new contents are missing or cut short: " + rec_.timeline()));
 }
 
 void AudioOutputTest::playsWhatLibsndfileDecodes_data()
@@ -339,17 +338,15 @@ void AudioOutputTest::playsWhatLibsndfileDecodes_data()
     QTest::newRow("16-bit WAV") << "pies.wav" << kWav16 << 44100 << 1 << 440.0 << 0.8 << false;
     QTest::newRow("float WAV, 48 kHz stereo")
         << "kot.wav" << int(SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 48000 << 2 << 660.0 << 0.8 << false;
-    QTest::newRow("8-bit WAV, 8 kHz")
-        << "mysz.wav" << int(SF_FORMAT_WAV | SF_FORMAT_PCM_U8) << 8000 << 1 << 880.0 << 0.8 << false;
+    QTest::newRow("8-bit WAV, 8 kHz") << "mysz.wav" << int(SF_FORMAT_WAV | SF_FORMAT_PCM_U8) << 8000
+                                      << 1 << 880.0 << 0.8 << false;
     QTest::newRow("FLAC named .wav, Polish name")
         << "źdźbło żaby.wav" << int(SF_FORMAT_FLAC | SF_FORMAT_PCM_16) << 44100 << 1 << 1000.0
         << 0.8 << false;
-    QTest::newRow("Ogg Vorbis named .wav")
-        << "sowa.wav" << int(SF_FORMAT_OGG | SF_FORMAT_VORBIS) << 44100 << 2 << 1500.0 << 0.8
-        << false;
-    QTest::newRow("MP3 named .wav")
-        << "osa.wav" << int(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III) << 44100 << 1 << 440.0
-        << 0.8 << false;
+    QTest::newRow("Ogg Vorbis named .wav") << "sowa.wav" << int(SF_FORMAT_OGG | SF_FORMAT_VORBIS)
+                                           << 44100 << 2 << 1500.0 << 0.8 << false;
+    QTest::newRow("MP3 named .wav") << "osa.wav" << int(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III)
+                                    << 44100 << 1 << 440.0 << 0.8 << false;
     // Shorter than the sink's start-up buffer.
     QTest::newRow("120 ms clip") << "ćma.wav" << kWav16 << 44100 << 1 << 1000.0 << 0.12 << false;
     QTest::newRow("40 channels") << "chór.wav" << kWav16 << 44100 << 40 << 660.0 << 0.8 << true;
@@ -374,7 +371,7 @@ void AudioOutputTest::playsWhatLibsndfileDecodes()
         asIs.setChannelCount(channels);
         asIs.setSampleFormat(QAudioFormat::Int16);
         QVERIFY2(!QMediaDevices::defaultAudioOutput().isFormatSupported(asIs),
-                 "the device takes this file as it is, so the conversion goes untested");
+            "the device takes this file as it is, so the conversion goes untested");
     }
 
     QVERIFY2(rec_.listen({hz}), "the line never went quiet");
@@ -382,10 +379,10 @@ void AudioOutputTest::playsWhatLibsndfileDecodes()
     QVERIFY(playWithin(out, path, "a tone"));
     const int wanted = std::max(1, int(seconds * kWindowsPerSecond * 0.6));
     QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= wanted; }, 15s),
-             qPrintable(QStringLiteral("%1 Hz not heard for %2 windows: %3")
-                            .arg(hz)
-                            .arg(wanted)
-                            .arg(rec_.timeline())));
+        qPrintable(QStringLiteral("%1 Hz not heard for %2 windows: %3")
+                       .arg(hz)
+                       .arg(wanted)
+                       .arg(rec_.timeline())));
 }
 
 void AudioOutputTest::refusesWhatItCannotPlay_data()
@@ -403,7 +400,8 @@ void AudioOutputTest::refusesWhatItCannotPlay_data()
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     };
     auto link = [](const QString& target, const QString& at) {
-        return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
+        return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData())
+            == 0;
     };
 
     // Nobody ever opens the FIFO for writing: an open for reading would wait for ever.
@@ -449,11 +447,12 @@ void AudioOutputTest::longFileIsStreamed()
     const qint64 before = residentKb();
     QVERIFY(playWithin(out, path, "a ten-minute file"));
     QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= 10; }),
-             qPrintable("the long file is not heard: " + rec_.timeline()));
+        qPrintable("the long file is not heard: " + rec_.timeline()));
     const qint64 after = residentKb();
     QVERIFY(before > 0 && after > 0);
     QVERIFY2(after - before < 20 * 1024,
-             qPrintable(QStringLiteral("playing grew the process by %1 MB").arg((after - before) / 1024)));
+        qPrintable(
+            QStringLiteral("playing grew the process by %1 MB").arg((after - before) / 1024)));
 }
 
 // The program ends right after a sound was cut: the window's last event played a new

@@ -32,9 +32,10 @@ bool pactl(const QStringList& args)
 bool mute(bool on)
 {
     const QString mic = QStringLiteral("klocko_mic");
-    return pactl({QStringLiteral("suspend-source"), mic, QStringLiteral("1")}) &&
-           pactl({QStringLiteral("set-source-mute"), mic, on ? QStringLiteral("1") : QStringLiteral("0")}) &&
-           pactl({QStringLiteral("suspend-source"), mic, QStringLiteral("0")});
+    return pactl({QStringLiteral("suspend-source"), mic, QStringLiteral("1")})
+        && pactl({QStringLiteral("set-source-mute"), mic,
+            on ? QStringLiteral("1") : QStringLiteral("0")})
+        && pactl({QStringLiteral("suspend-source"), mic, QStringLiteral("0")});
 }
 
 // Share of the energy of `s` at `hz` (Goertzel), 0..1.
@@ -93,10 +94,10 @@ void WorkshopRecordingTest::recordsTheToneWithoutTheSilenceAround()
         levels << change.first().toInt();
     // It rose with the tone (a 0.5 full-scale sine) and fell back at rest.
     QVERIFY2(!levels.isEmpty() && *std::max_element(levels.begin(), levels.end()) >= 40,
-             qPrintable(QString("meter changes: %1").arg(levels.size())));
+        qPrintable(QString("meter changes: %1").arg(levels.size())));
     QCOMPARE(w.PBPoziom->value(), 0);
 
-    SF_INFO info{};
+    SF_INFO info {};
     SNDFILE* f = sf_open(QFile::encodeName(dir.filePath("kot.wav")).constData(), SFM_READ, &info);
     QVERIFY2(f, "no recording saved");
     QCOMPARE(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
@@ -115,13 +116,15 @@ void WorkshopRecordingTest::recordsTheToneWithoutTheSilenceAround()
     const auto loud = [](short v) { return std::abs(int(v)) > 3000; };
     const size_t first = size_t(std::find_if(s.begin(), s.end(), loud) - s.begin());
     const size_t last = size_t(s.rend() - std::find_if(s.rbegin(), s.rend(), loud));
-    const size_t slack = size_t(rules.marginSamples) + 441;   // the margin and 10 ms
+    const size_t slack = size_t(rules.marginSamples) + 441; // the margin and 10 ms
     QVERIFY2(first <= slack, qPrintable(QString("silence before: %1 samples").arg(first)));
-    QVERIFY2(s.size() - last <= slack, qPrintable(QString("silence after: %1 samples").arg(s.size() - last)));
+    QVERIFY2(s.size() - last <= slack,
+        qPrintable(QString("silence after: %1 samples").arg(s.size() - last)));
     // The tone, at the normalised peak.
-    const std::vector<short> middle(s.begin() + std::ptrdiff_t(first), s.begin() + std::ptrdiff_t(last));
+    const std::vector<short> middle(
+        s.begin() + std::ptrdiff_t(first), s.begin() + std::ptrdiff_t(last));
     QVERIFY2(toneShare(middle, kToneHz, info.samplerate) > 0.8,
-             qPrintable(QString::number(toneShare(middle, kToneHz, info.samplerate))));
+        qPrintable(QString::number(toneShare(middle, kToneHz, info.samplerate))));
     int peak = 0;
     for (const short v : s)
         peak = std::max(peak, std::abs(int(v)));

@@ -64,7 +64,8 @@ std::optional<std::string> textProperty(Window w, Atom prop, Atom* typeOut)
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     if (XGetWindowProperty(g_dpy, w, prop, 0, 1 << 20, False, AnyPropertyType, &type, &format,
-                           &count, &after, &data) != Success)
+            &count, &after, &data)
+        != Success)
         return std::nullopt;
     std::optional<std::string> result;
     if (type != None && format == 8 && data)
@@ -90,7 +91,7 @@ std::optional<std::string> windowTitle(Window w)
     if (type == XA_STRING)
         return latin1ToUtf8(reinterpret_cast<const unsigned char*>(s->data()), s->size());
     // Compound text: let Xlib convert it.
-    XTextProperty tp{};
+    XTextProperty tp {};
     tp.value = reinterpret_cast<unsigned char*>(s->data());
     tp.encoding = type;
     tp.format = 8;
@@ -115,8 +116,9 @@ std::string windowTypes(Window w)
     unsigned char* data = nullptr;
     std::string out;
     if (XGetWindowProperty(g_dpy, w, atom("_NET_WM_WINDOW_TYPE"), 0, 64, False, XA_ATOM, &type,
-                           &format, &count, &after, &data) == Success &&
-        type == XA_ATOM && format == 32 && data) {
+            &format, &count, &after, &data)
+            == Success
+        && type == XA_ATOM && format == 32 && data) {
         const Atom* atoms = reinterpret_cast<const Atom*>(data);
         for (unsigned long i = 0; i < count; ++i) {
             char* name = XGetAtomName(g_dpy, atoms[i]);
@@ -134,7 +136,7 @@ std::string windowTypes(Window w)
 
 bool isViewable(Window w)
 {
-    XWindowAttributes a{};
+    XWindowAttributes a {};
     return XGetWindowAttributes(g_dpy, w, &a) && a.map_state == IsViewable;
 }
 
@@ -200,7 +202,7 @@ int closeWindow(Window w)
         std::fprintf(stderr, "xwin: window 0x%lx does not take WM_DELETE_WINDOW\n", w);
         return 2;
     }
-    XEvent ev{};
+    XEvent ev {};
     ev.xclient.type = ClientMessage;
     ev.xclient.window = w;
     ev.xclient.message_type = protocols;
@@ -220,8 +222,8 @@ int closeWindow(Window w)
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: xwin wait-title SUBSTRING TIMEOUT_S | close-title SUBSTRING |\n"
-                 "            close-id ID | title ID | type ID | class ID | list\n");
+        "usage: xwin wait-title SUBSTRING TIMEOUT_S | close-title SUBSTRING |\n"
+        "            close-id ID | title ID | type ID | class ID | list\n");
     return 2;
 }
 
@@ -236,7 +238,7 @@ int main(int argc, char** argv)
     g_dpy = XOpenDisplay(nullptr);
     if (!g_dpy) {
         std::fprintf(stderr, "xwin: cannot open display '%s'\n",
-                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+            std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
         return 2;
     }
     XSetErrorHandler(ignoreXErrors);
@@ -249,8 +251,8 @@ int main(int argc, char** argv)
         if (*end || seconds < 0) {
             rc = usage();
         } else {
-            const auto deadline = std::chrono::steady_clock::now() +
-                                  std::chrono::duration<double>(seconds);
+            const auto deadline
+                = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
             rc = 1;
             for (;;) {
                 if (auto found = findMapped(argv[2])) {
@@ -263,8 +265,8 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
             if (rc)
-                std::fprintf(stderr, "xwin: no mapped window titled '*%s*' within %s s\n", argv[2],
-                             argv[3]);
+                std::fprintf(
+                    stderr, "xwin: no mapped window titled '*%s*' within %s s\n", argv[2], argv[3]);
         }
     } else if (cmd == "close-title" && argc == 3) {
         if (auto found = findMapped(argv[2])) {
@@ -286,10 +288,11 @@ int main(int argc, char** argv)
         std::printf("%s\n", windowTypes(w).c_str());
         rc = 0;
     } else if (cmd == "class" && argc == 3 && parseId(argv[2], &w)) {
-        XClassHint hint{};
+        XClassHint hint {};
         rc = 1;
         if (XGetClassHint(g_dpy, w, &hint)) {
-            std::printf("%s\t%s\n", hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : "");
+            std::printf("%s\t%s\n", hint.res_name ? hint.res_name : "",
+                hint.res_class ? hint.res_class : "");
             rc = 0;
             if (hint.res_name)
                 XFree(hint.res_name);
@@ -298,8 +301,8 @@ int main(int argc, char** argv)
         }
     } else if (cmd == "list" && argc == 2) {
         for (Window m : mappedWindows())
-            std::printf("0x%lx\t%s\t%s\n", m, windowTypes(m).c_str(),
-                        windowTitle(m).value_or("").c_str());
+            std::printf(
+                "0x%lx\t%s\t%s\n", m, windowTypes(m).c_str(), windowTitle(m).value_or("").c_str());
         rc = 0;
     } else {
         rc = usage();

@@ -32,8 +32,8 @@ QByteArray wavBytes(int samples, qint16 level)
     put32(36 + bytes);
     data.append("WAVEfmt ");
     put32(16);
-    put16(1);       // PCM
-    put16(1);       // mono
+    put16(1); // PCM
+    put16(1); // mono
     put32(8000);
     put32(16000);
     put16(2);
@@ -55,16 +55,24 @@ void writeWav(const QString& path, int samples, qint16 level)
 QByteArray exifOrientationSegment(quint16 orientation)
 {
     QByteArray tiff = QByteArray("MM\0\x2A", 4);
-    const auto put16 = [&](quint16 v) { char b[2]; qToBigEndian(v, b); tiff.append(b, 2); };
-    const auto put32 = [&](quint32 v) { char b[4]; qToBigEndian(v, b); tiff.append(b, 4); };
-    put32(8);        // the first directory follows the header
-    put16(1);        // one entry
-    put16(0x0112);   // Orientation
-    put16(3);        // SHORT
+    const auto put16 = [&](quint16 v) {
+        char b[2];
+        qToBigEndian(v, b);
+        tiff.append(b, 2);
+    };
+    const auto put32 = [&](quint32 v) {
+        char b[4];
+        qToBigEndian(v, b);
+        tiff.append(b, 4);
+    };
+    put32(8); // the first directory follows the header
+    put16(1); // one entry
+    put16(0x0112); // Orientation
+    put16(3); // SHORT
     put32(1);
     put16(orientation);
-    put16(0);        // padding of the 4-byte value field
-    put32(0);        // no next directory
+    put16(0); // padding of the 4-byte value field
+    put32(0); // no next directory
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
     QByteArray segment("\xFF\xE1", 2);
     char len[2];
@@ -104,7 +112,8 @@ void Workspace::addPictures(const QString& folder, const QStringList& fileNames,
     for (const QString& name : fileNames) {
         writeJpeg(folder + QLatin1Char('/') + name);
         if (recordings)
-            writeWav(folder + QLatin1Char('/') + name.left(name.size() - 4) + QStringLiteral(".wav"));
+            writeWav(
+                folder + QLatin1Char('/') + name.left(name.size() - 4) + QStringLiteral(".wav"));
     }
 }
 
@@ -125,7 +134,7 @@ Game::Game(bool show)
 
 Game::~Game()
 {
-    delete FOperacje;   // owns the other two windows
+    delete FOperacje; // owns the other two windows
     FParametry = nullptr;
     FOprogramie = nullptr;
 }

@@ -39,7 +39,7 @@ public:
     QString path(const QString& rel) const { return m_dir.filePath(rel); }
     // Pictures (and, with recordings, a WAV per word) named by UTF-8 file names.
     void addPictures(const QString& folder, const QStringList& fileNames, bool recordings = false);
-    void addEffects();   // oklaski.wav, zle.wav, plusk_curbed.wav with distinct levels
+    void addEffects(); // oklaski.wav, zle.wav, plusk_curbed.wav with distinct levels
 
 private:
     QTemporaryDir m_dir;

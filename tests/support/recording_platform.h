@@ -16,7 +16,7 @@ struct RecordedMessage {
 
 struct RecordedSound {
     QString path;
-    QByteArray content;   // the file's bytes at the moment it was played
+    QByteArray content; // the file's bytes at the moment it was played
 };
 
 struct RecordedProcess {
@@ -34,16 +34,16 @@ public:
     QList<int> exits;
     QList<RecordedSound> sounds;
     int beeps = 0;
-    int stops = 0;   // sounds silenced without a new one
+    int stops = 0; // sounds silenced without a new one
     QString folderAnswer;
-    platform::BrowserCommand browser{QStringLiteral("/usr/bin/xdg-open"), QStringLiteral("%s")};
+    platform::BrowserCommand browser {QStringLiteral("/usr/bin/xdg-open"), QStringLiteral("%s")};
     bool startResult = true;
     QList<RecordedProcess> started;
     QStringList diagnostics;
     QString rewardSound = QStringLiteral("/nonexistent/complete.oga");
 
-    void messageBox(QWidget*, const QString& caption, const QString& text,
-                    platform::MessageIcon icon) override
+    void messageBox(
+        QWidget*, const QString& caption, const QString& text, platform::MessageIcon icon) override
     {
         messages.append({caption, text, icon});
     }
@@ -54,7 +54,7 @@ public:
     void beep() override { ++beeps; }
     QString chooseFolder(QWidget*, const QString&) override { return folderAnswer; }
     QString fileAnswer;
-    QStringList fileFilters;   // the filter of every file chooser opened
+    QStringList fileFilters; // the filter of every file chooser opened
     QString chooseFile(QWidget*, const QString&, const QString&, const QString& filter) override
     {
         fileFilters.append(filter);

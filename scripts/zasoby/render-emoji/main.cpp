@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr int kSide = 600;                      // the picture is a square
-constexpr double kFill = 0.86;                  // share of the side the emoji's longer edge takes
+constexpr int kSide = 600; // the picture is a square
+constexpr double kFill = 0.86; // share of the side the emoji's longer edge takes
 constexpr int kJpegQuality = 85;
-constexpr int kProbePixelSize = 200;            // first pass, only to measure the drawn shape
+constexpr int kProbePixelSize = 200; // first pass, only to measure the drawn shape
 const QString kFamily = QStringLiteral("Noto Color Emoji");
 
 struct Entry {
@@ -34,7 +34,7 @@ struct Entry {
     int line = 0;
 };
 
-[[noreturn]] void fail(const QString &message)
+[[noreturn]] void fail(const QString& message)
 {
     std::fprintf(stderr, "render-emoji: %s\n", qPrintable(message));
     std::exit(1);
@@ -42,7 +42,7 @@ struct Entry {
 
 // The same rule the game applies to picture names, so a bad word fails here and not
 // later as a silently skipped picture.
-std::optional<QString> nameProblem(const QString &word)
+std::optional<QString> nameProblem(const QString& word)
 {
     if (word.isEmpty())
         return QStringLiteral("empty word");
@@ -57,7 +57,7 @@ std::optional<QString> nameProblem(const QString &word)
     return std::nullopt;
 }
 
-QList<Entry> readWords(const QString &path)
+QList<Entry> readWords(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -77,7 +77,7 @@ QList<Entry> readWords(const QString &path)
         if (fields.size() < 2)
             fail(QStringLiteral("%1:%2: expected word<TAB>code points").arg(path).arg(lineNo));
 
-        Entry e{fields[0], {}, lineNo};
+        Entry e {fields[0], {}, lineNo};
         if (auto problem = nameProblem(e.word))
             fail(QStringLiteral("%1:%2: \"%3\": %4").arg(path).arg(lineNo).arg(e.word, *problem));
         if (seen.contains(e.word))
@@ -87,7 +87,7 @@ QList<Entry> readWords(const QString &path)
         const QStringList hex = fields[1].split(u' ', Qt::SkipEmptyParts);
         if (hex.isEmpty())
             fail(QStringLiteral("%1:%2: no code points").arg(path).arg(lineNo));
-        for (const QString &h : hex) {
+        for (const QString& h : hex) {
             bool ok = false;
             const uint cp = h.toUInt(&ok, 16);
             if (!ok || cp == 0 || cp > 0x10FFFF)
@@ -113,22 +113,22 @@ QFont emojiFont(int pixelSize)
 
 // Draws the emoji on a transparent canvas roomy enough for any glyph at this size
 // and returns the tight crop of the pixels it touched (null if nothing was drawn).
-QImage drawCropped(const QString &emoji, int pixelSize)
+QImage drawCropped(const QString& emoji, int pixelSize)
 {
     const int canvas = pixelSize * 3;
     QImage img(canvas, canvas, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
         QPainter p(&img);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                         | QPainter::SmoothPixmapTransform);
+        p.setRenderHints(
+            QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         p.setFont(emojiFont(pixelSize));
         p.drawText(QRect(0, 0, canvas, canvas), Qt::AlignCenter, emoji);
     }
 
     int left = canvas, top = canvas, right = -1, bottom = -1;
     for (int y = 0; y < canvas; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < canvas; ++x) {
             if (qAlpha(row[x]) == 0)
                 continue;
@@ -143,7 +143,7 @@ QImage drawCropped(const QString &emoji, int pixelSize)
     return img.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
-QImage renderPicture(const Entry &e)
+QImage renderPicture(const Entry& e)
 {
     const QImage probe = drawCropped(e.emoji, kProbePixelSize);
     if (probe.isNull())
@@ -167,7 +167,7 @@ QImage renderPicture(const Entry &e)
     return out;
 }
 
-void checkFont(const QList<Entry> &entries)
+void checkFont(const QList<Entry>& entries)
 {
     const QFont font = emojiFont(kProbePixelSize);
     const QString family = QFontInfo(font).family();
@@ -175,9 +175,9 @@ void checkFont(const QList<Entry> &entries)
         fail(QStringLiteral("font \"%1\" not found (got \"%2\"); install fonts-noto-color-emoji")
                  .arg(kFamily, family));
     const QFontMetrics metrics(font);
-    for (const Entry &e : entries) {
+    for (const Entry& e : entries) {
         for (char32_t cp : e.emoji.toUcs4()) {
-            if (cp == 0xFE0F)   // variation selector: shapes the glyph, has none of its own
+            if (cp == 0xFE0F) // variation selector: shapes the glyph, has none of its own
                 continue;
             if (!metrics.inFontUcs4(cp))
                 fail(QStringLiteral("\"%1\": U+%2 is not in %3")
@@ -188,7 +188,7 @@ void checkFont(const QList<Entry> &entries)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -200,7 +200,7 @@ int main(int argc, char **argv)
     const QList<Entry> entries = readWords(args[1]);
     checkFont(entries);
 
-    for (const Entry &e : entries) {
+    for (const Entry& e : entries) {
         const QString path = args[2] + u'/' + e.word + QStringLiteral(".jpg");
         if (!renderPicture(e).save(path, "JPG", kJpegQuality))
             fail(QStringLiteral("cannot write %1").arg(path));
