@@ -23,6 +23,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+using fixtures::drag;
+using fixtures::sendMouse;
+
 namespace {
 
 // The system as the game meets it, without dialogs: every sound goes to the real audio
@@ -68,28 +71,6 @@ QStringList words(int count)
             if (out.size() < count)
                 out << a + b;
     return out;
-}
-
-void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
-    Qt::MouseButtons buttons)
-{
-    QMouseEvent e(
-        type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-// The same drag the window tests make: press on the tile, a few moves, release.
-void drag(QLabel* tile, const QPoint& target)
-{
-    QWidget* area = tile->parentWidget();
-    const QPoint grip(12, 12);
-    const QPoint cursor = tile->mapToGlobal(grip);
-    const QPoint end = area->mapToGlobal(target + grip);
-    sendMouse(tile, QEvent::MouseButtonPress, cursor, Qt::LeftButton, Qt::LeftButton);
-    for (int step = 1; step <= 4; ++step)
-        sendMouse(tile, QEvent::MouseMove, cursor + (end - cursor) * step / 4, Qt::NoButton,
-            Qt::LeftButton);
-    sendMouse(tile, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
 }
 
 // The game's delay timers, when they are due, fire at once: the soak does not wait out

@@ -9,32 +9,10 @@
 
 using fixtures::Game;
 using fixtures::Workspace;
+using fixtures::drag;
+using fixtures::sendMouse;
 
 namespace {
-
-void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
-    Qt::MouseButtons buttons)
-{
-    QMouseEvent e(
-        type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-// Drags a tile with the mouse so that its top-left ends at `target` (window client
-// coordinates), in a few steps, and lets go.
-void drag(QLabel* tile, const QPoint& target, Qt::MouseButton button = Qt::LeftButton)
-{
-    QWidget* area = tile->parentWidget();
-    const QPoint grip(12, 12);
-    QPoint cursor = tile->mapToGlobal(grip);
-    const QPoint end = area->mapToGlobal(target + grip);
-    sendMouse(tile, QEvent::MouseButtonPress, cursor, button, button);
-    for (int step = 1; step <= 4; ++step) {
-        const QPoint next = cursor + (end - cursor) * step / 4;
-        sendMouse(tile, QEvent::MouseMove, next, Qt::NoButton, button);
-    }
-    sendMouse(tile, QEvent::MouseButtonRelease, end, button, Qt::NoButton);
-}
 
 QLabel* tileOfLetter(int i)
 {

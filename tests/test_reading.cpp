@@ -10,16 +10,10 @@
 
 using fixtures::Game;
 using fixtures::Workspace;
+using fixtures::drag;
+using fixtures::sendMouse;
 
 namespace {
-
-void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
-    Qt::MouseButtons buttons)
-{
-    QMouseEvent e(
-        type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 // Press and release on the tile, the cursor `wobble` pixels apart.
 void click(QLabel* tile, int wobble = 0)
@@ -33,18 +27,6 @@ void click(QLabel* tile, int wobble = 0)
     } else {
         sendMouse(tile, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     }
-}
-
-void drag(QLabel* tile, const QPoint& target)
-{
-    const QPoint grip(12, 12);
-    const QPoint cursor = tile->mapToGlobal(grip);
-    const QPoint end = tile->parentWidget()->mapToGlobal(target + grip);
-    sendMouse(tile, QEvent::MouseButtonPress, cursor, Qt::LeftButton, Qt::LeftButton);
-    for (int step = 1; step <= 4; ++step)
-        sendMouse(tile, QEvent::MouseMove, cursor + (end - cursor) * step / 4, Qt::NoButton,
-            Qt::LeftButton);
-    sendMouse(tile, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
 }
 
 QLabel* tileOf(int i)

@@ -13,28 +13,10 @@
 
 using fixtures::Game;
 using fixtures::Workspace;
+using fixtures::drag;
+using fixtures::sendMouse;
 
 namespace {
-
-void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
-    Qt::MouseButtons buttons)
-{
-    QMouseEvent e(
-        type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void drag(QLabel* tile, const QPoint& target)
-{
-    QWidget* area = tile->parentWidget();
-    const QPoint grip(5, 5);
-    const QPoint start = tile->mapToGlobal(grip);
-    const QPoint end = area->mapToGlobal(target + grip);
-    sendMouse(tile, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(tile, QEvent::MouseMove, (start + end) / 2, Qt::NoButton, Qt::LeftButton);
-    sendMouse(tile, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
-    sendMouse(tile, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
-}
 
 const int kTitleBar = 30; // as the window assumes
 

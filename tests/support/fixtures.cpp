@@ -5,8 +5,11 @@
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QtEndian>
 
 #include <fcntl.h>
@@ -92,6 +95,26 @@ void writeRawNamedFile(const QString& folder, const QByteArray& name, const QByt
     if (fd < 0 || ::write(fd, content.constData(), content.size()) != content.size())
         qFatal("cannot write raw-named file");
     ::close(fd);
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+    Qt::MouseButtons buttons)
+{
+    QMouseEvent e(
+        type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void drag(QLabel* tile, const QPoint& target, Qt::MouseButton button)
+{
+    const QPoint grip(12, 12);
+    const QPoint cursor = tile->mapToGlobal(grip);
+    const QPoint end = tile->parentWidget()->mapToGlobal(target + grip);
+    sendMouse(tile, QEvent::MouseButtonPress, cursor, button, button);
+    for (int step = 1; step <= 4; ++step)
+        sendMouse(
+            tile, QEvent::MouseMove, cursor + (end - cursor) * step / 4, Qt::NoButton, button);
+    sendMouse(tile, QEvent::MouseButtonRelease, end, button, Qt::NoButton);
 }
 
 Workspace::Workspace()

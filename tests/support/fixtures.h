@@ -6,12 +6,15 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QEvent>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
 
+class QLabel;
+class QWidget;
 class TFOperacje;
 
 namespace fixtures {
@@ -28,6 +31,14 @@ QByteArray exifOrientationSegment(quint16 orientation);
 QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation);
 // A file name given as raw bytes (it may not be UTF-8).
 void writeRawNamedFile(const QString& folder, const QByteArray& name, const QByteArray& content);
+
+// A mouse event sent straight to a widget, at a global position (tiles follow the event's
+// global position, which synthetic events do not move the real cursor to).
+void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+    Qt::MouseButtons buttons);
+// Drags a tile with the mouse so that its top-left ends at `target` (window client
+// coordinates), in a few steps, and lets go.
+void drag(QLabel* tile, const QPoint& target, Qt::MouseButton button = Qt::LeftButton);
 
 // A temporary working directory with an (initially empty) Zasoby folder in it.
 class Workspace {
