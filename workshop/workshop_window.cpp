@@ -454,17 +454,23 @@ void TFWarsztat::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
 }
 
+bool TFWarsztat::wordStillAcceptable()
+{
+    // Read the folder again: a file may have appeared since the word was checked.
+    refresh();
+    ESlowoChange();
+    if (m_verdict == WordVerdict::Acceptable)
+        return true;
+    tell(LPowod->text());
+    return false;
+}
+
 void TFWarsztat::BZapiszClick()
 {
     if (m_pending.isNull())
         return;
-    // Read the folder again: a file may have appeared since the word was checked.
-    refresh();
-    ESlowoChange();
-    if (m_verdict != WordVerdict::Acceptable) {
-        tell(LPowod->text());
+    if (!wordStillAcceptable())
         return;
-    }
     const QByteArray word = savedWord(ESlowo->text());
     const QString path = picturePath(m_folder, word);
     if (QFileInfo::exists(path)) {
@@ -493,12 +499,8 @@ void TFWarsztat::BZmienNazweClick()
     const QByteArray oldWord = selectedWord();
     if (oldWord.isEmpty())
         return;
-    refresh();
-    ESlowoChange();
-    if (m_verdict != WordVerdict::Acceptable) {
-        tell(LPowod->text());
+    if (!wordStillAcceptable())
         return;
-    }
     const QByteArray newWord = savedWord(ESlowo->text());
     const QString error = renameWord(m_folder, oldWord, newWord);
     if (!error.isEmpty()) {

@@ -45,6 +45,9 @@ public:
     bool addPicture(const QImage& image);
     // Re-reads the folder now (it also follows the folder by itself).
     void refresh();
+    // The typed word checked again against the folder as it is now; false (and the reason
+    // told) when it can no longer be saved.
+    bool wordStillAcceptable();
     void selectWord(const QByteArray& word);
 
 public slots:
