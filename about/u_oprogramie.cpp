@@ -1,6 +1,7 @@
 #include "about/u_oprogramie.h"
 
 #include "about/browser_command.h"
+#include "game/builtin_images.h"
 #include "game/form_fonts.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
@@ -18,7 +19,7 @@ TFOprogramie::TFOprogramie(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(builtinIcon(QStringLiteral(":/icon.png")));
     setPixelFont(Memo1, 13, false, QStringLiteral("Tahoma"));
     QFont linkFont = LWebLink->font();
     linkFont.setPixelSize(19);
@@ -30,7 +31,7 @@ TFOprogramie::TFOprogramie(QWidget* parent)
     LWebLink->move(centre - LWebLink->width() / 2, LWebLink->y());
     setPixelFont(Button1, 11, true);
 
-    const QPixmap logo(QStringLiteral(":/logo.png"));
+    const QPixmap logo = builtinPixmap(QStringLiteral(":/logo.png"));
     Image1->setPixmap(logo.scaled(
         Image1->size() * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Image1->installEventFilter(this);

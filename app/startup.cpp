@@ -2,21 +2,82 @@
 
 #include "about/u_oprogramie.h"
 #include "app/accessible_tree.h"
+#include "game/builtin_images.h"
 #include "game/picture_decode.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QTranslator>
 
 namespace {
 
-// Hints appear almost at once, for every window of the program.
-class QuickHintStyle : public QProxyStyle {
+// A standard icon read only when it is first drawn. The style reads its icons by file
+// name, which makes Qt offer each file to every image plugin installed on the machine
+// (loading them all with their libraries) before its own PNG reader takes it; the menu bar
+// asks for its overflow arrow while it is built, an arrow that hardly ever shows.
+class DeferredStandardIcon final : public QIconEngine {
+public:
+    DeferredStandardIcon(QStyle* source, QStyle::StandardPixmap which, const QWidget* widget)
+        : m_source(source)
+        , m_which(which)
+        , m_widget(widget)
+    { }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        real().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return real().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(
+        const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return real().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return real().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return real().availableSizes(mode, state);
+    }
+    bool isNull() override { return real().isNull(); }
+    QString key() const override { return QStringLiteral("DeferredStandardIcon"); }
+    QIconEngine* clone() const override
+    {
+        return new DeferredStandardIcon(m_source, m_which, m_widget);
+    }
+
+private:
+    QIcon& real()
+    {
+        if (!m_loaded) {
+            m_loaded = true;
+            if (m_source)
+                m_real = m_source->standardIcon(m_which, nullptr, m_widget);
+        }
+        return m_real;
+    }
+    QPointer<QStyle> m_source;
+    QStyle::StandardPixmap m_which;
+    QPointer<const QWidget> m_widget; // asked for by this widget; null once it is gone
+    bool m_loaded = false;
+    QIcon m_real;
+};
+
+// The style of every window of the program: hints appear almost at once, and standard
+// icons are read when drawn rather than when asked for.
+class ProgramStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
         QStyleHintReturn* returnData) const override
@@ -24,6 +85,15 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    QIcon standardIcon(
+        StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        // A request with an option is answered at once: the option is gone by the time
+        // the icon is drawn.
+        if (option)
+            return QProxyStyle::standardIcon(which, option, widget);
+        return QIcon(new DeferredStandardIcon(baseStyle(), which, widget));
     }
 };
 
@@ -46,8 +116,8 @@ void setProcessSwitches()
             QApplication::installTranslator(qtPolish);
     }
     a11y::installAccessibleTree();
-    if (!dynamic_cast<QuickHintStyle*>(QApplication::style()))
-        QApplication::setStyle(new QuickHintStyle);
+    if (!dynamic_cast<ProgramStyle*>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle);
 }
 
 TFOperacje* createWindows()
@@ -56,7 +126,7 @@ TFOperacje* createWindows()
     // The game window first: the settings window writes into it while it is created.
     auto* game = new TFOperacje;
     // The icon lives in the game library's resources, available once the window exists.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QApplication::setWindowIcon(builtinIcon(QStringLiteral(":/icon.png")));
     FParametry = new TFParametry(game);
     // The first picture decodes on the worker while the rest is built.
     game->PrepareFirstPicture();

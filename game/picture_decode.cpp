@@ -38,23 +38,27 @@ private:
     const std::atomic<bool>& m_cancelled;
 };
 
+enum class Guard { Refused, Jpeg, Other };
+
 // The guard reads the markers of the whole file; the mapping is gone again before the
 // decode starts, so the file and the decoder's buffers never count together.
-bool passesGuard(const QString& path)
+Guard passesGuard(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return Guard::Refused;
     const qint64 size = file.size();
     if (size <= 0 || size > rules::JpegLimits {}.maxFileBytes)
-        return false;
+        return Guard::Refused;
     const uchar* mapped = file.map(0, size);
     if (!mapped)
-        return false;
-    const bool acceptable = rules::jpegAcceptable(
-        rules::scanJpeg(QByteArrayView(reinterpret_cast<const char*>(mapped), size)));
+        return Guard::Refused;
+    const rules::JpegFacts facts
+        = rules::scanJpeg(QByteArrayView(reinterpret_cast<const char*>(mapped), size));
     file.unmap(const_cast<uchar*>(mapped));
-    return acceptable;
+    if (!rules::jpegAcceptable(facts))
+        return Guard::Refused;
+    return facts.isJpeg ? Guard::Jpeg : Guard::Other;
 }
 
 } // namespace
@@ -75,14 +79,24 @@ void setDecodeMemoryLimits()
 DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<bool>& cancelled)
 {
     // Only ordinary files: a FIFO or a device behind a .jpg name would block the reader.
-    if (!QFileInfo(path).isFile() || !passesGuard(path) || cancelled.load())
+    if (!QFileInfo(path).isFile())
+        return {};
+    const Guard guard = passesGuard(path);
+    if (guard == Guard::Refused || cancelled.load())
         return {};
     CancellableFile device(path, cancelled);
     if (!device.open(QIODevice::ReadOnly))
         return {};
     QImageReader reader(&device);
     reader.setAutoTransform(true);
-    reader.setDecideFormatFromContent(true);
+    if (guard == Guard::Jpeg) {
+        // Known to be a JPEG: straight to its reader, without first loading every other
+        // image plugin on the machine to ask each whether it knows the file.
+        reader.setFormat("jpeg");
+        reader.setAutoDetectImageFormat(false);
+    } else {
+        reader.setDecideFormatFromContent(true);
+    }
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.isEmpty())
         return {};

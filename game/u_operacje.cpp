@@ -1,6 +1,7 @@
 #include "game/u_operacje.h"
 
 #include "about/u_oprogramie.h"
+#include "game/builtin_images.h"
 #include "game/form_fonts.h"
 #include "game/game_access.h"
 #include "game/hint_placement.h"
@@ -64,7 +65,8 @@ TFOperacje::TFOperacje(QWidget* parent)
     ArrangedWord.clear();
     LastPicture = -1;
 
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(builtinIcon(QStringLiteral(":/icon.png")));
+    BitBtnDalej->setIcon(builtinIcon(QStringLiteral(":/arrow.png")));
     setPalette(a11y::gamePalette());
     setPixelFont(this, 11, true);
     setPixelFont(BMieszaj, 18, true);

@@ -1,5 +1,6 @@
 #include "settings/u_parametry.h"
 
+#include "game/builtin_images.h"
 #include "game/form_fonts.h"
 #include "game/u_operacje.h"
 #include "game/window_scale.h"
@@ -33,7 +34,7 @@ TFParametry::TFParametry(QWidget* parent)
     setupUi(this);
     // No close button: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(builtinIcon(QStringLiteral(":/icon.png")));
     // What the controls without a telling caption do, for a screen reader.
     BPlus->setAccessibleName(QStringLiteral("Zwiększ poziom pomijania"));
     BMinus->setAccessibleName(QStringLiteral("Zmniejsz poziom pomijania"));

@@ -1,5 +1,6 @@
 #include "workshop/workshop_window.h"
 
+#include "game/builtin_images.h"
 #include "game/word_rules.h"
 #include "platform/platform.h"
 #include "workshop/folder_changes.h"
@@ -82,7 +83,7 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
     , m_refreshTimer(new QTimer(this))
 {
     setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(builtinIcon(QStringLiteral(":/icon.png")));
     LKatalog->setText(QStringLiteral("Katalog z obrazkami: ") + QDir::toNativeSeparators(m_folder));
     for (QPushButton* b :
         {BDodajZPliku, BWklej, BZapisz, BZmienNazwe, BNagraj, BOdsluchaj, BUsun, BZamknij})
