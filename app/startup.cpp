@@ -126,11 +126,11 @@ TFOperacje* createWindows()
     // The game window first: the settings window writes into it while it is created.
     auto* game = new TFOperacje;
     // The icon lives in the game library's resources, available once the window exists.
-    QApplication::setWindowIcon(builtinIcon(QStringLiteral(":/icon.png")));
+    QApplication::setWindowIcon(programIcon());
     FParametry = new TFParametry(game);
     // The first picture decodes on the worker while the rest is built.
     game->PrepareFirstPicture();
-    FOprogramie = new TFOprogramie(game);
+    // The about window is built when first opened.
     return game;
 }
 
