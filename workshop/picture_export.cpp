@@ -62,7 +62,8 @@ QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     CutDevice device(&buffer, facts.cuts);
-    device.open(QIODevice::ReadOnly);
+    if (!device.open(QIODevice::ReadOnly))
+        return fail(unreadable);
     QImageReader reader(&device);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
