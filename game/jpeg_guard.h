@@ -30,9 +30,10 @@ struct JpegFacts {
     qint64 fileBytes = 0;
     // Whole segments the decoder has no use for, in file order, touching ones joined:
     // comments, and application segments other than JFIF, EXIF, the colour profile and
-    // Adobe's colour transform. Qt's reader keeps comments, EXIF and colour profiles in
-    // memory, several times over, so 20 MB of comments would cost 100 MB: cut out, they
-    // cost nothing.
+    // Adobe's colour transform (after the first scan, all of them: the decoder reads them
+    // only in the header). Qt's reader keeps comments, EXIF and colour profiles in memory,
+    // several times over, so 20 MB of comments would cost 100 MB: cut out, they cost
+    // nothing.
     QList<ByteRange> cuts;
     qint64 cutBytes = 0;
     bool tooManyCuts = false; // kMaxJpegCuts reached: `cuts` is not the whole list
