@@ -17,6 +17,8 @@
 #include <QProxyStyle>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 // A standard icon read only when it is first drawn. The style reads its icons by file
@@ -100,6 +102,16 @@ public:
 } // namespace
 
 namespace startup {
+
+FontConfigWarmUp::FontConfigWarmUp()
+    // Thread-safe: a second reader meanwhile builds its own and one of the two is kept.
+    : m_thread([] { FcInit(); })
+{ }
+
+FontConfigWarmUp::~FontConfigWarmUp()
+{
+    m_thread.join();
+}
 
 void setProcessSwitches()
 {

@@ -79,6 +79,7 @@ int bare(int argc, char** argv, qint64 spawned)
 int game(int argc, char** argv, qint64 spawned, const QString& folder, bool waitForPicture)
 {
     // What main() does, step for step.
+    const startup::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Klockomania"));
     QDir::setCurrent(folder);
