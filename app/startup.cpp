@@ -103,14 +103,28 @@ public:
 
 namespace startup {
 
+namespace {
+FontConfigWarmUp* currentWarmUp = nullptr; // the interface thread's own
+} // namespace
+
 FontConfigWarmUp::FontConfigWarmUp()
-    // Thread-safe: a second reader meanwhile builds its own and one of the two is kept.
     : m_thread([] { FcInit(); })
-{ }
+{
+    currentWarmUp = this;
+}
 
 FontConfigWarmUp::~FontConfigWarmUp()
 {
-    m_thread.join();
+    finish();
+    currentWarmUp = nullptr;
+}
+
+void FontConfigWarmUp::finish()
+{
+    // Fontconfig would not wait for it: a first text meanwhile reads the whole
+    // configuration again.
+    if (currentWarmUp && currentWarmUp->m_thread.joinable())
+        currentWarmUp->m_thread.join();
 }
 
 void setProcessSwitches()
@@ -135,6 +149,7 @@ void setProcessSwitches()
 TFOperacje* createWindows()
 {
     setProcessSwitches();
+    FontConfigWarmUp::finish();
     // The game window first: the settings window writes into it while it is created.
     auto* game = new TFOperacje;
     // The icon lives in the game library's resources, available once the window exists.

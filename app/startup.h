@@ -10,11 +10,14 @@ namespace startup {
 
 // Reads the desktop's font configuration on a thread of its own while the toolkit starts
 // up: the first text a window measures would otherwise wait for it (some fifty files
-// parsed, a few milliseconds). Made before the application object; joined when it goes.
+// parsed, a few milliseconds). Made before the application object; createWindows waits
+// for it before the first text, so that the reading is never done twice.
 class FontConfigWarmUp {
 public:
     FontConfigWarmUp();
     ~FontConfigWarmUp();
+    // Waits for the reading under way, if any.
+    static void finish();
     FontConfigWarmUp(const FontConfigWarmUp&) = delete;
     FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
 
