@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QProcess>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,7 +41,10 @@ qint64 monotonicNs()
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-// Reports the first paint of the widget it watches and ends the process at once.
+// Reports when the first frame of the window it watches is complete (painted and handed to
+// the window system) and ends the process: the same moment for the bare window and the
+// game, whatever each has to draw. Whether the picture is in its box is taken as that
+// frame starts, so the frame shows it.
 class FirstPaint : public QObject {
 public:
     FirstPaint(qint64 spawnedNs, const PictureBox* box)
@@ -49,13 +53,16 @@ public:
     { }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            const double ms = double(monotonicNs() - m_spawned) / 1e6;
-            // The picture must be in the box at that very paint, not just decoded.
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
             const bool picture = !m_box || !m_box->shownImage().isNull();
-            std::printf("%.3f %s\n", ms, picture ? "picture" : "empty");
-            std::fflush(stdout);
-            std::_Exit(0);
+            // A zero timer runs once the whole frame is painted and flushed.
+            QTimer::singleShot(0, [this, picture] {
+                const double ms = double(monotonicNs() - m_spawned) / 1e6;
+                std::printf("%.3f %s\n", ms, picture ? "picture" : "empty");
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -63,6 +70,7 @@ public:
 private:
     qint64 m_spawned;
     const PictureBox* m_box;
+    bool m_seen = false;
 };
 
 int bare(int argc, char** argv, qint64 spawned)
@@ -87,7 +95,7 @@ int game(int argc, char** argv, qint64 spawned, const QString& folder, bool wait
     platform::install(&system);
     TFOperacje* window = startup::createWindows();
     FirstPaint watch(spawned, window->Image1);
-    window->Image1->installEventFilter(&watch);
+    window->installEventFilter(&watch);
     if (waitForPicture)
         showWithFirstPicture(window, window->Image1);
     else
