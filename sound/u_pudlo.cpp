@@ -2,7 +2,6 @@
 
 #include "platform/platform.h"
 #include "platform/user_temp.h"
-#include "sound/chunked_copy.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +30,7 @@ QString partOf(const QString& copy)
 // POSIX rename: QFile::rename refuses an existing target and falls back to copying.
 bool renameFile(const QString& from, const QString& to)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData())
-        == 0;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 void removeFile(const QString& path)
@@ -42,8 +40,9 @@ void removeFile(const QString& path)
 
 } // namespace
 
-TMediaPlayerVox::TMediaPlayerVox(QTimer* delayTimer)
+TMediaPlayerVox::TMediaPlayerVox(QTimer* delayTimer, Copier copier)
     : m_delayTimer(delayTimer)
+    , m_copier(std::move(copier))
     , m_receiver(std::make_unique<QObject>())
 { }
 
@@ -231,8 +230,8 @@ void TMediaPlayerVox::run()
 void TMediaPlayerVox::runJob(const Job& job)
 {
     const QString part = partOf(job.copy);
-    const CopyOutcome outcome = copyInChunks(job.source, part, kMaxSoundBytes,
-        [&] { return m_generation.load() == job.generation; });
+    const CopyOutcome outcome = m_copier(
+        job.source, part, kMaxSoundBytes, [&] { return m_generation.load() == job.generation; });
     bool partLeft = outcome == CopyOutcome::Whole;
     QString aside;
     {

@@ -8,10 +8,13 @@
 // Nothing on the worker touches a widget or the player's public members; its result comes
 // back to the interface thread as a queued call.
 
+#include "sound/chunked_copy.h"
+
 #include <QString>
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,9 +26,14 @@ class QTimer;
 
 class TMediaPlayerVox {
 public:
+    // How a long recording is copied on the worker (copyInChunks; a test may hold it at a
+    // chosen point to make its next request exactly then).
+    using Copier = std::function<CopyOutcome(const QString& source, const QString& part,
+        qint64 maxBytes, const std::function<bool()>& stillWanted)>;
+
     // `delayTimer` is the game window's delay timer: a delayed request arms it and its
     // tick calls PlayNow.
-    explicit TMediaPlayerVox(QTimer* delayTimer);
+    explicit TMediaPlayerVox(QTimer* delayTimer, Copier copier = copyInChunks);
     // Cancels a copy in progress and waits for the worker; no result arrives afterwards.
     ~TMediaPlayerVox();
     TMediaPlayerVox(const TMediaPlayerVox&) = delete;
@@ -69,6 +77,7 @@ private:
     QString moveCopyAside(const QString& copy, quint64 generation);
 
     QTimer* m_delayTimer;
+    const Copier m_copier;
     // Lives on the interface thread: the worker's results are queued calls to it, and they
     // die with it.
     std::unique_ptr<QObject> m_receiver;
