@@ -82,7 +82,7 @@ bool TMediaPlayerVox::copying() const
     if (m_awaited != 0)
         return true;
     std::lock_guard lock(m_mutex);
-    return m_pending || m_running;
+    return m_pending || m_busy || !m_disposals.empty();
 }
 
 void TMediaPlayerVox::PlayNow()
@@ -143,13 +143,13 @@ void TMediaPlayerVox::discardCopy(const QString& copy, quint64 generation)
 {
     const QFileInfo info(copy);
     if (info.isFile() && !info.isSymLink() && info.size() > kCopyAtOnceBytes) {
+        startWorker();
         const QString aside = moveCopyAside(copy, generation);
         if (!aside.isEmpty()) {
             {
                 std::lock_guard lock(m_mutex);
                 m_disposals.push_back(aside);
             }
-            startWorker();
             m_wake.notify_one();
             return;
         }
@@ -170,12 +170,12 @@ QString TMediaPlayerVox::moveCopyAside(const QString& copy, quint64 generation)
 
 void TMediaPlayerVox::copyInBackground(quint64 generation)
 {
+    startWorker(); // first: a thread that cannot start leaves nothing awaited
     {
         std::lock_guard lock(m_mutex);
         m_pending = Job {FileName, CopyPath, generation};
     }
     m_awaited = generation;
-    startWorker();
     m_wake.notify_one();
 }
 
@@ -212,18 +212,16 @@ void TMediaPlayerVox::run()
             disposals.swap(m_disposals);
             if (m_stop && disposals.empty())
                 return;
-            if (!m_stop) {
+            if (!m_stop)
                 job.swap(m_pending);
-                m_running = job.has_value();
-            }
+            m_busy = true;
         }
         for (const QString& path : disposals)
             removeFile(path);
-        if (!job)
-            continue;
-        runJob(*job);
+        if (job)
+            runJob(*job);
         std::lock_guard lock(m_mutex);
-        m_running = false;
+        m_busy = false;
     }
 }
 

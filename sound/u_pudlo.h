@@ -56,7 +56,8 @@ public:
     // 7 ms, well inside one frame (16 ms), and leaves every real word four times its room.
     static constexpr qint64 kCopyAtOnceBytes = 4 * 1024 * 1024;
 
-    // True while a long recording's copy is pending, running or waiting to be played.
+    // True while a long recording's copy is pending, running or waiting to be played, or
+    // an old long copy is still being deleted.
     bool copying() const;
 
 private:
@@ -89,7 +90,7 @@ private:
     // number is no longer the latest is stale.
     std::atomic<quint64> m_generation = 0;
     std::optional<Job> m_pending; // guarded by m_mutex, as are the three below
-    bool m_running = false;
+    bool m_busy = false; // the worker is copying or deleting
     std::vector<QString> m_disposals; // old long copies to delete, away from the window
     bool m_stop = false;
     std::thread m_thread; // started at the first long recording
