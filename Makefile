@@ -85,7 +85,9 @@ fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 			$(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
 
-bench: build
+# The benchmarks use the test tools too: a private X server and a private sound server.
+bench: deps-test $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	cd $(BUILD) && ./bench/run-benches
 

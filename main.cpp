@@ -19,6 +19,8 @@ int main(int argc, char* argv[])
             || arg == "--version")
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // While the toolkit starts, the font configuration is read beside it.
+    const startup::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Klockomania"));
     QApplication::setApplicationVersion(QStringLiteral(KLOCKO_VERSION));

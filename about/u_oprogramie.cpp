@@ -15,11 +15,24 @@
 
 TFOprogramie* FOprogramie = nullptr;
 
+TFOprogramie* aboutWindow(QWidget* parent)
+{
+    if (!FOprogramie)
+        FOprogramie = new TFOprogramie(parent);
+    return FOprogramie;
+}
+
+TFOprogramie::~TFOprogramie()
+{
+    if (FOprogramie == this)
+        FOprogramie = nullptr;
+}
+
 TFOprogramie::TFOprogramie(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    setWindowIcon(builtinIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(programIcon());
     setPixelFont(Memo1, 13, false, QStringLiteral("Tahoma"));
     QFont linkFont = LWebLink->font();
     linkFont.setPixelSize(19);

@@ -9,6 +9,7 @@ class TFOprogramie : public QDialog, public Ui::TFOprogramie {
     Q_OBJECT
 public:
     explicit TFOprogramie(QWidget* parent = nullptr);
+    ~TFOprogramie() override;
 
     // The page the logo and the link open.
     static QString makerAddress();
@@ -28,3 +29,7 @@ private:
 };
 
 extern TFOprogramie* FOprogramie;
+
+// The about window, built the first time it is wanted (as FOprogramie, a child of
+// `parent`): nothing of it is needed before the game's first paint.
+TFOprogramie* aboutWindow(QWidget* parent);

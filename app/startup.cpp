@@ -17,6 +17,8 @@
 #include <QProxyStyle>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 // A standard icon read only when it is first drawn. The style reads its icons by file
@@ -101,6 +103,30 @@ public:
 
 namespace startup {
 
+namespace {
+FontConfigWarmUp* currentWarmUp = nullptr; // the interface thread's own
+} // namespace
+
+FontConfigWarmUp::FontConfigWarmUp()
+    : m_thread([] { FcInit(); })
+{
+    currentWarmUp = this;
+}
+
+FontConfigWarmUp::~FontConfigWarmUp()
+{
+    finish();
+    currentWarmUp = nullptr;
+}
+
+void FontConfigWarmUp::finish()
+{
+    // Fontconfig would not wait for it: a first text meanwhile reads the whole
+    // configuration again.
+    if (currentWarmUp && currentWarmUp->m_thread.joinable())
+        currentWarmUp->m_thread.join();
+}
+
 void setProcessSwitches()
 {
     // libjpeg's memory cap is read from the environment at its first use: set it before
@@ -123,14 +149,15 @@ void setProcessSwitches()
 TFOperacje* createWindows()
 {
     setProcessSwitches();
+    FontConfigWarmUp::finish();
     // The game window first: the settings window writes into it while it is created.
     auto* game = new TFOperacje;
     // The icon lives in the game library's resources, available once the window exists.
-    QApplication::setWindowIcon(builtinIcon(QStringLiteral(":/icon.png")));
+    QApplication::setWindowIcon(programIcon());
     FParametry = new TFParametry(game);
     // The first picture decodes on the worker while the rest is built.
     game->PrepareFirstPicture();
-    FOprogramie = new TFOprogramie(game);
+    // The about window is built when first opened.
     return game;
 }
 

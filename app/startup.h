@@ -1,17 +1,37 @@
 #pragma once
 // The one way the program starts, used by main() and by every test that builds the game:
-// the process-wide switches first, then the three windows in their fixed order.
+// the process-wide switches first, then the windows in their fixed order.
+
+#include <thread>
 
 class TFOperacje;
 
 namespace startup {
+
+// Reads the desktop's font configuration on a thread of its own while the toolkit starts
+// up: the first text a window measures would otherwise wait for it (some fifty files
+// parsed, a few milliseconds). Made before the application object; createWindows waits
+// for it before the first text, so that the reading is never done twice.
+class FontConfigWarmUp {
+public:
+    FontConfigWarmUp();
+    ~FontConfigWarmUp();
+    // Waits for the reading under way, if any.
+    static void finish();
+    FontConfigWarmUp(const FontConfigWarmUp&) = delete;
+    FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
+
+private:
+    std::thread m_thread;
+};
 
 // Switches that hold for the whole process (the style that makes hints appear at once, Qt's
 // Polish translations). Safe to call more than once.
 void setProcessSwitches();
 
 // Creates the game window, then the settings window (which writes its defaults into the
-// game window), then the about window; both are owned by the game window. Nothing is shown.
+// game window), owned by the game window; the about window is built when first opened.
+// Nothing is shown.
 TFOperacje* createWindows();
 
 } // namespace startup

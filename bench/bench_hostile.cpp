@@ -77,6 +77,8 @@ const Kind kKinds[] = {
     {"many-scans", Role::Picture},
     {"comments-20MB", Role::Picture},
     {"progressive-48MP", Role::Picture},
+    // Near the largest progressive photo the decoder's memory cap lets through.
+    {"progressive-81MP", Role::Picture},
     {"baseline-48MP", Role::Picture},
     {"exif-rotated-12MP", Role::Picture},
     // The largest files the game's checks let through.
@@ -382,6 +384,13 @@ void makeAll(const QString& root)
             const JpegShape s = jpegShape(d);
             if (!s.progressive || s.size != QSize(8000, 6000) || s.scans < 2)
                 fail(QStringLiteral("the 48 MP progressive file came out wrong"));
+            writeFile(hostile, d);
+        } else if (name == QLatin1String("progressive-81MP")) {
+            const QByteArray d
+                = encodeJpeg(photoLike(QSize(10400, 7800), 0x6B6F74ull + 10400), true);
+            const JpegShape s = jpegShape(d);
+            if (!s.progressive || s.size != QSize(10400, 7800) || s.scans < 2)
+                fail(QStringLiteral("the 81 MP progressive file came out wrong"));
             writeFile(hostile, d);
         } else if (name == QLatin1String("baseline-48MP")) {
             const QByteArray d = encodeJpeg(bigPhoto(), false);

@@ -79,6 +79,7 @@ int bare(int argc, char** argv, qint64 spawned)
 int game(int argc, char** argv, qint64 spawned, const QString& folder, bool waitForPicture)
 {
     // What main() does, step for step.
+    const startup::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Klockomania"));
     QDir::setCurrent(folder);
@@ -140,12 +141,17 @@ int drive(int argc, char** argv)
         atOnceWithPicture += a.picture ? 1 : 0;
     }
     const double b = median(bareMs), g = median(gameMs);
-    std::printf("start/bare-window: %.1f ms\n", b);
-    std::printf("start/first-paint: %.1f ms\n", g);
-    std::printf("start/first-paint-vs-bare-window: %.2f x\n", g / b);
-    std::printf("start/first-paint-with-picture: %d of %d\n", withPicture, kRuns);
-    std::printf("start/shown-at-once-first-paint: %.1f ms\n", median(atOnceMs));
-    std::printf("start/shown-at-once-with-picture: %d of %d\n", atOnceWithPicture, kRuns);
+    // On a display (a window system, as on a child's desktop) the figures are the plain
+    // ones; without one (offscreen: the program's own work alone) they say so.
+    const QByteArray prefix
+        = qgetenv("QT_QPA_PLATFORM") == "offscreen" ? "start/offscreen/" : "start/";
+    const char* p = prefix.constData();
+    std::printf("%sbare-window: %.1f ms\n", p, b);
+    std::printf("%sfirst-paint: %.1f ms\n", p, g);
+    std::printf("%sfirst-paint-vs-bare-window: %.2f x\n", p, g / b);
+    std::printf("%sfirst-paint-with-picture: %d of %d\n", p, withPicture, kRuns);
+    std::printf("%sshown-at-once-first-paint: %.1f ms\n", p, median(atOnceMs));
+    std::printf("%sshown-at-once-with-picture: %d of %d\n", p, atOnceWithPicture, kRuns);
     return 0;
 }
 

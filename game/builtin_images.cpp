@@ -38,3 +38,8 @@ QIcon builtinIcon(const QString& path)
     made.insert(path, icon);
     return icon;
 }
+
+QIcon programIcon()
+{
+    return builtinIcon(QStringLiteral(":/icon-64.png"));
+}

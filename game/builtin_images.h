@@ -15,3 +15,8 @@ QPixmap builtinPixmap(const QString& path);
 // With its "@2x" twin, when the resources hold one, for high-density screens. Built once
 // per name and shared.
 QIcon builtinIcon(const QString& path);
+
+// The icon of the program's windows. The 64-pixel rendering: a title bar or a task switcher
+// draws it far smaller, a launcher takes the installed icon of the desktop entry, and the
+// 256-pixel one costs more to read at start-up than a window takes to build.
+QIcon programIcon();

@@ -66,11 +66,11 @@ Guard passesGuard(const QString& path)
 void setDecodeMemoryLimits()
 {
     // libjpeg holds every coefficient of a progressive picture (two bytes a sample), and
-    // has no disk to spill to: beyond its cap it refuses the file at once, which keeps
-    // the whole program under 300 MB while a 48 MP progressive photo (about 150 MB)
-    // still decodes.
+    // has no disk to spill to: beyond its cap it refuses the file at once. The cap is what
+    // keeps the whole program under 300 MB (about 45 MB without a picture): an 81 MP
+    // progressive photo (4:2:0, 243 MB of coefficients) decodes at a peak of 281 MB.
     if (qEnvironmentVariableIsEmpty("JPEGMEM"))
-        qputenv("JPEGMEM", "190M");
+        qputenv("JPEGMEM", "250M");
     // Pictures are decoded at the size they are shown; a decoder that cannot scale
     // (a PNG named .jpg) may still need the full picture, but no more than this.
     QImageReader::setAllocationLimit(64);

@@ -1,6 +1,21 @@
 #include "game/picture_worker.h"
 
+#include <QImageReader>
+
 #include <algorithm>
+
+namespace {
+
+// The toolkit reads its own PNGs (a style's frames, a dialog's icons) by name, and the
+// first such read loads every image plugin on the machine, with their libraries, to ask
+// each whether it knows the file: tens of milliseconds the first time a window with a
+// group box paints. Done here once, the interface thread finds them loaded.
+void loadImagePlugins()
+{
+    QImageReader(QStringLiteral(":/arrow.png")).format();
+}
+
+} // namespace
 
 PictureWorker& PictureWorker::instance()
 {
@@ -71,13 +86,20 @@ void PictureWorker::run()
             m_queue.pop_front();
         }
         DecodedPicture result = decodePicture(job->path, job->box, job->cancelled);
-        std::lock_guard lock(m_mutex);
-        // Cancelling takes this lock too: a cancelled job's receiver may be gone by now,
-        // and one not cancelled is still alive while the call is posted.
-        if (job->cancelled)
-            continue;
-        m_results.emplace_back(job.get(), std::move(result));
-        QMetaObject::invokeMethod(
-            job->receiver, [job] { job->onDone(job); }, Qt::QueuedConnection);
+        {
+            std::lock_guard lock(m_mutex);
+            // Cancelling takes this lock too: a cancelled job's receiver may be gone by
+            // now, and one not cancelled is still alive while the call is posted.
+            if (!job->cancelled) {
+                m_results.emplace_back(job.get(), std::move(result));
+                QMetaObject::invokeMethod(
+                    job->receiver, [job] { job->onDone(job); }, Qt::QueuedConnection);
+            }
+        }
+        // After the first picture, which the window waits for, not before it.
+        if (!m_pluginsLoaded) {
+            m_pluginsLoaded = true;
+            loadImagePlugins();
+        }
     }
 }

@@ -58,5 +58,6 @@ private:
     // Results waiting for their receiver, keyed by job; guarded by m_mutex.
     std::deque<std::pair<const DecodeJob*, DecodedPicture>> m_results;
     bool m_stop = false;
+    bool m_pluginsLoaded = false; // the worker thread's own
     std::thread m_thread; // last: starts once the members above exist
 };

@@ -65,7 +65,7 @@ TFOperacje::TFOperacje(QWidget* parent)
     ArrangedWord.clear();
     LastPicture = -1;
 
-    setWindowIcon(builtinIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(programIcon());
     BitBtnDalej->setIcon(builtinIcon(QStringLiteral(":/arrow.png")));
     setPalette(a11y::gamePalette());
     setPixelFont(this, 11, true);
@@ -116,10 +116,7 @@ TFOperacje::TFOperacje(QWidget* parent)
     // F1 opens the help page from any window of the program.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::ApplicationShortcut);
-    connect(help, &QShortcut::activated, this, [] {
-        if (FOprogramie)
-            FOprogramie->Image1Click();
-    });
+    connect(help, &QShortcut::activated, this, [this] { aboutWindow(this)->Image1Click(); });
     a11y::nameGameControls(*this);
     a11y::pressButtonsWithReturn(this);
 
@@ -337,7 +334,7 @@ void TFOperacje::WarsztatClick()
 
 void TFOperacje::OProgramieClick()
 {
-    FOprogramie->exec();
+    aboutWindow(this)->exec();
 }
 
 // ---------------------------------------------------------------- words and sounds

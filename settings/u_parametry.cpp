@@ -34,7 +34,7 @@ TFParametry::TFParametry(QWidget* parent)
     setupUi(this);
     // No close button: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowIcon(builtinIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(programIcon());
     // What the controls without a telling caption do, for a screen reader.
     BPlus->setAccessibleName(QStringLiteral("Zwiększ poziom pomijania"));
     BMinus->setAccessibleName(QStringLiteral("Zmniejsz poziom pomijania"));
@@ -43,44 +43,14 @@ TFParametry::TFParametry(QWidget* parent)
     DEKatalogBrowse->setAccessibleName(QStringLiteral("Wybierz katalog"));
     ListBox1->setAccessibleName(QStringLiteral("Obrazki w katalogu"));
 
-    setPixelFont(this, 11, false);
-    for (QWidget* w : {static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(CBPodpGlos),
-             static_cast<QWidget*>(CBPodpPismo), static_cast<QWidget*>(CBPodpStale)})
-        setPixelFont(w, 15, false);
-    setPixelFont(CBPomin, 13, true);
-    setPixelFont(Label6, 13, true);
-    setPixelFont(EPoziom, 16, true);
-    setPixelFont(BPlus, 11, true);
-    setPixelFont(BMinus, 15, true);
-    setPixelFont(LCount, 11, true);
-    setPixelFont(Label2, 11, true);
-    setPixelFont(BOK, 11, true);
-    setPixelFont(BDomyslne, 11, false);
-    GroupBox6->setFont(QApplication::font());
-    for (QRadioButton* rb : {RBBlack, RBBlue, RBMaroon, RBGreen, RBRed})
-        setPixelFont(rb, 11, true);
     // The sample letter: the template of the tiles' font.
     QFont litera(QStringLiteral("Arial"));
     litera.setPixelSize(35);
     litera.setBold(true);
     LLitera->setFont(litera);
     LLitera->setStyleSheet(QStringLiteral("color: black;"));
-    // Captions keep their places but grow to their text: the substitute fonts of this
-    // system are wider than the ones the form was drawn with.
-    for (QWidget* w : findChildren<QWidget*>())
-        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)
-            || qobject_cast<QLabel*>(w))
-            if (w->sizeHint().width() > w->width())
-                w->resize(w->sizeHint().width(), w->height());
-    // The count stands between its two captions, whatever their widths.
-    LCount->move(Label1->geometry().right() + 2, LCount->y());
-    showCount(LCount->text());
-    // The selected colour wears a frame a parent sees at once.
-    for (QRadioButton* rb : {RBBlack, RBBlue, RBMaroon, RBGreen, RBRed})
-        rb->setStyleSheet(
-            QStringLiteral("QRadioButton { %1 } QRadioButton:checked { border: 3px solid "
-                           "black; font-weight: bold; }")
-                .arg(rb->styleSheet()));
+    // The rest of the window's dress waits for its first showing: the game needs none of
+    // it, and fitting the captions to their fonts costs more than building the window.
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
     connect(BPlus, &QPushButton::clicked, this, &TFParametry::BPlusClick);
@@ -179,8 +149,49 @@ void TFParametry::SetDefaults()
 void TFParametry::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        dress();
         FormShow();
+    }
+}
+
+void TFParametry::dress()
+{
+    if (m_dressed)
+        return;
+    m_dressed = true;
+    setPixelFont(this, 11, false);
+    for (QWidget* w : {static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(CBPodpGlos),
+             static_cast<QWidget*>(CBPodpPismo), static_cast<QWidget*>(CBPodpStale)})
+        setPixelFont(w, 15, false);
+    setPixelFont(CBPomin, 13, true);
+    setPixelFont(Label6, 13, true);
+    setPixelFont(EPoziom, 16, true);
+    setPixelFont(BPlus, 11, true);
+    setPixelFont(BMinus, 15, true);
+    setPixelFont(LCount, 11, true);
+    setPixelFont(Label2, 11, true);
+    setPixelFont(BOK, 11, true);
+    setPixelFont(BDomyslne, 11, false);
+    GroupBox6->setFont(QApplication::font());
+    for (QRadioButton* rb : {RBBlack, RBBlue, RBMaroon, RBGreen, RBRed})
+        setPixelFont(rb, 11, true);
+    // Captions keep their places but grow to their text: the substitute fonts of this
+    // system are wider than the ones the form was drawn with.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)
+            || qobject_cast<QLabel*>(w))
+            if (w->sizeHint().width() > w->width())
+                w->resize(w->sizeHint().width(), w->height());
+    // The count stands between its two captions, whatever their widths.
+    LCount->move(Label1->geometry().right() + 2, LCount->y());
+    showCount(LCount->text());
+    // The selected colour wears a frame a parent sees at once.
+    for (QRadioButton* rb : {RBBlack, RBBlue, RBMaroon, RBGreen, RBRed})
+        rb->setStyleSheet(
+            QStringLiteral("QRadioButton { %1 } QRadioButton:checked { border: 3px solid "
+                           "black; font-weight: bold; }")
+                .arg(rb->styleSheet()));
 }
 
 void TFParametry::FormShow()

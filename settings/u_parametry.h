@@ -78,6 +78,7 @@ protected:
 
 private:
     void FormShow();
+    void dress();
     void fillListBox();
     void showCount(const QString& text);
     void applyTypedFolder();
@@ -86,6 +87,7 @@ private:
     QString clappingFile() const;
 
     bool m_scaled = false; // shrunk once with a game window that did not fit
+    bool m_dressed = false; // fonts and captions fitted, at the first showing
 };
 
 extern TFParametry* FParametry;

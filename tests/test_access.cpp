@@ -231,7 +231,7 @@ void AccessTest::aboutLinkIsAFocusableLink()
     // Catches a link that Tab skips, that Return does not follow, or that a screen reader
     // cannot press.
     start({"kot.jpg"});
-    TFOprogramie* about = FOprogramie;
+    TFOprogramie* about = aboutWindow(FOperacje);
     about->show();
     QVERIFY(about->LWebLink->focusPolicy() & Qt::TabFocus);
     QWidget* w = about->Memo1;

@@ -238,32 +238,34 @@ void SettingsTest::hintsShowAtOnce()
 
 void SettingsTest::aboutLinkStartsTheBrowserWithoutAShell()
 {
+    TFOprogramie* about = aboutWindow(game->window());
     game->sys.browser = {"/usr/bin/xdg-open", "%s"};
-    QTest::mouseClick(FOprogramie->LWebLink, Qt::LeftButton);
-    QTest::mouseClick(FOprogramie->Image1, Qt::LeftButton);
+    QTest::mouseClick(about->LWebLink, Qt::LeftButton);
+    QTest::mouseClick(about->Image1, Qt::LeftButton);
     QCOMPARE(game->sys.started.size(), 2);
     QCOMPARE(game->sys.started[0].program, QString("/usr/bin/xdg-open"));
     QCOMPARE(game->sys.started[0].args, QStringList {TFOprogramie::makerAddress()});
     QVERIFY(TFOprogramie::makerAddress().startsWith("file://"));
     QCOMPARE(game->sys.diagnostics[0], QString("Path=/usr/bin/xdg-open Params=%s"));
     game->sys.startResult = false;
-    QTest::mouseClick(FOprogramie->LWebLink, Qt::LeftButton);
+    QTest::mouseClick(about->LWebLink, Qt::LeftButton);
     QCOMPARE(game->sys.errors.size(), 1);
     // Hand cursor over the link, default when the mouse leaves.
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(FOprogramie->Image1, &enter);
-    QCOMPARE(FOprogramie->Image1->cursor().shape(), Qt::PointingHandCursor);
+    QApplication::sendEvent(about->Image1, &enter);
+    QCOMPARE(about->Image1->cursor().shape(), Qt::PointingHandCursor);
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(FOprogramie->Image1, &leave);
-    QCOMPARE(FOprogramie->Image1->cursor().shape(), Qt::ArrowCursor);
+    QApplication::sendEvent(about->Image1, &leave);
+    QCOMPARE(about->Image1->cursor().shape(), Qt::ArrowCursor);
 }
 
 void SettingsTest::aboutTextHasTwentyLines()
 {
-    QCOMPARE(FOprogramie->Memo1->document()->blockCount(), 20);
-    QVERIFY(FOprogramie->Memo1->document()->firstBlock().text().contains("1.2"));
-    QVERIFY(FOprogramie->Memo1->toPlainText().contains("Noto Emoji"));
-    QCOMPARE(FOprogramie->windowTitle(), QString("  O programie..."));
+    TFOprogramie* about = aboutWindow(game->window());
+    QCOMPARE(about->Memo1->document()->blockCount(), 20);
+    QVERIFY(about->Memo1->document()->firstBlock().text().contains("1.2"));
+    QVERIFY(about->Memo1->toPlainText().contains("Noto Emoji"));
+    QCOMPARE(about->windowTitle(), QString("  O programie..."));
 }
 
 // Catches a folder taken at every keystroke: a parent folder on the way holding a camera

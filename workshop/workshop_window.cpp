@@ -83,7 +83,7 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
     , m_refreshTimer(new QTimer(this))
 {
     setupUi(this);
-    setWindowIcon(builtinIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(programIcon());
     LKatalog->setText(QStringLiteral("Katalog z obrazkami: ") + QDir::toNativeSeparators(m_folder));
     for (QPushButton* b :
         {BDodajZPliku, BWklej, BZapisz, BZmienNazwe, BNagraj, BOdsluchaj, BUsun, BZamknij})
