@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <optional>
+
 int main(int argc, char* argv[])
 {
     // --help and --version end before any window opens, so they need no display: a terminal
@@ -19,8 +21,11 @@ int main(int argc, char* argv[])
             || arg == "--version")
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // While the toolkit starts, the font configuration is read beside it.
-    const startup::FontConfigWarmUp fonts;
+    // While the toolkit starts, the font configuration is read beside it. Not when there
+    // are arguments: the program may print an answer or a complaint and end at once.
+    std::optional<startup::FontConfigWarmUp> fonts;
+    if (argc == 1)
+        fonts.emplace();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Klockomania"));
     QApplication::setApplicationVersion(QStringLiteral(KLOCKO_VERSION));

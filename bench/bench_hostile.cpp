@@ -7,7 +7,7 @@
 // Three roles of this one program:
 //   (no argument)        the driver: makes a temporary root, has the files made, then
 //                        measures each kind in a process of its own and sums up;
-//   --make ROOT          writes every kind's folder under ROOT;
+//   --make ROOT [KIND..] writes every kind's folder (or only those named) under ROOT;
 //   --measure KIND ROOT  starts the game over ROOT/KIND/Zasoby and measures it.
 // Each kind runs alone so that its peak is its own: Linux carries the peak of whatever
 // ran before into a process (even across exec), which is also why the files are made by a
@@ -311,7 +311,7 @@ void makeFifo(const QString& path)
 // Writes every kind's folder: ROOT/KIND/Zasoby (the pictures), ROOT/KIND/Inny (one
 // ordinary picture, somewhere to move the settings' folder away to) and ROOT/KIND/tmp
 // (the game's TEMP, where it copies each sound before playing it).
-void makeAll(const QString& root)
+void makeAll(const QString& root, const QStringList& only = {})
 {
     const QByteArray good = encodeJpeg(photoLike(kOrdinary, 0x6B6F74ull), false);
     const QByteArray other = encodeJpeg(photoLike(kOrdinary, 0x70696573ull), false);
@@ -323,6 +323,8 @@ void makeAll(const QString& root)
     };
 
     for (const Kind& kind : kKinds) {
+        if (!only.isEmpty() && !only.contains(QLatin1String(kind.name)))
+            continue;
         const QString home = root + QLatin1Char('/') + QLatin1String(kind.name);
         const QString zasoby = home + QStringLiteral("/Zasoby");
         for (const QString& dir :
@@ -411,8 +413,9 @@ void makeAll(const QString& root)
                 fail(QStringLiteral("the EXIF-rotated file does not read as orientation 6"));
         } else if (name == QLatin1String("progressive-16MP-at-limits")) {
             // A fine-quality 16 MP progressive photo, grown to every limit a file may keep
-            // and still be decoded: 64 scans, almost 1 MB of comments and almost 8 MB of
-            // segments before the first scan.
+            // and still be decoded: 64 scans, almost 8 MB of segments the decoder reads
+            // before the first scan, and comments (which it never sees) between the scans
+            // up to almost 60 MB.
             QByteArray d = encodeJpeg(photoLike(QSize(4608, 3456), 6), true);
             QByteArray emptyScans;
             for (int i = jpegShape(d).scans; i < 64; ++i)
@@ -427,14 +430,26 @@ void makeAll(const QString& root)
             QByteArray comment("\xFF\xFE\xFF\xFF", 4);
             comment.append(QByteArray(65'533, 'k'));
             QByteArray header;
-            for (int i = 0; i < 107; ++i)
+            for (int i = 0; i < 120; ++i)
                 header += exif;
             for (int i = 0; i < 15; ++i)
                 header += comment;
             d.insert(jpegShape(d).afterApp0, header);
+            // The same number of comments before every scan after the first (entropy-coded
+            // data stuffs every 0xFF, so FF DA is always a scan's marker).
+            const int perScan = int((59 * 1024 * 1024 - d.size()) / (63 * comment.size()));
+            const QByteArray between = comment.repeated(perScan);
+            qsizetype at = d.indexOf("\xFF\xDA");
+            for (int scan = 1; scan < 64; ++scan) {
+                at = d.indexOf("\xFF\xDA", at + 2);
+                if (at < 0)
+                    fail(QStringLiteral("the at-limits file has too few scans"));
+                d.insert(at, between);
+                at += between.size();
+            }
             const JpegShape s = jpegShape(d);
-            if (!s.progressive || s.scans != 64 || s.commentBytes >= 1'000'000
-                || s.size.width() * s.size.height() > 16'000'000 || d.size() < 8'000'000)
+            if (!s.progressive || s.scans != 64 || s.size.width() * s.size.height() > 16'000'000
+                || d.size() < 55 * 1024 * 1024 || d.size() > 60 * 1024 * 1024)
                 fail(QStringLiteral("the at-limits file came out wrong"));
             writeFile(hostile, d);
         } else if (name == QLatin1String("camera-60MP-q100")) {
@@ -805,9 +820,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QByteArray role = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     try {
-        if (role == "--make" && argc == 3) {
+        if (role == "--make" && argc >= 3) {
             QGuiApplication app(argc, argv);
-            makeAll(QString::fromLocal8Bit(argv[2]));
+            QStringList only;
+            for (int i = 3; i < argc; ++i)
+                only << QString::fromLocal8Bit(argv[i]);
+            makeAll(QString::fromLocal8Bit(argv[2]), only);
             return 0;
         }
         if (role == "--measure" && argc == 4) {
@@ -819,7 +837,8 @@ int main(int argc, char** argv)
             return 0;
         }
         if (argc != 1) {
-            std::fprintf(stderr, "usage: %s [--make ROOT | --measure KIND ROOT]\n", argv[0]);
+            std::fprintf(
+                stderr, "usage: %s [--make ROOT [KIND...] | --measure KIND ROOT]\n", argv[0]);
             return 2;
         }
         // The driver stays small: whatever it holds, each child starts with.

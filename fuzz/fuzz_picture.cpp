@@ -20,9 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto bytes = QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size));
     const rules::JpegFacts facts = rules::scanJpeg(bytes);
     // Declared sides are 16-bit numbers; counts never go below zero.
-    if (facts.fileBytes != qint64(size) || facts.scans < 0 || facts.commentBytes < 0
-        || facts.headerBytes < 0
+    if (facts.fileBytes != qint64(size) || facts.scans < 0 || facts.headerBytes < 0
         || (facts.size != QSize() && (facts.size.width() < 0 || facts.size.height() < 0)))
+        std::abort();
+    // The cuts lie within the file, in order, apart (touching ones are joined) and add up;
+    // the decode below reads the file through them.
+    qint64 end = -1, cutBytes = 0;
+    for (const rules::ByteRange& cut : facts.cuts) {
+        if (cut.length <= 0 || cut.offset <= end || cut.offset + cut.length > qint64(size))
+            std::abort();
+        end = cut.offset + cut.length;
+        cutBytes += cut.length;
+    }
+    if (facts.cuts.size() > rules::kMaxJpegCuts
+        || (!facts.tooManyCuts && cutBytes != facts.cutBytes))
         std::abort();
     const bool acceptable = rules::jpegAcceptable(facts);
 

@@ -80,6 +80,19 @@ void pictures()
     save(t, "comment.jpg", encode(drawing(24, 16), "jpeg", 20, false, QStringLiteral("aparat")));
     save(t, "exif-rotated.jpg", baseline.left(2) + exifOrientation(6) + baseline.mid(2));
     save(t, "exif-mirrored.jpg", baseline.left(2) + exifOrientation(5) + baseline.mid(2));
+    // Segments the decoder is never shown: comments between the scans of a progressive
+    // picture, XMP before the EXIF block, and a comment claiming more than the file holds.
+    const QByteArray progressive = encode(drawing(48, 32), "jpeg", 50, true);
+    QByteArray betweenScans = progressive;
+    const qsizetype firstScan = betweenScans.indexOf("\xFF\xDA");
+    for (qsizetype at = betweenScans.lastIndexOf("\xFF\xDA"); at > firstScan;
+         at = betweenScans.lastIndexOf("\xFF\xDA", at - 1))
+        betweenScans.insert(at, QByteArray("\xFF\xFE\x00\x08uwaga!", 10));
+    save(t, "comments-between-scans.jpg", betweenScans);
+    const QByteArray xmp("\xFF\xE1\x00\x1Ehttp://ns.adobe.com/xap/1.0/", 32);
+    save(t, "xmp-before-exif.jpg", baseline.left(2) + xmp + exifOrientation(6) + baseline.mid(2));
+    save(t, "comment-past-end.jpg",
+        baseline.left(2) + QByteArray("\xFF\xFE\xFF\xF0", 4) + baseline.mid(2));
     save(t, "cut-short.jpg", baseline.left(baseline.size() / 2));
     save(t, "preview-after-end.jpg", baseline + baseline);
     save(t, "png-named-jpg.jpg", encode(drawing(20, 20), "png"));

@@ -1,5 +1,6 @@
 #include "game/picture_decode.h"
 
+#include "game/cut_device.h"
 #include "game/jpeg_guard.h"
 
 #include <QFile>
@@ -8,56 +9,25 @@
 
 namespace {
 
-// The file as the image reader sees it, except that once the request is cancelled every
-// read fails: the decoder then runs out of data and ends within one buffer.
-class CancellableFile final : public QIODevice {
-public:
-    CancellableFile(const QString& path, const std::atomic<bool>& cancelled)
-        : m_file(path)
-        , m_cancelled(cancelled)
-    { }
-    bool open(OpenMode mode) override
-    {
-        return m_file.open(QIODevice::ReadOnly) && QIODevice::open(mode | QIODevice::Unbuffered);
-    }
-    qint64 size() const override { return m_file.size(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        if (m_cancelled.load(std::memory_order_relaxed))
-            return -1;
-        if (m_file.pos() != pos() && !m_file.seek(pos()))
-            return -1;
-        return m_file.read(data, maxSize);
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QFile m_file;
-    const std::atomic<bool>& m_cancelled;
-};
-
 enum class Guard { Refused, Jpeg, Other };
 
 // The guard reads the markers of the whole file; the mapping is gone again before the
-// decode starts, so the file and the decoder's buffers never count together.
-Guard passesGuard(const QString& path)
+// decode starts, so the file and the decoder's buffers never count together. What it
+// keeps is the list of segments to cut, a few bytes for a real photo.
+Guard passesGuard(QFile& file, QList<rules::ByteRange>* cuts)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Guard::Refused;
     const qint64 size = file.size();
     if (size <= 0 || size > rules::JpegLimits {}.maxFileBytes)
         return Guard::Refused;
     const uchar* mapped = file.map(0, size);
     if (!mapped)
         return Guard::Refused;
-    const rules::JpegFacts facts
+    rules::JpegFacts facts
         = rules::scanJpeg(QByteArrayView(reinterpret_cast<const char*>(mapped), size));
     file.unmap(const_cast<uchar*>(mapped));
     if (!rules::jpegAcceptable(facts))
         return Guard::Refused;
+    *cuts = std::move(facts.cuts);
     return facts.isJpeg ? Guard::Jpeg : Guard::Other;
 }
 
@@ -81,10 +51,17 @@ DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<b
     // Only ordinary files: a FIFO or a device behind a .jpg name would block the reader.
     if (!QFileInfo(path).isFile())
         return {};
-    const Guard guard = passesGuard(path);
+    // The file the guard looked at is the one decoded, even if another takes its name.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<rules::ByteRange> cuts;
+    const Guard guard = passesGuard(file, &cuts);
     if (guard == Guard::Refused || cancelled.load())
         return {};
-    CancellableFile device(path, cancelled);
+    // The decoder reads the file without the segments it has no use for, and runs out of
+    // data as soon as the request is cancelled.
+    CutDevice device(&file, cuts, &cancelled);
     if (!device.open(QIODevice::ReadOnly))
         return {};
     QImageReader reader(&device);

@@ -1,6 +1,7 @@
 // Pictures from the real world and from hostile folders: what is decoded, what is given
 // up on (the previous picture then stays), and how phone photos are turned upright.
 
+#include "game/cut_device.h"
 #include "game/jpeg_guard.h"
 #include "game/picture_box.h"
 #include "tests/support/fixtures.h"
@@ -61,6 +62,17 @@ QByteArray segment(unsigned char marker, const QByteArray& payload)
     return QByteArray("\xFF") + char(marker) + char(len >> 8) + char(len & 0xFF) + payload;
 }
 
+// Inserts `extra` before every scan after the first (entropy-coded data stuffs each 0xFF
+// with a zero, so FF DA is always a scan's marker).
+QByteArray withBetweenScans(QByteArray jpeg, const QByteArray& extra)
+{
+    const qsizetype first = jpeg.indexOf("\xFF\xDA");
+    for (qsizetype at = jpeg.lastIndexOf("\xFF\xDA"); at > first;
+         at = jpeg.lastIndexOf("\xFF\xDA", at - 1))
+        jpeg.insert(at, extra);
+    return jpeg;
+}
+
 // An empty progressive refinement scan header, as a hostile file repeats it before EOI.
 QByteArray withEmptyScans(const QByteArray& jpeg, int count)
 {
@@ -86,12 +98,31 @@ void writeFile(const QString& path, const QByteArray& data)
     f.write(data);
 }
 
+// The picture as a box of the game's size shows it, or a null image when it is not shown.
+QImage shownInBox(const QByteArray& data)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("obraz.jpg");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+        qFatal("cannot write %s", qPrintable(path));
+    f.close();
+    PictureBox box;
+    box.resize(369, 361);
+    return loadAndWait(box, path) ? box.shownImage() : QImage();
+}
+
 } // namespace
 
 class PicturesTest : public QObject {
     Q_OBJECT
 private slots:
     void markersAreRead();
+    void segmentsTheDecoderHasNoUseForAreCut_data();
+    void segmentsTheDecoderHasNoUseForAreCut();
+    void cutDeviceReadsAroundTheCuts();
+    void commentsAndMetadataNeverStopAPicture_data();
+    void commentsAndMetadataNeverStopAPicture();
     void hostileFilesAreGivenUp_data();
     void hostileFilesAreGivenUp();
     void ordinaryFilesAreDecoded_data();
@@ -127,10 +158,127 @@ void PicturesTest::markersAreRead()
     rules::JpegLimits tight;
     tight.maxFileBytes = prog.size() - 1;
     QVERIFY(!rules::jpegAcceptable(rules::scanJpeg(prog), tight));
-    QCOMPARE(
-        rules::scanJpeg(withSegments(encode(photo(8, 8)), segment(0xFE, QByteArray(1000, 'x')), 3))
-            .commentBytes,
-        3000);
+    // Only what the decoder is shown counts before the first scan: 8 MB of comments do not.
+    const QByteArray small = encode(photo(8, 8));
+    QVERIFY(rules::jpegAcceptable(
+        rules::scanJpeg(withSegments(small, segment(0xFE, QByteArray(65000, 'k')), 130))));
+    const QByteArray exif = segment(0xE1, QByteArray("Exif\0\0", 6) + QByteArray(65000, 0));
+    QVERIFY(!rules::jpegAcceptable(rules::scanJpeg(withSegments(small, exif, 130))));
+}
+
+void PicturesTest::segmentsTheDecoderHasNoUseForAreCut_data()
+{
+    QTest::addColumn<QByteArray>("inserted"); // right after the start-of-image marker
+    QTest::addColumn<bool>("cut");
+    const QByteArray filler(1000, 'x');
+    QTest::newRow("comment") << segment(0xFE, filler) << true;
+    QTest::newRow("comments in a row, joined") << segment(0xFE, filler).repeated(3) << true;
+    QTest::newRow("comment after fill bytes")
+        << QByteArray("\xFF\xFF\xFF") + segment(0xFE, filler) << true;
+    QTest::newRow("JFIF") << segment(0xE0, QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14)) << false;
+    QTest::newRow("EXIF") << fixtures::exifOrientationSegment(6) << false;
+    QTest::newRow("XMP in APP1") << segment(
+        0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>", 41))
+                                 << true;
+    QTest::newRow("colour profile")
+        << segment(0xE2, QByteArray("ICC_PROFILE\0\1\1", 14) + filler) << false;
+    QTest::newRow("FlashPix in APP2") << segment(0xE2, QByteArray("FPXR\0", 5) + filler) << true;
+    QTest::newRow("Photoshop APP13") << segment(0xED, "Photoshop 3.0" + filler) << true;
+    QTest::newRow("Adobe APP14") << segment(0xEE, QByteArray("Adobe\0\144\0\0\0\0\1", 12)) << false;
+    QTest::newRow("APP15") << segment(0xEF, filler) << true;
+}
+
+void PicturesTest::segmentsTheDecoderHasNoUseForAreCut()
+{
+    // Catches a segment the decoder needs (colour space, orientation, profile) being cut,
+    // or one it would hoard in memory being let through.
+    QFETCH(QByteArray, inserted);
+    QFETCH(bool, cut);
+    const QByteArray plain = encode(photo(16, 8));
+    const rules::JpegFacts facts = rules::scanJpeg(withSegments(plain, inserted, 1));
+    QVERIFY(facts.complete);
+    QCOMPARE(facts.scans, 1);
+    const QList<rules::ByteRange> expected {{2, inserted.size()}};
+    QCOMPARE(facts.cuts, cut ? expected : QList<rules::ByteRange> {});
+    QCOMPARE(facts.cutBytes, cut ? inserted.size() : 0);
+    QCOMPARE(facts.headerBytes, rules::scanJpeg(plain).headerBytes + (cut ? 0 : inserted.size()));
+    // After the first scan the decoder reads none of them: every one is cut there.
+    const QByteArray prog = encode(photo(16, 8), true);
+    const rules::JpegFacts late = rules::scanJpeg(withBetweenScans(prog, inserted));
+    QCOMPARE(late.scans, rules::scanJpeg(prog).scans);
+    QCOMPARE(late.cuts.size(), late.scans - 1);
+    QCOMPARE(late.cutBytes, (late.scans - 1) * inserted.size());
+}
+
+void PicturesTest::cutDeviceReadsAroundTheCuts()
+{
+    // Catches positions that drift from the file's at a cut: reads across one, seeks into
+    // a kept stretch, and a size that disagrees with what can be read.
+    const QByteArray source = "0123456789abcdefghij";
+    QBuffer buffer;
+    buffer.setData(source);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    std::atomic<bool> cancelled {false};
+    // A cut at the start, two touching the same kept byte, and one running past the end.
+    CutDevice device(&buffer, {{0, 2}, {5, 3}, {9, 1}, {18, 10}}, &cancelled);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const QByteArray shown = "234"
+                             "8"
+                             "abcdefgh";
+    QCOMPARE(device.size(), shown.size());
+    QCOMPARE(device.readAll(), shown);
+    for (int at = 0; at < shown.size(); ++at) {
+        for (int n : {1, 2, 5}) {
+            QVERIFY(device.seek(at));
+            QCOMPARE(device.read(n), shown.mid(at, n));
+        }
+    }
+    QVERIFY(device.seek(shown.size()));
+    QVERIFY(device.read(4).isEmpty());
+    QVERIFY(device.atEnd());
+    QVERIFY(device.seek(1));
+    cancelled = true;
+    char c;
+    QCOMPARE(device.read(&c, 1), -1);
+    // Nothing cut: the source as it is.
+    buffer.seek(0);
+    CutDevice whole(&buffer, {});
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QCOMPARE(whole.readAll(), source);
+}
+
+void PicturesTest::commentsAndMetadataNeverStopAPicture_data()
+{
+    // Each file is the same picture as `plain` (or `prog`) with segments the decoder has
+    // no use for put in; it must show exactly as the plain one does.
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("progressive");
+    const QByteArray plain = encode(photo(320, 240));
+    const QByteArray prog = encode(photo(320, 240), true);
+    const QByteArray longComment = segment(0xFE, QByteArray(65533, 'k'));
+    QTest::newRow("20 MB of comments") << withSegments(plain, longComment, 320) << false;
+    QTest::newRow("progressive, comments between its scans")
+        << withBetweenScans(prog, longComment.repeated(8)) << true;
+    QTest::newRow("progressive, XMP and Photoshop segments between its scans") << withBetweenScans(
+        prog,
+        segment(0xE1, "http://ns.adobe.com/xap/1.0/" + QByteArray(60000, ' '))
+            + segment(0xED, "Photoshop 3.0" + QByteArray(60000, 0))) << true;
+    // Comments right before the end: the decoder's last read stops at the end marker.
+    const qsizetype eoi = plain.lastIndexOf("\xFF\xD9");
+    QTest::newRow("comments before the end")
+        << plain.left(eoi) + longComment.repeated(4) + plain.mid(eoi) << false;
+}
+
+void PicturesTest::commentsAndMetadataNeverStopAPicture()
+{
+    // Catches a picture refused for its comments, or shown wrong once they are cut.
+    QFETCH(QByteArray, data);
+    QFETCH(bool, progressive);
+    const QImage expected = shownInBox(encode(photo(320, 240), progressive));
+    QVERIFY(!expected.isNull());
+    const QImage shown = shownInBox(data);
+    QCOMPARE(shown.size(), expected.size());
+    QVERIFY(shown == expected);
 }
 
 void PicturesTest::hostileFilesAreGivenUp_data()
@@ -141,8 +289,12 @@ void PicturesTest::hostileFilesAreGivenUp_data()
     QTest::newRow("progressive declaring 32000x32000") << withDeclaredSize(prog, 32000, 32000);
     QTest::newRow("baseline declaring 46000x46000") << withDeclaredSize(small, 46000, 46000);
     QTest::newRow("thousands of empty scans") << withEmptyScans(prog, 5000);
-    QTest::newRow("megabytes of comments")
-        << withSegments(small, segment(0xFE, QByteArray(65000, 'c')), 40);
+    // A comment claiming more bytes than the file has: its end marker is swallowed.
+    QTest::newRow("comment running past the end")
+        << withSegments(small, QByteArray("\xFF\xFE\xFF\xFF", 4), 1);
+    // Separate cuts by the hundred thousand are no photo: the list of them would be large.
+    QTest::newRow("a hundred thousand comments between other segments")
+        << withSegments(small, QByteArray("\xFF\xFE\x00\x02\xFF\xE0\x00\x02", 8), 100'001);
     // Passes the marker check, but its coefficients would not fit the decoder's memory cap.
     QTest::newRow("progressive 108 MP") << withDeclaredSize(prog, 12000, 9000);
     QTest::newRow("zero size") << withDeclaredSize(small, 0, 0);
@@ -202,21 +354,44 @@ void PicturesTest::ordinaryFilesAreDecoded()
 
 void PicturesTest::phonePhotoIsShownUprightWithinTheBox()
 {
-    // Stored landscape with an EXIF "rotate 90": shown portrait, fitted to the box.
-    QTemporaryDir dir;
-    writeFile(
-        dir.filePath("telefon.jpg"), fixtures::withExifOrientation(encode(photo(800, 400)), 6));
-    PictureBox box;
-    box.resize(369, 361);
-    QImageReader probe(dir.filePath("telefon.jpg"));
+    // Stored landscape with an EXIF "rotate 90": shown portrait, fitted to the box; also
+    // when the EXIF block sits among segments that are cut (XMP in APP1 too, Photoshop's
+    // APP13, a comment), which catches the orientation going with them.
+    const QByteArray phone = fixtures::withExifOrientation(encode(photo(800, 400)), 6);
+    const QByteArray around = segment(0xFE, "aparat")
+        + segment(0xE1, "http://ns.adobe.com/xap/1.0/" + QByteArray(5000, ' '));
+    const QByteArray crowded = phone.left(2) + around + fixtures::exifOrientationSegment(6)
+        + segment(0xED, "Photoshop 3.0" + QByteArray(5000, 0)) + phone.mid(2);
+    QBuffer stored;
+    stored.setData(phone);
+    QImageReader probe(&stored);
     QCOMPARE(probe.size(), QSize(800, 400)); // stored landscape, really
     QVERIFY(probe.transformation().testFlag(QImageIOHandler::TransformationRotate90));
-    QVERIFY(loadAndWait(box, dir.filePath("telefon.jpg")));
-    QCOMPARE(box.pictureSize(), QSize(400, 800));
-    const QImage shown = box.shownImage();
-    QVERIFY(shown.height() > shown.width());
-    QVERIFY2(shown.height() <= 361 && shown.width() <= 369,
-        qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+    // Qt's reader alone reads the EXIF block only when it is the first APP1 segment: with
+    // the XMP before it, only the cutting keeps the photo upright.
+    QImage first;
+    for (const QByteArray& data : {phone, crowded}) {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("telefon.jpg"), data);
+        PictureBox box;
+        box.resize(369, 361);
+        QVERIFY(loadAndWait(box, dir.filePath("telefon.jpg")));
+        QCOMPARE(box.pictureSize(), QSize(400, 800));
+        const QImage shown = box.shownImage();
+        QVERIFY(shown.height() > shown.width());
+        QVERIFY2(shown.height() <= 361 && shown.width() <= 369,
+            qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+        // Turned clockwise: the stored bottom-left corner (green) is now the top-left one,
+        // the stored top-right corner (red) the bottom-right one.
+        const QRgb topLeft = shown.pixel(1, 1);
+        const QRgb bottomRight = shown.pixel(shown.width() - 2, shown.height() - 2);
+        QVERIFY(qGreen(topLeft) > 200 && qRed(topLeft) < 60);
+        QVERIFY(qRed(bottomRight) > 200 && qGreen(bottomRight) < 60);
+        if (first.isNull())
+            first = shown;
+        else
+            QVERIFY(shown == first);
+    }
 }
 
 // Waits until the picture prepared last is decoded. The worker takes requests in order,

@@ -180,7 +180,9 @@ void WorkshopRulesTest::savedSize()
 void WorkshopRulesTest::phonePhotoIsSavedUprightSmallAndWithoutMetadata()
 {
     // Catches a picture saved lying on its side, too big, at the wrong quality, or still
-    // carrying the phone's EXIF (which is where a photo's location lives) or comments.
+    // carrying the phone's EXIF (which is where a photo's location lives) or comments;
+    // and a photo refused for megabytes of comments, or read past an XMP block before its
+    // EXIF without turning (Qt's reader alone reads the first APP1 only).
     QImage stored(2000, 1000, QImage::Format_RGB32);
     stored.fill(Qt::blue);
     for (int y = 0; y < 1000; ++y)
@@ -188,7 +190,10 @@ void WorkshopRulesTest::phonePhotoIsSavedUprightSmallAndWithoutMetadata()
             stored.setPixel(x, y, qRgb(255, 0, 0));
     QByteArray jpeg = fixtures::withExifOrientation(encodeJpeg(stored), 6);
     const QByteArray comment("\xFF\xFE\x00\x12GPS 52.23N 21.0E", 20);
-    jpeg = jpeg.left(2) + comment + jpeg.mid(2);
+    const QByteArray longComment = QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(65533, 'k');
+    const QByteArray xmp = QByteArray("\xFF\xE1\x00\x30http://ns.adobe.com/xap/1.0/", 32)
+        + QByteArray(0x30 - 2 - 28, ' ');
+    jpeg = jpeg.left(2) + comment + longComment.repeated(40) + xmp + jpeg.mid(2);
     QTemporaryDir dir;
     const QString path = dir.filePath("IMG_2034.JPG");
     QFile f(path);

@@ -1,5 +1,6 @@
 #include "workshop/picture_export.h"
 
+#include "game/cut_device.h"
 #include "game/jpeg_guard.h"
 
 #include <QBuffer>
@@ -55,10 +56,15 @@ QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
     if (facts.isJpeg && !rules::jpegAcceptable(facts))
         return fail(QStringLiteral("Ten obrazek JPEG jest uszkodzony albo zbyt duży."));
 
+    // Read as the game reads it: without the comments and metadata it has no use for,
+    // which Qt's reader would otherwise keep in memory several times over.
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    CutDevice device(&buffer, facts.cuts);
+    if (!device.open(QIODevice::ReadOnly))
+        return fail(unreadable);
+    QImageReader reader(&device);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (stored.isValid() && !stored.isEmpty()) {
