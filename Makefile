@@ -50,9 +50,10 @@ test-asan: deps-test $(ASAN_BUILD)/CMakeCache.txt
 $(TSAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLOCKO_TSAN=ON -DKLOCKO_WERROR=ON
 
-# The tests that run the picture worker, under ThreadSanitizer. Qt itself is not built
-# with it, so tests/tsan.supp silences reports that lie wholly inside Qt's own code.
-TSAN_TESTS = pictures game startup
+# The tests that run the picture worker or the sound player's copy worker, under
+# ThreadSanitizer. Qt itself is not built with it, so tests/tsan.supp silences reports
+# that lie wholly inside Qt's own code.
+TSAN_TESTS = pictures game startup player
 test-tsan: deps-test $(TSAN_BUILD)/CMakeCache.txt
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(addprefix test_,$(TSAN_TESTS))
 	cd $(TSAN_BUILD) && TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1" \
@@ -67,7 +68,7 @@ test-fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the picture tests under ThreadSanitizer, then the fuzz targets.
+# then the picture and player tests under ThreadSanitizer, then the fuzz targets.
 test: test-plain test-asan test-tsan test-fuzz
 
 # Each fuzz target for FUZZ_SECONDS, one after another. What they find stays in

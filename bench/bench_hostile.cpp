@@ -18,6 +18,7 @@
 #include "game/picture_box.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
+#include "sound/u_pudlo.h"
 #include "tests/support/fixtures.h"
 
 #include <QApplication>
@@ -630,11 +631,21 @@ void measure(const Kind& kind, const QString& root)
     record(before);
     settle();
 
-    // "Say the word again": copies the recording to TEMP and asks for it to be played.
+    // "Say the word again": copies the recording to TEMP and asks for it to be played. A
+    // long recording is copied on the player's worker: the loop runs, each turn a handler
+    // of its own, until that copy is played (or given up), so that every request is heard.
     step = QStringLiteral("say-word");
     double playMs = 0;
     for (int i = 0; i < kSteps; ++i) {
         playMs = std::max(playMs, timed([] { FOperacje->BGrajClick(); }));
+        QElapsedTimer watch;
+        watch.start();
+        while (Player->copying()) {
+            if (watch.elapsed() > kWatchdogMs)
+                fail(QStringLiteral("a recording's copy never settled"));
+            timed([] { QCoreApplication::processEvents(); });
+            QThread::usleep(500);
+        }
         settle();
     }
 

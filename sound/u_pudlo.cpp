@@ -6,13 +6,60 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QTimer>
 
+#include <cstdio>
 #include <exception>
 
-TMediaPlayerVox::TMediaPlayerVox(QTimer* delayTimer)
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Longer than any recording a game needs (ten minutes of CD sound is about 100 MB); a
+// bigger file, such as a 2 GB one swapped in under a word's name, would stall the game
+// while it is copied and fill the temporary folder.
+constexpr qint64 kMaxSoundBytes = 128 * 1024 * 1024;
+
+QString partOf(const QString& copy)
+{
+    return copy + QStringLiteral(".part");
+}
+
+// POSIX rename: QFile::rename refuses an existing target and falls back to copying.
+bool renameFile(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+void removeFile(const QString& path)
+{
+    ::unlink(QFile::encodeName(path).constData());
+}
+
+} // namespace
+
+TMediaPlayerVox::TMediaPlayerVox(QTimer* delayTimer, Copier copier)
     : m_delayTimer(delayTimer)
+    , m_copier(std::move(copier))
+    , m_receiver(std::make_unique<QObject>())
 { }
+
+TMediaPlayerVox::~TMediaPlayerVox()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+        m_pending.reset();
+        ++m_generation; // a copy in progress is stale from now on and stops at its next chunk
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    // Drops a result posted before the worker ended.
+    m_receiver.reset();
+}
 
 void TMediaPlayerVox::Play()
 {
@@ -30,30 +77,13 @@ QString TMediaPlayerVox::copyFolder()
     return platform::userTempFolder();
 }
 
-namespace {
-
-// Longer than any recording a game needs (ten minutes of CD sound is about 100 MB); a
-// bigger file, such as a 2 GB one swapped in under a word's name, would stall the game
-// while it is copied and fill the temporary folder.
-constexpr qint64 kMaxSoundBytes = 128 * 1024 * 1024;
-
-// Replaces the copy with a fresh one; false when the copy could not be made whole. A
-// failed copy leaves no file behind, so a stale sound can never be played in its place.
-bool makeFreshCopy(const QString& source, const QString& copy)
+bool TMediaPlayerVox::copying() const
 {
-    QFile::remove(copy);
-    if (source.isEmpty())
-        return false;
-    const QFileInfo info(source);
-    if (!info.isFile() || info.size() > kMaxSoundBytes)
-        return false;
-    if (QFile::copy(source, copy))
+    if (m_awaited != 0)
         return true;
-    QFile::remove(copy);
-    return false;
+    std::lock_guard lock(m_mutex);
+    return m_pending || m_busy || !m_disposals.empty();
 }
-
-} // namespace
 
 void TMediaPlayerVox::PlayNow()
 {
@@ -61,13 +91,166 @@ void TMediaPlayerVox::PlayNow()
         const QString folder = copyFolder();
         CopyPath = folder.isEmpty() ? QString()
                                     : QDir(folder).filePath(QStringLiteral("kopia_ansii.wav"));
+        const quint64 generation = newRequest();
+        const QFileInfo source(FileName);
         // Whatever this request comes to, the sound before it is over.
-        if (!CopyPath.isEmpty() && makeFreshCopy(FileName, CopyPath))
-            platform::current().playSound(CopyPath);
-        else
+        if (!CopyPath.isEmpty() && source.isFile() && source.size() > kCopyAtOnceBytes
+            && source.size() <= kMaxSoundBytes) {
             platform::current().stopSound();
+            copyInBackground(generation);
+        } else if (!CopyPath.isEmpty() && makeFreshCopy(generation)) {
+            platform::current().playSound(CopyPath);
+        } else {
+            platform::current().stopSound();
+        }
     } catch (const std::exception&) {
         platform::current().beep();
     }
     m_delayTimer->stop();
+}
+
+// Every request makes a copy still running stale. Under the lock, so that the worker,
+// which checks the number under it before it puts its copy in place, cannot put a stale
+// copy over this request's.
+quint64 TMediaPlayerVox::newRequest()
+{
+    m_awaited = 0;
+    std::lock_guard lock(m_mutex);
+    m_pending.reset();
+    return ++m_generation;
+}
+
+// Replaces the copy with a fresh one; false when the copy could not be made whole. A
+// failed copy leaves no file behind, so a stale sound can never be played in its place.
+bool TMediaPlayerVox::makeFreshCopy(quint64 generation)
+{
+    discardCopy(CopyPath, generation);
+    if (FileName.isEmpty())
+        return false;
+    const QFileInfo info(FileName);
+    if (!info.isFile() || info.size() > kMaxSoundBytes)
+        return false;
+    if (QFile::copy(FileName, CopyPath))
+        return true;
+    QFile::remove(CopyPath);
+    return false;
+}
+
+// Deleting a long copy takes tens of milliseconds (the file system frees its blocks
+// there and then): such a copy is renamed aside, which is instant, and the worker
+// deletes it.
+void TMediaPlayerVox::discardCopy(const QString& copy, quint64 generation)
+{
+    const QFileInfo info(copy);
+    if (info.isFile() && !info.isSymLink() && info.size() > kCopyAtOnceBytes) {
+        startWorker();
+        const QString aside = moveCopyAside(copy, generation);
+        if (!aside.isEmpty()) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_disposals.push_back(aside);
+            }
+            m_wake.notify_one();
+            return;
+        }
+    }
+    QFile::remove(copy);
+}
+
+// The copy under a name of its own, to be deleted later; empty when there was none.
+QString TMediaPlayerVox::moveCopyAside(const QString& copy, quint64 generation)
+{
+    struct stat st { };
+    // A folder under the copy's name is not the game's to move: the copy then fails.
+    if (::lstat(QFile::encodeName(copy).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return {};
+    const QString aside = copy + QStringLiteral(".old-") + QString::number(generation);
+    return renameFile(copy, aside) ? aside : QString();
+}
+
+void TMediaPlayerVox::copyInBackground(quint64 generation)
+{
+    startWorker(); // first: a thread that cannot start leaves nothing awaited
+    {
+        std::lock_guard lock(m_mutex);
+        m_pending = Job {FileName, CopyPath, generation};
+    }
+    m_awaited = generation;
+    m_wake.notify_one();
+}
+
+void TMediaPlayerVox::startWorker()
+{
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
+}
+
+// Back on the interface thread.
+void TMediaPlayerVox::copyFinished(quint64 generation, bool whole)
+{
+    if (generation != m_awaited)
+        return; // a newer request came meanwhile
+    m_awaited = 0;
+    try {
+        if (whole)
+            platform::current().playSound(CopyPath);
+    } catch (const std::exception&) {
+        platform::current().beep();
+    }
+}
+
+// ---------------------------------------------------------------- the worker thread
+
+void TMediaPlayerVox::run()
+{
+    for (;;) {
+        std::optional<Job> job;
+        std::vector<QString> disposals;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stop || m_pending || !m_disposals.empty(); });
+            disposals.swap(m_disposals);
+            if (m_stop && disposals.empty())
+                return;
+            if (!m_stop)
+                job.swap(m_pending);
+            m_busy = true;
+        }
+        for (const QString& path : disposals)
+            removeFile(path);
+        if (job)
+            runJob(*job);
+        std::lock_guard lock(m_mutex);
+        m_busy = false;
+    }
+}
+
+void TMediaPlayerVox::runJob(const Job& job)
+{
+    const QString part = partOf(job.copy);
+    const CopyOutcome outcome = m_copier(
+        job.source, part, kMaxSoundBytes, [&] { return m_generation.load() == job.generation; });
+    bool partLeft = outcome == CopyOutcome::Whole;
+    QString aside;
+    {
+        std::lock_guard lock(m_mutex);
+        // Otherwise a newer request owns the copy now, and this one is dropped.
+        if (m_generation.load() == job.generation) {
+            // The old copy goes aside first: renaming onto it would free its blocks
+            // here, under the lock the interface thread takes at every request. A failed
+            // copy leaves no old copy behind either, as on the interface thread.
+            aside = moveCopyAside(job.copy, job.generation);
+            const bool whole = outcome == CopyOutcome::Whole && renameFile(part, job.copy);
+            if (whole)
+                partLeft = false;
+            QMetaObject::invokeMethod(
+                m_receiver.get(),
+                [this, generation = job.generation, whole] { copyFinished(generation, whole); },
+                Qt::QueuedConnection);
+        }
+    }
+    if (partLeft)
+        removeFile(part);
+    if (!aside.isEmpty())
+        removeFile(aside);
 }

@@ -1,17 +1,43 @@
 #pragma once
 // The one sound player of the game. Every sound is first copied to a fixed plain name in
-// the user's temporary folder and the copy is played, at once or at the next tick of the game's
-// delay timer.
+// the user's temporary folder and the copy is played, at once or at the next tick of the
+// game's delay timer.
+//
+// A long recording is copied on a worker thread of the player's own, so the window keeps
+// answering meanwhile: its copy is played once whole, unless a newer request came first.
+// Nothing on the worker touches a widget or the player's public members; its result comes
+// back to the interface thread as a queued call.
+
+#include "sound/chunked_copy.h"
 
 #include <QString>
 
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+class QObject;
 class QTimer;
 
 class TMediaPlayerVox {
 public:
+    // How a long recording is copied on the worker (copyInChunks; a test may hold it at a
+    // chosen point to make its next request exactly then).
+    using Copier = std::function<CopyOutcome(const QString& source, const QString& part,
+        qint64 maxBytes, const std::function<bool()>& stillWanted)>;
+
     // `delayTimer` is the game window's delay timer: a delayed request arms it and its
     // tick calls PlayNow.
-    explicit TMediaPlayerVox(QTimer* delayTimer);
+    explicit TMediaPlayerVox(QTimer* delayTimer, Copier copier = copyInChunks);
+    // Cancels a copy in progress and waits for the worker; no result arrives afterwards.
+    ~TMediaPlayerVox();
+    TMediaPlayerVox(const TMediaPlayerVox&) = delete;
+    TMediaPlayerVox& operator=(const TMediaPlayerVox&) = delete;
 
     QString FileName; // the file of the latest request
     bool Delayed = false;
@@ -24,6 +50,48 @@ public:
     // (platform::userTempFolder).
     static QString copyFolder();
 
+    // Recordings up to this size are copied on the interface thread and played at once,
+    // as every word and effect always was. A word's recording is 50 KB to 1 MB; a
+    // ten-minute one (about 100 MB) held the window for about 160 ms, so 4 MB costs about
+    // 7 ms, well inside one frame (16 ms), and leaves every real word four times its room.
+    static constexpr qint64 kCopyAtOnceBytes = 4 * 1024 * 1024;
+
+    // True while a long recording's copy is pending, running or waiting to be played, or
+    // an old long copy is still being deleted.
+    bool copying() const;
+
 private:
+    struct Job {
+        QString source;
+        QString copy;
+        quint64 generation;
+    };
+
+    quint64 newRequest();
+    void copyInBackground(quint64 generation);
+    bool makeFreshCopy(quint64 generation);
+    void discardCopy(const QString& copy, quint64 generation);
+    void copyFinished(quint64 generation, bool whole);
+    void startWorker();
+    void run();
+    void runJob(const Job& job);
+    QString moveCopyAside(const QString& copy, quint64 generation);
+
     QTimer* m_delayTimer;
+    const Copier m_copier;
+    // Lives on the interface thread: the worker's results are queued calls to it, and they
+    // die with it.
+    std::unique_ptr<QObject> m_receiver;
+    quint64 m_awaited = 0; // the request whose long copy is still to be played; interface thread
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    // The latest request. Written on the interface thread under m_mutex; a copy whose
+    // number is no longer the latest is stale.
+    std::atomic<quint64> m_generation = 0;
+    std::optional<Job> m_pending; // guarded by m_mutex, as are the three below
+    bool m_busy = false; // the worker is copying or deleting
+    std::vector<QString> m_disposals; // old long copies to delete, away from the window
+    bool m_stop = false;
+    std::thread m_thread; // started at the first long recording
 };

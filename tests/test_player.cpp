@@ -2,16 +2,97 @@
 
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
+#include "sound/chunked_copy.h"
 #include "sound/u_pudlo.h"
 #include "tests/support/fixtures.h"
 
 #include <QtTest>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 using fixtures::Game;
 using fixtures::Workspace;
+
+namespace {
+
+// The real copy, with the player's first long copy held at a chosen point until the test
+// releases it, so that the test makes its next request exactly there.
+class HeldCopier {
+public:
+    enum Point {
+        MidCopy, // before the second chunk
+        Copied, // whole, before the player puts it in place
+        InPlace, // not held: the test waits for the copy itself
+    };
+    explicit HeldCopier(Point point)
+        : m_state(std::make_shared<State>())
+    {
+        m_state->point = point;
+    }
+    ~HeldCopier() { release(); } // a failed test must not leave the worker held
+
+    TMediaPlayerVox::Copier copier() const
+    {
+        return [state = m_state](const QString& source, const QString& part, qint64 maxBytes,
+                   const std::function<bool()>& stillWanted) {
+            if (state->calls++ > 0 || state->point == InPlace)
+                return copyInChunks(source, part, maxBytes, stillWanted);
+            if (state->point == MidCopy) {
+                int chunk = 0;
+                return copyInChunks(source, part, maxBytes, [&] {
+                    if (++chunk == 2)
+                        state->hold(stillWanted);
+                    return stillWanted();
+                });
+            }
+            const CopyOutcome outcome = copyInChunks(source, part, maxBytes, stillWanted);
+            state->hold(stillWanted);
+            return outcome;
+        };
+    }
+    bool waitUntilHeld()
+    {
+        std::unique_lock lock(m_state->mutex);
+        return m_state->changed.wait_for(
+            lock, std::chrono::seconds(20), [&] { return m_state->held; });
+    }
+    void release()
+    {
+        {
+            std::lock_guard lock(m_state->mutex);
+            m_state->released = true;
+        }
+        m_state->changed.notify_all();
+    }
+
+private:
+    struct State {
+        Point point = InPlace;
+        int calls = 0; // the worker's alone
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false;
+        bool released = false;
+        // Until released, or until the player no longer wants the copy (a newer request,
+        // or the player closing while it is held).
+        void hold(const std::function<bool()>& stillWanted)
+        {
+            std::unique_lock lock(mutex);
+            held = true;
+            changed.notify_all();
+            while (!released && stillWanted())
+                changed.wait_for(lock, std::chrono::milliseconds(1));
+        }
+    };
+    std::shared_ptr<State> m_state;
+};
+
+} // namespace
 
 class PlayerTest : public QObject {
     Q_OBJECT
@@ -27,12 +108,39 @@ private slots:
     void withoutTempTheUsersOwnFolderIsUsed();
     void foldersAndFifosAreNotPlayed();
     void everyRequestEndsTheSoundBeforeIt();
+    void longRecordingPlaysWholeOnceCopied();
+    void newerRequestMakesTheLongCopyStale_data();
+    void newerRequestMakesTheLongCopyStale();
+    void failedLongCopyEndsSilent();
+    void closingTheGameDuringALongCopy();
+    void chunkedCopyNoticesTheSourceChanging_data();
+    void chunkedCopyNoticesTheSourceChanging();
 
 private:
     std::unique_ptr<Workspace> ws;
     std::unique_ptr<Game> game;
     QTemporaryDir temp;
     QString copy() const { return temp.path() + "/kopia_ansii.wav"; }
+    // Just over the size copied at once: copied on the player's worker.
+    static int longSamples(int extra = 0)
+    {
+        return int(TMediaPlayerVox::kCopyAtOnceBytes / 2) + 1000 + extra;
+    }
+    QString writeLongWav(const QString& name, qint16 level, int extra = 0)
+    {
+        const QString path = ws->zasoby() + "/" + name;
+        fixtures::writeWav(path, longSamples(extra), level);
+        return path;
+    }
+    // Whatever lies in TEMP beside the copy: part files, old copies put aside.
+    QStringList leftovers() const
+    {
+        QStringList names
+            = QDir(temp.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.removeAll(QStringLiteral("kopia_ansii.wav"));
+        return names;
+    }
 };
 
 void PlayerTest::init()
@@ -175,6 +283,177 @@ void PlayerTest::everyRequestEndsTheSoundBeforeIt()
     QCOMPARE(game->sys.stops, 2);
     QCOMPARE(game->sys.sounds.size(), 1);
     qputenv("TEMP", temp.path().toUtf8());
+}
+
+// Catches a long recording copied on the window's thread, played before it is whole, or
+// a delayed request whose copy starts before the tick.
+void PlayerTest::longRecordingPlaysWholeOnceCopied()
+{
+    const QString longWav = writeLongWav("hipopotam.wav", 555);
+    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
+    FOperacje->PlayWav(longWav, true);
+    QVERIFY(!Player->copying());
+    QCOMPARE(game->sys.stops, 0);
+    FOperacje->TimerOpozniaczTimer();
+    // The request returns with the copy still to be made; the sound before it is over.
+    QVERIFY(Player->copying());
+    QCOMPARE(game->sys.stops, 1);
+    QCOMPARE(game->sys.sounds.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!Player->copying(), 20000);
+    QCOMPARE(game->sys.sounds.size(), 2);
+    QCOMPARE(game->sys.sounds[1].path, copy());
+    QVERIFY(game->sys.sounds[1].content == fixtures::wavBytes(longSamples(), 555));
+    QCOMPARE(leftovers(), QStringList());
+    // A short sound after it is again copied and played at once.
+    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
+    QCOMPARE(game->sys.sounds.size(), 3);
+    QCOMPARE(game->sys.sounds[2].content, fixtures::wavBytes(400, 222));
+    QTRY_VERIFY_WITH_TIMEOUT(!Player->copying(), 20000); // the long copy is deleted aside
+    QCOMPARE(leftovers(), QStringList());
+}
+
+void PlayerTest::newerRequestMakesTheLongCopyStale_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::addColumn<bool>("newerIsLong");
+    for (const auto& [point, name] : {std::pair {HeldCopier::MidCopy, "mid-copy"},
+             std::pair {HeldCopier::Copied, "copied, not yet in place"},
+             std::pair {HeldCopier::InPlace, "in place, not yet played"}}) {
+        QTest::addRow("short after long, %s", name) << int(point) << false;
+        QTest::addRow("long after long, %s", name) << int(point) << true;
+    }
+}
+
+// Catches a stale copy played, or put over the newer request's copy, or its part file
+// left behind, wherever the newer request finds it.
+void PlayerTest::newerRequestMakesTheLongCopyStale()
+{
+    QFETCH(int, point);
+    QFETCH(bool, newerIsLong);
+    const QString first = writeLongWav("hipopotam.wav", 555);
+    const QString newer
+        = newerIsLong ? writeLongWav("krokodyl.wav", 666, 10) : ws->zasoby() + "/kot.wav";
+    const QByteArray newerBytes
+        = newerIsLong ? fixtures::wavBytes(longSamples(10), 666) : fixtures::wavBytes(400, 222);
+    HeldCopier held {static_cast<HeldCopier::Point>(point)};
+    delete Player;
+    Player = new TMediaPlayerVox(FOperacje->TimerOpozniacz, held.copier());
+
+    FOperacje->PlayWav(first, false);
+    if (point == HeldCopier::InPlace) {
+        // The copy is put in place and its result posted under one lock: once the whole
+        // copy is there and the lock is free (copying() takes it), the result waits in
+        // the event queue.
+        QDeadlineTimer deadline(20000);
+        while (QFileInfo(copy()).size() != fixtures::wavBytes(longSamples(), 555).size()
+            && !deadline.hasExpired())
+            QThread::usleep(500);
+        QVERIFY(Player->copying());
+    } else {
+        QVERIFY(held.waitUntilHeld());
+    }
+    FOperacje->PlayWav(newer, false);
+    held.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!Player->copying(), 20000);
+    QCoreApplication::processEvents(); // a stale result still queued would play now
+    QCOMPARE(game->sys.sounds.size(), 1);
+    QVERIFY(game->sys.sounds[0].content == newerBytes);
+    QFile f(copy());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == newerBytes);
+    QCOMPARE(leftovers(), QStringList());
+}
+
+// Catches a long copy that cannot be made playing an old copy, or leaving it behind.
+void PlayerTest::failedLongCopyEndsSilent()
+{
+    const QString longWav = writeLongWav("hipopotam.wav", 555);
+    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
+    // A folder under the part file's name: the copy cannot be written.
+    QVERIFY(QDir(temp.path()).mkdir("kopia_ansii.wav.part"));
+    FOperacje->PlayWav(longWav, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!Player->copying(), 20000);
+    QVERIFY(QDir(temp.path()).rmdir("kopia_ansii.wav.part"));
+    QCOMPARE(game->sys.sounds.size(), 1);
+    QCOMPARE(game->sys.stops, 1);
+    QVERIFY(!QFile::exists(copy()));
+    QCOMPARE(leftovers(), QStringList());
+}
+
+// Catches a worker that outlives the player (a crash, or a result arriving at a player
+// that is gone) and a part file left behind by a cancelled copy.
+void PlayerTest::closingTheGameDuringALongCopy()
+{
+    HeldCopier held {HeldCopier::MidCopy};
+    delete Player;
+    Player = new TMediaPlayerVox(FOperacje->TimerOpozniacz, held.copier());
+    FOperacje->PlayWav(writeLongWav("hipopotam.wav", 555), false);
+    QVERIFY(held.waitUntilHeld());
+    QVERIFY(QFile::exists(temp.path() + "/kopia_ansii.wav.part"));
+    game.reset();
+    QVERIFY(!Player);
+    RecordingPlatform after;
+    QCoreApplication::processEvents();
+    QVERIFY(after.sounds.isEmpty());
+    QCOMPARE(leftovers(), QStringList());
+}
+
+void PlayerTest::chunkedCopyNoticesTheSourceChanging_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("none") << "" << int(CopyOutcome::Whole);
+    QTest::newRow("no longer wanted") << "stale" << int(CopyOutcome::Stale);
+    QTest::newRow("source removed") << "remove" << int(CopyOutcome::Failed);
+    QTest::newRow("source now a FIFO") << "fifo" << int(CopyOutcome::Failed);
+    QTest::newRow("source now a folder") << "folder" << int(CopyOutcome::Failed);
+    QTest::newRow("source replaced") << "replace" << int(CopyOutcome::Failed);
+    QTest::newRow("source grown") << "grow" << int(CopyOutcome::Failed);
+}
+
+// Catches a copy of a recording removed or replaced mid-way passed off as whole, a FIFO
+// in its place blocking the worker, and a part file left after anything but success.
+void PlayerTest::chunkedCopyNoticesTheSourceChanging()
+{
+    QFETCH(QString, change);
+    QFETCH(int, outcome);
+    const QString source = writeLongWav("hipopotam.wav", 555); // a few chunks long
+    const QString part = temp.path() + "/kopia.part";
+    fixtures::writeWav(part, 100, 1); // left by an earlier run: replaced
+    const QByteArray path = QFile::encodeName(source);
+    int chunk = 0;
+    const auto stillWanted = [&] {
+        if (++chunk != 2)
+            return true;
+        if (change == "stale")
+            return false;
+        if (change == "grow") {
+            QFile f(source);
+            return f.open(QIODevice::Append) && f.write("more") == 4;
+        }
+        if (!change.isEmpty())
+            QFile::remove(source);
+        if (change == "fifo")
+            return ::mkfifo(path.constData(), 0644) == 0;
+        if (change == "folder")
+            return QDir().mkdir(source);
+        if (change == "replace")
+            fixtures::writeWav(source, longSamples(), 555);
+        return true;
+    };
+    QCOMPARE(int(copyInChunks(source, part, 128 << 20, stillWanted)), outcome);
+    QVERIFY(chunk >= 2);
+    if (outcome == int(CopyOutcome::Whole)) {
+        QFile f(part);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == fixtures::wavBytes(longSamples(), 555));
+        QFile::remove(part);
+    }
+    QVERIFY(!QFile::exists(part));
+    if (change == "folder")
+        QDir().rmdir(source);
+    else
+        QFile::remove(source);
 }
 
 QTEST_MAIN(PlayerTest)

@@ -37,6 +37,19 @@ private slots:
 private:
     void play(const QString& name) { FOperacje->PlayWav(ws->zasoby() + "/" + name, false); }
     QString copy() const { return temp.path() + "/kopia_ansii.wav"; }
+    // A recording copied on the player's worker, and waited for.
+    void playLong()
+    {
+        const QString name = "hipopotam.wav";
+        fixtures::writeWav(
+            ws->zasoby() + "/" + name, int(TMediaPlayerVox::kCopyAtOnceBytes / 2) + 1000, 555);
+        play(name);
+        QTRY_VERIFY_WITH_TIMEOUT(!Player->copying(), 20000);
+    }
+    QStringList inTemp() const
+    {
+        return QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     QTemporaryDir temp;
     std::unique_ptr<Workspace> ws;
@@ -76,6 +89,10 @@ void TempFaultsTest::fullTempPlaysNothingStale()
     play("kot.wav");
     QCOMPARE(game->sys.sounds.size(), 2);
     QCOMPARE(game->sys.sounds.last().content, fixtures::wavBytes(400, 222));
+    // Nor does a long one copied in the background: silence, and nothing left at all.
+    playLong();
+    QCOMPARE(game->sys.sounds.size(), 2);
+    QCOMPARE(inTemp(), QStringList());
 }
 
 void TempFaultsTest::readOnlyTempPlaysNothingStale()
@@ -88,6 +105,9 @@ void TempFaultsTest::readOnlyTempPlaysNothingStale()
     play("pies.wav");
     QCOMPARE(game->sys.sounds.size(), 1);
     QVERIFY(QFile::exists(copy())); // the stale copy is there, and was not played
+    playLong();
+    QCOMPARE(game->sys.sounds.size(), 1);
+    QCOMPARE(inTemp(), QStringList {"kopia_ansii.wav"});
     // Writable again: the new sound plays.
     QVERIFY(mountCommand({"-o", "remount,rw", temp.path()}));
     play("pies.wav");
