@@ -46,6 +46,12 @@ void setDecodeMemoryLimits()
     QImageReader::setAllocationLimit(64);
 }
 
+std::unique_lock<std::mutex> decodeLane()
+{
+    static std::mutex lane;
+    return std::unique_lock<std::mutex>(lane);
+}
+
 DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<bool>& cancelled)
 {
     // Only ordinary files: a FIFO or a device behind a .jpg name would block the reader.
@@ -63,6 +69,9 @@ DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<b
     // data as soon as the request is cancelled.
     CutDevice device(&file, cuts, &cancelled);
     if (!device.open(QIODevice::ReadOnly))
+        return {};
+    const std::unique_lock<std::mutex> lane = decodeLane();
+    if (cancelled.load())
         return {};
     QImageReader reader(&device);
     reader.setAutoTransform(true);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 struct DecodedPicture {
     QImage image; // null when the file was refused, failed or the decode was cancelled
@@ -20,6 +21,11 @@ struct DecodedPicture {
 DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<bool>& cancelled);
 // The same, never cancelled; the decoders' memory caps are set first.
 DecodedPicture decodePicture(const QString& path, QSize box);
+
+// One decode at a time in the whole process (the game's pictures, the workshop's thumbnails
+// and imports): the decoder's memory cap holds for each decode, so two at once could take
+// the program past the bound the cap is set for. Held while a reader reads.
+std::unique_lock<std::mutex> decodeLane();
 
 // The decoders' own memory caps, set once before the first decode starts (libjpeg reads
 // its cap from the environment, which must not change while another thread reads it).

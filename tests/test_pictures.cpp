@@ -4,6 +4,7 @@
 #include "game/cut_device.h"
 #include "game/jpeg_guard.h"
 #include "game/picture_box.h"
+#include "game/picture_decode.h"
 #include "tests/support/fixtures.h"
 
 #include <QBuffer>
@@ -132,6 +133,7 @@ private slots:
     void boxIsEmptyWhileAPictureDecodes();
     void olderRequestNeverReplacesANewerPicture();
     void boxGoneBeforeItsDecodeEnds();
+    void oneDecodeAtATime();
 };
 
 void PicturesTest::markersAreRead()
@@ -483,6 +485,29 @@ void PicturesTest::boxGoneBeforeItsDecodeEnds()
     PictureBox survivor;
     survivor.resize(369, 361);
     QVERIFY(loadAndWait(survivor, dir.filePath("maly.jpg")));
+}
+
+void PicturesTest::oneDecodeAtATime()
+{
+    // Catches a second decode running beside one under way (the game's next picture beside
+    // a workshop thumbnail): each may take the decoder's whole memory cap. The wait below
+    // is far longer than this picture takes to decode; it can only let a fault through on
+    // a very slow machine, never fail a sound build.
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.jpg"), encode(photo(64, 48)));
+    PictureBox box;
+    box.resize(369, 361);
+    QSignalSpy finished(&box, &PictureBox::loadFinished);
+    {
+        const std::unique_lock<std::mutex> lane = decodeLane();
+        box.load(dir.filePath("a.jpg"));
+        QTest::qWait(300);
+        QVERIFY(finished.isEmpty());
+        QVERIFY(box.loading());
+    }
+    QVERIFY(finished.wait(30'000));
+    QVERIFY(finished.constFirst().constFirst().toBool());
+    QCOMPARE(box.pictureSize(), QSize(64, 48));
 }
 
 QTEST_MAIN(PicturesTest)

@@ -2,6 +2,7 @@
 
 #include "game/cut_device.h"
 #include "game/jpeg_guard.h"
+#include "game/picture_decode.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -64,6 +65,7 @@ QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
     CutDevice device(&buffer, facts.cuts);
     if (!device.open(QIODevice::ReadOnly))
         return fail(unreadable);
+    const std::unique_lock<std::mutex> lane = decodeLane();
     QImageReader reader(&device);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
