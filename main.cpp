@@ -49,5 +49,5 @@ int main(int argc, char* argv[])
     const int code = app.exec();
     delete game;
     platform::install(nullptr);
-    return code;
+    startup::endProcess(code);
 }

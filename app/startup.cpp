@@ -17,6 +17,9 @@
 #include <QProxyStyle>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <fontconfig/fontconfig.h>
 
 namespace {
@@ -144,6 +147,12 @@ void setProcessSwitches()
     a11y::installAccessibleTree();
     if (!dynamic_cast<ProgramStyle*>(QApplication::style()))
         QApplication::setStyle(new ProgramStyle);
+}
+
+void endProcess(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 TFOperacje* createWindows()

@@ -29,6 +29,12 @@ private:
 // Polish translations). Safe to call more than once.
 void setProcessSwitches();
 
+// Ends the process once the program's own objects are gone, without the exit handlers:
+// Qt's sound back end is torn down there, and after some thousands of sounds its link to the
+// sound server can abort the process on the way out (an assertion inside the sound
+// library), which the desktop would report as a crash. Nothing is left to save by then.
+[[noreturn]] void endProcess(int code);
+
 // Creates the game window, then the settings window (which writes its defaults into the
 // game window), owned by the game window; the about window is built when first opened.
 // Nothing is shown.

@@ -6,6 +6,7 @@
 // solved, since the figures would then measure nothing.
 // Usage: bench_soak [puzzles]   (10000 by default)
 
+#include "app/startup.h"
 #include "bench/photo_like.h"
 #include "game/u_operacje.h"
 #include "platform/audio_output.h"
@@ -219,5 +220,6 @@ int main(int argc, char** argv)
     const int timed = puzzles - qMin(200, puzzles);
     std::printf("soak/puzzle-time: %.2f ms\n", timed > 0 ? 1000.0 * soak.seconds / timed : 0.0);
     std::printf("soak/sounds-played: %d sounds\n", system.played);
-    return 0;
+    // Ends as the game does, without the exit handlers (see endProcess).
+    startup::endProcess(0);
 }
