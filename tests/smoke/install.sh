@@ -10,7 +10,16 @@ if [ "${1:-}" = --in-display ]; then
   # Second half, under xvfb-run: in-display PROGRAM XWIN WORK DATA WMCLASS
   prog=$2 xwin=$3 work=$4 data=$5 wmclass=$6
   pid=""
-  running() { [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$pid/status" 2>/dev/null; }
+  # A finished child stays a zombie until waited for, so kill -0 cannot tell; read its
+  # state. While a process with threads ends, its status can be unreadable for a moment
+  # although kill -0 still succeeds: that counts as ended too.
+  running() {
+    local s
+    [ -n "$pid" ] || return 1
+    s=$(cat "/proc/$pid/stat" 2>/dev/null) || return 1
+    s=${s##*) }
+    [ "${s%% *}" != Z ]
+  }
   stop() {
     if running; then
       kill -TERM "$pid" 2>/dev/null
