@@ -54,10 +54,11 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_pluginWake; // the image plugins' loading, ended early by m_stop
     std::deque<std::shared_ptr<DecodeJob>> m_queue;
     // Results waiting for their receiver, keyed by job; guarded by m_mutex.
     std::deque<std::pair<const DecodeJob*, DecodedPicture>> m_results;
     bool m_stop = false;
-    bool m_pluginsLoaded = false; // the worker thread's own
-    std::thread m_thread; // last: starts once the members above exist
+    std::thread m_thread; // after the members above: starts once they exist
+    std::thread m_pluginThread;
 };
