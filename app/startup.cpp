@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -149,6 +150,41 @@ void setProcessSwitches()
         QApplication::setStyle(new ProgramStyle);
 }
 
+namespace {
+
+// Runs its work once, after the first frame of the window it watches is painted.
+class AfterFirstFrame final : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> work)
+        : QObject(window)
+        , m_work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            watched->removeEventFilter(this);
+            // A zero timer runs once the whole frame is painted and handed over.
+            QTimer::singleShot(0, this, [this] {
+                m_work();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+void afterFirstFrame(QWidget* window, std::function<void()> work)
+{
+    new AfterFirstFrame(window, std::move(work));
+}
+
 void endProcess(int code)
 {
     std::fflush(nullptr);
@@ -161,8 +197,8 @@ TFOperacje* createWindows()
     FontConfigWarmUp::finish();
     // The game window first: the settings window writes into it while it is created.
     auto* game = new TFOperacje;
-    // The icon lives in the game library's resources, available once the window exists.
-    QApplication::setWindowIcon(programIcon());
+    // The windows wear the program's icon; reading it waits until the game is on the screen.
+    afterFirstFrame(game, [] { QApplication::setWindowIcon(programIcon()); });
     FParametry = new TFParametry(game);
     // The first picture decodes on the worker while the rest is built.
     game->PrepareFirstPicture();

@@ -2,7 +2,10 @@
 // The one way the program starts, used by main() and by every test that builds the game:
 // the process-wide switches first, then the windows in their fixed order.
 
+#include <functional>
 #include <thread>
+
+class QWidget;
 
 class TFOperacje;
 
@@ -34,6 +37,10 @@ void setProcessSwitches();
 // sound server can abort the process on the way out (an assertion inside the sound
 // library), which the desktop would report as a crash. Nothing is left to save by then.
 [[noreturn]] void endProcess(int code);
+
+// Runs work once the first frame of window is painted: what the first frame does not need
+// waits until the child sees the game.
+void afterFirstFrame(QWidget* window, std::function<void()> work);
 
 // Creates the game window, then the settings window (which writes its defaults into the
 // game window), owned by the game window; the about window is built when first opened.

@@ -65,8 +65,12 @@ TFOperacje::TFOperacje(QWidget* parent)
     ArrangedWord.clear();
     LastPicture = -1;
 
-    setWindowIcon(programIcon());
     BitBtnDalej->setIcon(builtinIcon(QStringLiteral(":/arrow.png")));
+    // The menu reads in the desktop's menu font, not in the window's fixed pixel font. Set
+    // first, so that the window's font below does not lay the menu bar out once more.
+    QFont menuFont = QApplication::font(MainMenu1);
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    MainMenu1->setFont(menuFont);
     setPalette(a11y::gamePalette());
     setPixelFont(this, 11, true);
     setPixelFont(BMieszaj, 18, true);
@@ -89,10 +93,6 @@ TFOperacje::TFOperacje(QWidget* parent)
     // caption made only of blanks, so it is set here.
     MenuItem6->setText(QString(23, QLatin1Char(' ')));
     MenuItem6->setEnabled(false);
-    // The menu reads in the desktop's menu font, not in the window's fixed pixel font.
-    QFont menuFont = QApplication::font(MainMenu1);
-    menuFont.setResolveMask(QFont::AllPropertiesResolved);
-    MainMenu1->setFont(menuFont);
 
     TimerOpozniacz = new QTimer(this);
     TimerOpozniacz->setInterval(750);

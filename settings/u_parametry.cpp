@@ -1,6 +1,5 @@
 #include "settings/u_parametry.h"
 
-#include "game/builtin_images.h"
 #include "game/form_fonts.h"
 #include "game/u_operacje.h"
 #include "game/window_scale.h"
@@ -34,7 +33,6 @@ TFParametry::TFParametry(QWidget* parent)
     setupUi(this);
     // No close button: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowIcon(programIcon());
     // What the controls without a telling caption do, for a screen reader.
     BPlus->setAccessibleName(QStringLiteral("Zwiększ poziom pomijania"));
     BMinus->setAccessibleName(QStringLiteral("Zmniejsz poziom pomijania"));
