@@ -69,12 +69,20 @@ QList<rules::BandTile> TileField::bandTiles(rules::TileSet set) const
     return result;
 }
 
+// A hidden tile is fitted when it is next dealt: fitting all twenty to their old captions
+// at every change of font (three times at start-up) costs more than the rest of the change.
+void TileField::fitShown()
+{
+    for (QLabel* t : m_tiles)
+        if (!t->isHidden())
+            fitToText(t);
+}
+
 void TileField::setFont(const QFont& font)
 {
-    for (QLabel* t : m_tiles) {
+    for (QLabel* t : m_tiles)
         t->setFont(font);
-        fitToText(t);
-    }
+    fitShown();
 }
 
 void TileField::setPointSize(qreal points)
@@ -83,8 +91,8 @@ void TileField::setPointSize(qreal points)
         QFont f = t->font();
         f.setPointSizeF(points);
         t->setFont(f);
-        fitToText(t);
     }
+    fitShown();
 }
 
 void TileField::setFamily(const QString& family)
@@ -93,8 +101,8 @@ void TileField::setFamily(const QString& family)
         QFont f = t->font();
         f.setFamily(family);
         t->setFont(f);
-        fitToText(t);
     }
+    fitShown();
 }
 
 void TileField::setTextColour(const QColor& colour)

@@ -35,7 +35,8 @@ public:
     QList<rules::TileBox> boxes(rules::TileSet set) const;
     QList<rules::BandTile> bandTiles(rules::TileSet set) const;
 
-    // Every tile gets the font (or only its size or family) and is fitted to its caption.
+    // Every tile gets the font (or only its size or family); the tiles shown are fitted to
+    // their captions, the hidden ones when they are dealt.
     void setFont(const QFont& font);
     void setPointSize(qreal points);
     void setFamily(const QString& family);
@@ -64,6 +65,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitShown();
     // The arrow keys: the next (or previous) tile in reading order, among those showing.
     void focusNeighbour(QLabel* from, int step);
     static void paintFocusMark(QLabel* tile);

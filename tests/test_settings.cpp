@@ -22,6 +22,7 @@ private slots:
     void levelStaysWithinBoundsAndDrivesSkip();
     void checkBoxesShowAndHideTheGameButtons();
     void letterSizeAndFontFollowTheSelectedButton();
+    void tilesFitTheirLettersAfterASizeChange();
     void colourTakesEffectOnlyOnOk();
     void folderChangeThenOkStartsANewPuzzle();
     void okWithoutFolderChangeKeepsThePuzzle();
@@ -143,6 +144,38 @@ void SettingsTest::letterSizeAndFontFollowTheSelectedButton()
     QCOMPARE(w->Label20->font().pointSize(), 62);
     FParametry->RBArial->setChecked(true);
     QCOMPARE(w->Label20->font().family(), QString("Arial"));
+}
+
+void SettingsTest::tilesFitTheirLettersAfterASizeChange()
+{
+    TFOperacje* w = game->window();
+    w->Random.seed(42);
+    FParametry->CBNoRepeat->setChecked(false); // the one picture comes again and again
+    // How many tiles show, or -1 when one of them is not the size of its letter.
+    const auto fitted = [w] {
+        int shown = 0;
+        for (int n = 1; n <= 20; ++n) {
+            const QLabel* t = w->tileLabel(n);
+            if (t->isHidden())
+                continue;
+            if (t->size() != t->sizeHint())
+                return -1;
+            ++shown;
+        }
+        return shown;
+    };
+    QCOMPARE(fitted(), 5);
+    FParametry->RBSmall->setChecked(true); // the tiles on the table shrink at once
+    QCOMPARE(fitted(), 5);
+    // Tiles hidden during the change take the new size when they are dealt.
+    for (int i = 0; i < 4; ++i) {
+        w->BitBtnDalejClick();
+        QCOMPARE(fitted(), 5);
+    }
+    FParametry->RBTimesNewRoman->setChecked(true);
+    QCOMPARE(fitted(), 5);
+    w->BitBtnDalejClick();
+    QCOMPARE(fitted(), 5);
 }
 
 void SettingsTest::colourTakesEffectOnlyOnOk()
