@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kRuns = 9;
+constexpr int kRuns = 15;
 
 qint64 monotonicNs()
 {
