@@ -432,6 +432,7 @@ void TFOperacje::ResetTiles()
     setWindowTitle(QString());
     LPodp->setText(QString());
     m_tiles->setAttached(Label1, true);
+    m_tilesSaid = 0;
     // The word solved in the puzzle being left is not this puzzle's, even if it reads the same.
     ArrangedWord.clear();
 }
@@ -722,9 +723,14 @@ bool TFOperacje::AllTilesInBand() const
 
 void TFOperacje::Label1MouseUp(QLabel* tile)
 {
+    // A tile that said its sound as it was taken up lands without the click, which would cut
+    // the sound short; the verdict on a full band is heard whatever came before.
+    const rules::TileSet bit = rules::tileBit(m_tiles->numberOf(tile));
+    const bool said = (m_tilesSaid & bit) != 0;
+    m_tilesSaid &= ~bit;
     if (FParametry->snapToBand() && IsInBand(tile)) {
         tile->move(tile->x(), band().middle() - TileMidY);
-        if (!AllTilesInBand() && FParametry->snapSound())
+        if (!AllTilesInBand() && FParametry->snapSound() && !said)
             PlayWav(SnapSound, false);
     }
     wordCheck();
@@ -1033,8 +1039,10 @@ void TFOperacje::pickUp(QLabel* tile)
         return;
     // A new sound cuts the one before: the child hears the tile in hand at once.
     const QString sound = tileSound(tile);
-    if (!sound.isEmpty())
+    if (!sound.isEmpty()) {
         PlayWav(sound, false);
+        m_tilesSaid |= rules::tileBit(m_tiles->numberOf(tile));
+    }
 }
 
 void TFOperacje::tileReleased(QLabel* tile)

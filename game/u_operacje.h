@@ -210,6 +210,8 @@ private:
     std::unique_ptr<Hyphenator> m_hyphenator; // read at the first syllable deal
     std::array<QPointer<QPropertyAnimation>, 21> m_glides {};
     std::array<QPoint, 21> m_glideTo {};
+    // Tiles whose letter sound their taking up started, each until it is let go.
+    rules::TileSet m_tilesSaid = 0;
 };
 
 // The game's shared state, one instance of each for the whole process.

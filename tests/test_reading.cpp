@@ -75,6 +75,7 @@ private slots:
     void tapSendsTilesToTheBandAndHome();
     void aDragIsNoTap();
     void pickedUpTileSaysItsSound();
+    void placedTileIsHeardWithoutTheClick();
 
 private:
     void start(const QStringList& pictures, const QString& folder = QString());
@@ -306,6 +307,54 @@ void ReadingTest::pickedUpTileSaysItsSound()
     QCOMPARE(game->sys.sounds.size(), 2);
     QCOMPARE(game->sys.sounds[0].content, fixtures::wavBytes(800, 101));
     QCOMPARE(game->sys.sounds[1].content, fixtures::wavBytes(800, 102));
+}
+
+// Catches the landing click cutting short the sound of the tile just taken up (by the
+// mouse or by a key), a tile without a recording landing without its click, and the
+// verdict on the full band lost after the last tile's sound.
+void ReadingTest::placedTileIsHeardWithoutTheClick()
+{
+    QDir().mkpath(ws->zasoby() + "/gloski");
+    fixtures::writeWav(ws->zasoby() + "/gloski/k.wav", 800, 201);
+    fixtures::writeWav(ws->zasoby() + "/gloski/o.wav", 800, 202);
+    start({"kotek.jpg"}); // t and e have no recording
+    FParametry->CBGloski->setChecked(true);
+    FParametry->CBBeep->setChecked(true);
+    const QByteArray k = fixtures::wavBytes(800, 201), o = fixtures::wavBytes(800, 202);
+    const QByteArray snap = fixtures::wavBytes(800, 1500);
+    const auto heard = [this] {
+        QList<QByteArray> contents;
+        for (const auto& sound : game->sys.sounds)
+            contents << sound.content;
+        return contents;
+    };
+    // Each tile right of the ones already on the band.
+    const auto dragToBand = [](QLabel* tile) {
+        int x = 40;
+        for (int i = 1; i <= FOperacje->tileCount(); ++i)
+            if (tileOf(i) != tile && FOperacje->IsInBand(tileOf(i)))
+                x = std::max(x, tileOf(i)->x() + tileOf(i)->width() + 8);
+        drag(tile, QPoint(x, 470));
+    };
+    game->sys.sounds.clear();
+    dragToBand(tileOf(1));
+    QVERIFY(FOperacje->IsInBand(tileOf(1)));
+    QCOMPARE(heard(), (QList<QByteArray> {k}));
+
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(tileOf(2), &space);
+    QVERIFY(FOperacje->IsInBand(tileOf(2)));
+    QCOMPARE(heard(), (QList<QByteArray> {k, o}));
+
+    dragToBand(tileOf(3));
+    dragToBand(tileOf(4));
+    QCOMPARE(heard(), (QList<QByteArray> {k, o, snap, snap}));
+
+    const int beeps = game->sys.beeps;
+    dragToBand(tileOf(5));
+    QCOMPARE(ArrangedWord, QByteArray("kotek"));
+    QCOMPARE(heard(), (QList<QByteArray> {k, o, snap, snap, k, snap}));
+    QCOMPARE(game->sys.beeps, beeps + 1);
 }
 
 QTEST_MAIN(ReadingTest)
