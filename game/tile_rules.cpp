@@ -1,6 +1,7 @@
 #include "game/tile_rules.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace rules {
 
@@ -71,6 +72,46 @@ std::array<int, 21> keepTilesInside(const std::array<int, 21>& left,
     for (int n = 1; n <= 20; ++n)
         if (visible[n])
             out[n] = std::max(0, std::min(out[n], limit - width[n]));
+    return out;
+}
+
+std::array<int, 21> separateTilesInRows(const std::array<int, 21>& left,
+    const std::array<int, 21>& width, const std::array<bool, 21>& visible, int windowWidth,
+    int gap, int margin)
+{
+    std::array<int, 21> out = left;
+    for (int first = 1; first <= 17; first += 4) {
+        std::vector<int> row;
+        for (int n = first; n < first + 4; ++n)
+            if (visible[n])
+                row.push_back(n);
+        if (row.size() < 2)
+            continue;
+        std::stable_sort(row.begin(), row.end(), [&](int a, int b) { return out[a] < out[b]; });
+        bool moved = false;
+        for (size_t i = 1; i < row.size(); ++i) {
+            const int earliest = out[row[i - 1]] + width[row[i - 1]] + gap;
+            if (out[row[i]] < earliest) {
+                out[row[i]] = earliest;
+                moved = true;
+            }
+        }
+        if (!moved)
+            continue;
+        const int last = row.back();
+        const int limit = windowWidth - margin;
+        if (out[last] + width[last] > limit) {
+            out[last] = std::max(0, limit - width[last]);
+            for (size_t i = row.size() - 1; i-- > 0;)
+                out[row[i]] = std::min(out[row[i]], out[row[i + 1]] - gap - width[row[i]]);
+            // A row wider than the window starts at its left edge and sticks out on the right.
+            if (out[row.front()] < 0) {
+                out[row.front()] = 0;
+                for (size_t i = 1; i < row.size(); ++i)
+                    out[row[i]] = out[row[i - 1]] + width[row[i - 1]] + gap;
+            }
+        }
+    }
     return out;
 }
 

@@ -49,4 +49,12 @@ std::array<int, 21> keepTilesInside(const std::array<int, 21>& left,
     const std::array<int, 21>& width, const std::array<bool, 21>& visible, int windowWidth,
     int margin = 5);
 
+// The Lefts of the showing tiles with no two of a row (tiles 1-4, 5-8, ... 17-20) closer
+// than `gap`: wide tiles (syllables) would otherwise lie on top of each other. A tile too
+// close to the one on its left moves right; a row then sticking out moves back left as far
+// as it must, none left of 0. Rows whose tiles lie apart keep their places.
+std::array<int, 21> separateTilesInRows(const std::array<int, 21>& left,
+    const std::array<int, 21>& width, const std::array<bool, 21>& visible, int windowWidth,
+    int gap = 8, int margin = 5);
+
 } // namespace rules

@@ -496,6 +496,7 @@ void TFOperacje::keepTilesInWindow()
         tileWidth[n] = t->width();
     }
     left = rules::keepTilesInside(left, tileWidth, visible, width());
+    left = rules::separateTilesInRows(left, tileWidth, visible, width());
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
         t->move(left[n], t->y());

@@ -76,6 +76,7 @@ private slots:
     void aDragIsNoTap();
     void pickedUpTileSaysItsSound();
     void placedTileIsHeardWithoutTheClick();
+    void syllableTilesNeverLieOnEachOther();
 
 private:
     void start(const QStringList& pictures, const QString& folder = QString());
@@ -355,6 +356,34 @@ void ReadingTest::placedTileIsHeardWithoutTheClick()
     QCOMPARE(ArrangedWord, QByteArray("kotek"));
     QCOMPARE(heard(), (QList<QByteArray> {k, o, snap, snap, k, snap}));
     QCOMPARE(game->sys.beeps, beeps + 1);
+}
+
+// Catches wide tiles of one row dealt on top of each other, or pushed out of the window.
+void ReadingTest::syllableTilesNeverLieOnEachOther()
+{
+    start({"lokomotywa.jpg", "samochodzik.jpg"});
+    FParametry->RBSylaby->setChecked(true);
+    ok();
+    TFOperacje* w = FOperacje;
+    for (int seed = 1; seed <= 40; ++seed) {
+        w->Random.seed(seed);
+        w->BMieszajClick();
+        QVERIFY(w->tileCount() >= 4);
+        for (int first = 1; first <= 17; first += 4)
+            for (int a = first; a < first + 4; ++a)
+                for (int b = first; b < first + 4; ++b) {
+                    const QLabel* ta = w->tileLabel(a);
+                    const QLabel* tb = w->tileLabel(b);
+                    if (a == b || ta->isHidden() || tb->isHidden() || ta->x() > tb->x())
+                        continue;
+                    QVERIFY2(ta->x() + ta->width() <= tb->x(),
+                        qPrintable(QStringLiteral("seed %1: tiles %2 and %3 overlap")
+                                .arg(seed)
+                                .arg(a)
+                                .arg(b)));
+                    QVERIFY(tb->x() + tb->width() <= w->width());
+                }
+    }
 }
 
 QTEST_MAIN(ReadingTest)

@@ -43,6 +43,8 @@ private slots:
     void pictureDrawnAheadIsDrawnAgainWhenItNoLongerHolds();
     void switchingModesNeverRepeatsThePrevious();
     void keepTilesInside();
+    void separateTilesInRows_data();
+    void separateTilesInRows();
     void bandEdgesAreInside();
     void leftmostTieGoesToLowerNumber();
     void shiftLeftSteps();
@@ -514,6 +516,52 @@ void RulesTest::switchingModesNeverRepeatsThePrevious()
             previous = i;
         }
     }
+}
+
+void RulesTest::separateTilesInRows_data()
+{
+    // Tiles 1-4 make row 1, 5-8 row 2; each entry: tile, left, width. A window 1000 wide.
+    QTest::addColumn<QList<QList<int>>>("tiles");
+    QTest::addColumn<QList<int>>("expected"); // the lefts, in the order given
+    QTest::newRow("apart: unchanged")
+        << QList<QList<int>> {{1, 404, 100}, {2, 586, 110}, {3, 777, 90}, {4, 895, 100}}
+        << QList<int> {404, 586, 777, 895};
+    QTest::newRow("wide syllable pushes its right neighbour")
+        << QList<QList<int>> {{1, 404, 220}, {2, 586, 150}} << QList<int> {404, 632};
+    QTest::newRow("order by place, not by number")
+        << QList<QList<int>> {{2, 404, 220}, {1, 586, 150}} << QList<int> {404, 632};
+    QTest::newRow("pushed past the edge: the row moves back left")
+        << QList<QList<int>> {{1, 404, 200}, {2, 586, 200}, {3, 777, 200}, {4, 931, 60}}
+        << QList<int> {311, 519, 727, 935};
+    QTest::newRow("rows never meet")
+        << QList<QList<int>> {{4, 700, 200}, {5, 750, 100}} << QList<int> {700, 750};
+    QTest::newRow("wider than the window: from the left edge")
+        << QList<QList<int>> {{1, 100, 400}, {2, 200, 400}, {3, 300, 400}}
+        << QList<int> {0, 408, 816};
+}
+
+// Catches wide tiles left on top of each other, a row pushed out of the window, tiles of
+// different rows or hidden ones taken as neighbours, and tiles moved that lie apart.
+void RulesTest::separateTilesInRows()
+{
+    QFETCH(QList<QList<int>>, tiles);
+    QFETCH(QList<int>, expected);
+    std::array<int, 21> left {}, width {};
+    std::array<bool, 21> visible {};
+    left[3] = 600; // hidden, in the way of row 1: never moved, never in the way
+    width[3] = 300;
+    for (const QList<int>& t : tiles) {
+        left[t[0]] = t[1];
+        width[t[0]] = t[2];
+        visible[t[0]] = true;
+    }
+    const std::array<int, 21> out = rules::separateTilesInRows(left, width, visible, 1000);
+    QList<int> got;
+    for (const QList<int>& t : tiles)
+        got << out[t[0]];
+    QCOMPARE(got, expected);
+    if (!visible[3])
+        QCOMPARE(out[3], 600);
 }
 
 // Catches a tile clamped past the left edge or moved although it fits.
