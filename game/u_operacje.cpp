@@ -433,6 +433,7 @@ void TFOperacje::ResetTiles()
     LPodp->setText(QString());
     m_tiles->setAttached(Label1, true);
     m_tilesSaid = 0;
+    m_typedTile = nullptr;
     // The word solved in the puzzle being left is not this puzzle's, even if it reads the same.
     ArrangedWord.clear();
 }
@@ -868,19 +869,58 @@ QLabel* TFOperacje::tileWithLetter(const QString& text) const
     if (wanted.isEmpty() || !wanted.at(0).isLetter())
         return nullptr;
     QLabel* focused = qobject_cast<QLabel*>(focusWidget());
-    QLabel* found = nullptr;
+    // A tile carrying just that letter first; else one whose digraph or syllable begins with
+    // it, so that tiles of several letters can be sent by their first one.
+    QLabel* exact = nullptr;
+    QLabel* begins = nullptr;
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
         if (!t->isVisibleTo(this) || !m_tiles->isAttached(t) || IsInBand(t))
             continue;
-        if (t->text().trimmed().normalized(QString::NormalizationForm_C).toLower() != wanted)
-            continue;
-        if (t == focused)
-            return t;
-        if (!found)
-            found = t;
+        const QString unit = t->text().trimmed().normalized(QString::NormalizationForm_C).toLower();
+        QLabel** slot = unit == wanted ? &exact : unit.startsWith(wanted) ? &begins : nullptr;
+        // The focused tile wins among equals; else the first.
+        if (slot && (t == focused || !*slot))
+            *slot = t;
     }
-    return found;
+    return exact ? exact : begins;
+}
+
+// Letters typed one after another spell a tile of several letters: "s" sends a tile s, and
+// a "z" right after it takes that back for the tile sz; "l" sends lo, and the "o" that
+// follows is part of it.
+bool TFOperacje::typeLetter(const QString& text)
+{
+    const QString key = text.normalized(QString::NormalizationForm_C).toLower();
+    if (key.isEmpty() || !key.at(0).isLetter())
+        return false;
+    QLabel* last = m_typedTile;
+    if (last && last->isVisibleTo(this) && m_tiles->isAttached(last) && IsInBand(last)
+        && last == rightmostBandTile()) {
+        const QString longer = m_typed + key;
+        const QString unit
+            = last->text().trimmed().normalized(QString::NormalizationForm_C).toLower();
+        if (unit.startsWith(longer)) {
+            m_typed = longer;
+            return true;
+        }
+        if (QLabel* t = tileWithLetter(longer)) {
+            sendHome(last);
+            pickUp(t);
+            placeOnBand(t);
+            m_typedTile = t;
+            m_typed = longer;
+            return true;
+        }
+    }
+    QLabel* t = tileWithLetter(key);
+    if (!t)
+        return false;
+    pickUp(t);
+    placeOnBand(t);
+    m_typedTile = t;
+    m_typed = key;
+    return true;
 }
 
 void TFOperacje::keyPressEvent(QKeyEvent* event)
@@ -893,11 +933,8 @@ void TFOperacje::keyPressEvent(QKeyEvent* event)
             sendHome(last);
         return;
     }
-    if (QLabel* t = tileWithLetter(event->text())) {
-        pickUp(t);
-        placeOnBand(t);
+    if (typeLetter(event->text()))
         return;
-    }
     QMainWindow::keyPressEvent(event);
 }
 

@@ -104,6 +104,7 @@ public:
     void tileActivated(QLabel* tile);
     // A showing tile off the band whose letter is `text` (the focused one first), if any.
     QLabel* tileWithLetter(const QString& text) const;
+    bool typeLetter(const QString& text);
     // Every tile's accessible name (its letter) and description (on the band or not).
     void describeTiles();
 
@@ -212,6 +213,9 @@ private:
     std::array<QPoint, 21> m_glideTo {};
     // Tiles whose letter sound their taking up started, each until it is let go.
     rules::TileSet m_tilesSaid = 0;
+    // The tile the last typed letter sent, and the letters typed for it so far.
+    QPointer<QLabel> m_typedTile;
+    QString m_typed;
 };
 
 // The game's shared state, one instance of each for the whole process.

@@ -77,6 +77,7 @@ private slots:
     void pickedUpTileSaysItsSound();
     void placedTileIsHeardWithoutTheClick();
     void syllableTilesNeverLieOnEachOther();
+    void typedLetterSendsTheTileItBegins();
 
 private:
     void start(const QStringList& pictures, const QString& folder = QString());
@@ -384,6 +385,40 @@ void ReadingTest::syllableTilesNeverLieOnEachOther()
                     QVERIFY(tb->x() + tb->width() <= w->width());
                 }
     }
+}
+
+// Catches a digraph or syllable tile that no key can send, a letter tile passed over for
+// a longer one that merely begins with the same letter, and the rest of a syllable's
+// letters sending further tiles.
+void ReadingTest::typedLetterSendsTheTileItBegins()
+{
+    start({"szosa.jpg"});
+    FParametry->RBDwuznaki->setChecked(true);
+    ok();
+    QCOMPARE(dealt(), (QStringList {"sz", "o", "s", "a"}));
+    const auto type = [](const QString& text) {
+        QWidget* target = FOperacje->BShiftLeft; // typed with a button focused
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &release);
+    };
+    type("s"); // the letter s itself: no z follows yet
+    QVERIFY(FOperacje->IsInBand(tileOf(3)));
+    type("z"); // s and z make the tile sz: the s goes back home
+    QVERIFY(FOperacje->IsInBand(tileOf(1)));
+    QVERIFY(!FOperacje->IsInBand(tileOf(3)));
+    for (const char* letter : {"o", "s", "a"})
+        type(QString::fromLatin1(letter));
+    QCOMPARE(ArrangedWord, QByteArray("szosa"));
+
+    FOperacje->BitBtnDalejClick();
+    FParametry->RBSylaby->setChecked(true);
+    ok();
+    QCOMPARE(dealt(), (QStringList {"szo", "sa"}));
+    for (const char* letter : {"s", "z", "o", "s", "a"})
+        type(QString::fromLatin1(letter)); // the letters of a syllable send it once
+    QCOMPARE(ArrangedWord, QByteArray("szosa"));
 }
 
 QTEST_MAIN(ReadingTest)
