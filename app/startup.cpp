@@ -4,6 +4,7 @@
 #include "app/accessible_tree.h"
 #include "game/builtin_images.h"
 #include "game/picture_decode.h"
+#include "game/picture_worker.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
 
@@ -197,8 +198,12 @@ TFOperacje* createWindows()
     FontConfigWarmUp::finish();
     // The game window first: the settings window writes into it while it is created.
     auto* game = new TFOperacje;
-    // The windows wear the program's icon; reading it waits until the game is on the screen.
-    afterFirstFrame(game, [] { QApplication::setWindowIcon(programIcon()); });
+    // The windows wear the program's icon, and the image plugins are loaded for the windows
+    // opened later; both wait until the game is on the screen.
+    afterFirstFrame(game, [] {
+        QApplication::setWindowIcon(programIcon());
+        PictureWorker::instance().loadImagePluginsAside();
+    });
     FParametry = new TFParametry(game);
     // The first picture decodes on the worker while the rest is built.
     game->PrepareFirstPicture();

@@ -15,10 +15,6 @@ void loadImagePlugins()
     QImageReader(QStringLiteral(":/arrow.png")).format();
 }
 
-// Long enough for the window's first frame; long before anybody can open a window that
-// needs the plugins.
-constexpr std::chrono::milliseconds kPluginsAfter {250};
-
 } // namespace
 
 PictureWorker& PictureWorker::instance()
@@ -29,17 +25,14 @@ PictureWorker& PictureWorker::instance()
 
 PictureWorker::PictureWorker()
     : m_thread((setDecodeMemoryLimits(), [this] { run(); }))
-    // Not while the first picture is decoded and the window's first frame is drawn: loading
-    // them takes processor time and the disk, which the start-up needs. A thread of its own,
-    // so that a queue of large pictures cannot hold them back.
-    , m_pluginThread([this] {
-        std::unique_lock lock(m_mutex);
-        if (!m_pluginWake.wait_for(lock, kPluginsAfter, [this] { return m_stop; })) {
-            lock.unlock();
-            loadImagePlugins();
-        }
-    })
 { }
+
+void PictureWorker::loadImagePluginsAside()
+{
+    // A thread of its own, so that a queue of large pictures cannot hold the loading back.
+    if (!m_pluginThread.joinable())
+        m_pluginThread = std::thread(loadImagePlugins);
+}
 
 PictureWorker::~PictureWorker()
 {
@@ -51,9 +44,9 @@ PictureWorker::~PictureWorker()
         m_queue.clear();
     }
     m_wake.notify_all();
-    m_pluginWake.notify_all();
     m_thread.join();
-    m_pluginThread.join();
+    if (m_pluginThread.joinable())
+        m_pluginThread.join();
 }
 
 void PictureWorker::submit(std::shared_ptr<DecodeJob> job)

@@ -45,6 +45,11 @@ public:
 
     void submit(std::shared_ptr<DecodeJob> job);
     void cancel(const std::shared_ptr<DecodeJob>& job);
+    // Loads the image plugins beside the interface thread, once: the toolkit's own PNGs (a
+    // style's frames) would otherwise load them all the first time a window such as the
+    // settings paints. Called when the game's first frame is on the screen, not before:
+    // loading them takes the processor and the disk the start-up needs.
+    void loadImagePluginsAside();
     // The finished job's result, handed over once.
     DecodedPicture take(const std::shared_ptr<DecodeJob>& job);
 
@@ -54,11 +59,10 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::condition_variable m_pluginWake; // the image plugins' loading, ended early by m_stop
     std::deque<std::shared_ptr<DecodeJob>> m_queue;
     // Results waiting for their receiver, keyed by job; guarded by m_mutex.
     std::deque<std::pair<const DecodeJob*, DecodedPicture>> m_results;
     bool m_stop = false;
     std::thread m_thread; // after the members above: starts once they exist
-    std::thread m_pluginThread;
+    std::thread m_pluginThread; // the interface thread's own
 };
