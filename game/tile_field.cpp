@@ -16,11 +16,19 @@ TileField::TileField(const Tiles& tiles, QObject* parent)
     : QObject(parent)
     , m_tiles(tiles)
 {
-    for (QLabel* t : m_tiles) {
-        // A child who cannot use a mouse plays with Tab, the arrows and Space.
-        t->setFocusPolicy(Qt::StrongFocus);
+    // Tiles take the keyboard focus once dealt (setCaption): a label that can take the focus
+    // carries a whole text document, and building twenty of them for tiles nobody sees yet
+    // was a good part of the game's start-up.
+    for (QLabel* t : m_tiles)
         t->installEventFilter(this);
-    }
+}
+
+void TileField::setCaption(QLabel* tile, const QString& caption)
+{
+    // A child who cannot use a mouse plays with Tab, the arrows and Space. Set before the
+    // caption, so that every dealt tile is laid out and drawn the same way.
+    tile->setFocusPolicy(isAttached(tile) ? Qt::StrongFocus : Qt::NoFocus);
+    tile->setText(caption);
 }
 
 QLabel* TileField::tile(int n) const

@@ -457,7 +457,7 @@ void TFOperacje::DealTiles(const QByteArray& fileName)
         TileOfLetter[i] = static_cast<quint8>(t);
         QLabel* tile = tileLabel(t);
         tile->setVisible(true);
-        tile->setText(QLatin1Char(' ') + QString::fromUtf8(letter) + QLatin1Char(' '));
+        m_tiles->setCaption(tile, QLatin1Char(' ') + QString::fromUtf8(letter) + QLatin1Char(' '));
         fitTile(tile);
     }
     describeTiles();
@@ -595,6 +595,9 @@ void TFOperacje::FormShow()
         Qt::UniqueConnection);
     setWindowTitle(kPictureCount + QString::number(FParametry->catalogue().count()));
     LPodp->setText(QString());
+    // The tiles wear their font before the first deal (ApplySettings below gives it again),
+    // so that the first letters are not laid out in the form's font only to be fitted anew.
+    m_tiles->setFont(scaledFont(FParametry->tileFont(), m_scale));
     ChooseNextPicture();
     SpreadTiles();
     BitBtnDalej->setEnabled(false);
