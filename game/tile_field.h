@@ -42,11 +42,11 @@ public:
     void setFamily(const QString& family);
     void setTextColour(const QColor& colour);
 
+    // The caption of a tile being dealt; the tile takes the keyboard focus from now on.
+    void setCaption(QLabel* tile, const QString& caption);
     // A detached tile only reports the mouse leaving it; its other mouse events are
     // swallowed (the solved word shown on tile 1 must not be dragged), and it takes no
     // keyboard focus.
-    // The caption of a tile being dealt; the tile takes the keyboard focus from now on.
-    void setCaption(QLabel* tile, const QString& caption);
     void setAttached(const QLabel* tile, bool attached);
     bool isAttached(const QLabel* tile) const;
 

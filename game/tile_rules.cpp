@@ -76,8 +76,8 @@ std::array<int, 21> keepTilesInside(const std::array<int, 21>& left,
 }
 
 std::array<int, 21> separateTilesInRows(const std::array<int, 21>& left,
-    const std::array<int, 21>& width, const std::array<bool, 21>& visible, int windowWidth,
-    int gap, int margin)
+    const std::array<int, 21>& width, const std::array<bool, 21>& visible, int windowWidth, int gap,
+    int margin)
 {
     std::array<int, 21> out = left;
     for (int first = 1; first <= 17; first += 4) {

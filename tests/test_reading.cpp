@@ -379,9 +379,9 @@ void ReadingTest::syllableTilesNeverLieOnEachOther()
                         continue;
                     QVERIFY2(ta->x() + ta->width() <= tb->x(),
                         qPrintable(QStringLiteral("seed %1: tiles %2 and %3 overlap")
-                                .arg(seed)
-                                .arg(a)
-                                .arg(b)));
+                                       .arg(seed)
+                                       .arg(a)
+                                       .arg(b)));
                     QVERIFY(tb->x() + tb->width() <= w->width());
                 }
     }

@@ -523,9 +523,8 @@ void RulesTest::separateTilesInRows_data()
     // Tiles 1-4 make row 1, 5-8 row 2; each entry: tile, left, width. A window 1000 wide.
     QTest::addColumn<QList<QList<int>>>("tiles");
     QTest::addColumn<QList<int>>("expected"); // the lefts, in the order given
-    QTest::newRow("apart: unchanged")
-        << QList<QList<int>> {{1, 404, 100}, {2, 586, 110}, {3, 777, 90}, {4, 895, 100}}
-        << QList<int> {404, 586, 777, 895};
+    QTest::newRow("apart: unchanged") << QList<QList<int>> {{1, 404, 100}, {2, 586, 110},
+        {3, 777, 90}, {4, 895, 100}} << QList<int> {404, 586, 777, 895};
     QTest::newRow("wide syllable pushes its right neighbour")
         << QList<QList<int>> {{1, 404, 220}, {2, 586, 150}} << QList<int> {404, 632};
     QTest::newRow("order by place, not by number")
@@ -535,9 +534,8 @@ void RulesTest::separateTilesInRows_data()
         << QList<int> {311, 519, 727, 935};
     QTest::newRow("rows never meet")
         << QList<QList<int>> {{4, 700, 200}, {5, 750, 100}} << QList<int> {700, 750};
-    QTest::newRow("wider than the window: from the left edge")
-        << QList<QList<int>> {{1, 100, 400}, {2, 200, 400}, {3, 300, 400}}
-        << QList<int> {0, 408, 816};
+    QTest::newRow("wider than the window: from the left edge") << QList<QList<int>> {
+        {1, 100, 400}, {2, 200, 400}, {3, 300, 400}} << QList<int> {0, 408, 816};
 }
 
 // Catches wide tiles left on top of each other, a row pushed out of the window, tiles of
