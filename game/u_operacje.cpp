@@ -872,21 +872,24 @@ QLabel* TFOperacje::tileWithLetter(const QString& text) const
     if (wanted.isEmpty() || !wanted.at(0).isLetter())
         return nullptr;
     QLabel* focused = qobject_cast<QLabel*>(focusWidget());
-    // A tile carrying just that letter first; else one whose digraph or syllable begins with
-    // it, so that tiles of several letters can be sent by their first one.
-    QLabel* exact = nullptr;
-    QLabel* begins = nullptr;
+    // A tile carrying just that letter first; else the shortest digraph or syllable that
+    // begins with it (the letters typed next lengthen it, see typeLetter), so that tiles of
+    // several letters can be sent by their first one. The focused tile wins among equals.
+    QLabel* found = nullptr;
+    qsizetype foundLength = 0;
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
         if (!t->isVisibleTo(this) || !m_tiles->isAttached(t) || IsInBand(t))
             continue;
         const QString unit = t->text().trimmed().normalized(QString::NormalizationForm_C).toLower();
-        QLabel** slot = unit == wanted ? &exact : unit.startsWith(wanted) ? &begins : nullptr;
-        // The focused tile wins among equals; else the first.
-        if (slot && (t == focused || !*slot))
-            *slot = t;
+        if (!unit.startsWith(wanted))
+            continue;
+        if (!found || unit.size() < foundLength || (unit.size() == foundLength && t == focused)) {
+            found = t;
+            foundLength = unit.size();
+        }
     }
-    return exact ? exact : begins;
+    return found;
 }
 
 // Letters typed one after another spell a tile of several letters: "s" sends a tile s, and

@@ -43,6 +43,15 @@ QStringList dealt()
     return captions;
 }
 
+// A letter typed on the keyboard, with a button focused.
+void type(const QString& text)
+{
+    QWidget* target = FOperacje->BShiftLeft;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+}
 // Lays the tiles on the band in dealing order, each right of the one before.
 void solveByDragging()
 {
@@ -78,6 +87,7 @@ private slots:
     void placedTileIsHeardWithoutTheClick();
     void syllableTilesNeverLieOnEachOther();
     void typedLetterSendsTheTileItBegins();
+    void typedSyllablesTakeTheShortestFirst();
 
 private:
     void start(const QStringList& pictures, const QString& folder = QString());
@@ -396,13 +406,6 @@ void ReadingTest::typedLetterSendsTheTileItBegins()
     FParametry->RBDwuznaki->setChecked(true);
     ok();
     QCOMPARE(dealt(), (QStringList {"sz", "o", "s", "a"}));
-    const auto type = [](const QString& text) {
-        QWidget* target = FOperacje->BShiftLeft; // typed with a button focused
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(target, &release);
-    };
     type("s"); // the letter s itself: no z follows yet
     QVERIFY(FOperacje->IsInBand(tileOf(3)));
     type("z"); // s and z make the tile sz: the s goes back home
@@ -419,6 +422,24 @@ void ReadingTest::typedLetterSendsTheTileItBegins()
     for (const char* letter : {"s", "z", "o", "s", "a"})
         type(QString::fromLatin1(letter)); // the letters of a syllable send it once
     QCOMPARE(ArrangedWord, QByteArray("szosa"));
+}
+
+// Catches a first letter sending the longest of the syllables it begins, which then cannot be
+// taken back: "n" must send "na" (and the "s" after "na" the tile "nas" in its place).
+void ReadingTest::typedSyllablesTakeTheShortestFirst()
+{
+    start({"ananas.jpg"});
+    FParametry->RBSylaby->setChecked(true);
+    ok();
+    QCOMPARE(dealt(), (QStringList {"a", "na", "nas"}));
+    for (const char* letter : {"a", "n", "a", "n", "a", "s"})
+        type(QString::fromLatin1(letter));
+    QCOMPARE(ArrangedWord, QByteArray("ananas"));
+    FOperacje->BitBtnDalejClick(); // the same word again: the folder has no other
+    for (const char* letter : {"a", "n", "a", "s"})
+        type(QString::fromLatin1(letter)); // a, na, then s: nas takes the place of na
+    QCOMPARE(FOperacje->rightmostBandTile()->text().trimmed(), QString("nas"));
+    QVERIFY(!FOperacje->IsInBand(tileOf(2)));
 }
 
 QTEST_MAIN(ReadingTest)
