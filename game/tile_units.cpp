@@ -178,4 +178,25 @@ QList<QByteArray> splitUnits(const QByteArray& word, TileUnits units,
     return splitLetters(word);
 }
 
+QString typedForm(const QString& text)
+{
+    return text.trimmed().normalized(QString::NormalizationForm_C).toLower();
+}
+
+int tileForTyped(const QStringList& units, const QString& typed, int preferred)
+{
+    if (typed.isEmpty() || !typed.at(0).isLetter())
+        return -1;
+    int found = -1;
+    for (int i = 0; i < units.size(); ++i) {
+        const QString& unit = units[i];
+        if (unit.isEmpty() || !unit.startsWith(typed))
+            continue;
+        if (found < 0 || unit.size() < units[found].size()
+            || (unit.size() == units[found].size() && i == preferred))
+            found = i;
+    }
+    return found;
+}
+
 } // namespace rules

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -42,5 +44,15 @@ QList<QByteArray> splitSyllables(
 
 QList<QByteArray> splitUnits(const QByteArray& word, TileUnits units,
     const SplitExceptions& exceptions, const Hyphenate& hyphenate);
+
+// Typed letters and tile captions compared alike: composed, in lower case, without the
+// blanks around a caption.
+QString typedForm(const QString& text);
+
+// The tile that typed letters send, by place in `units` (the typed forms of the tiles that
+// can go, "" for the others), or -1: the shortest unit beginning with `typed`, so a tile of
+// just that letter comes first and the letters typed next can lengthen the choice; among
+// units of one length the `preferred` place (the focused tile), else the first.
+int tileForTyped(const QStringList& units, const QString& typed, int preferred = -1);
 
 } // namespace rules

@@ -255,10 +255,15 @@ void TFOperacje::ApplySettings()
     BPodpowiedz->setVisible(FParametry->writtenHint());
     BGraj->setVisible(FParametry->spokenHint());
     applySkipRule();
-    m_tiles->setFont(scaledFont(FParametry->tileFont(), m_scale));
+    applyTileFont();
     m_tiles->setTextColour(FParametry->tileTextColour());
     if (const std::optional<rules::LetterSize> size = FParametry->letterSize())
         setTestPoint(rules::startTestPoint(*size));
+}
+
+void TFOperacje::applyTileFont()
+{
+    m_tiles->setFont(scaledFont(FParametry->tileFont(), m_scale));
 }
 
 void TFOperacje::applySkipRule()
@@ -597,7 +602,7 @@ void TFOperacje::FormShow()
     LPodp->setText(QString());
     // The tiles wear their font before the first deal (ApplySettings below gives it again),
     // so that the first letters are not laid out in the form's font only to be fitted anew.
-    m_tiles->setFont(scaledFont(FParametry->tileFont(), m_scale));
+    applyTileFont();
     ChooseNextPicture();
     SpreadTiles();
     BitBtnDalej->setEnabled(false);
@@ -868,28 +873,18 @@ void TFOperacje::tileActivated(QLabel* tile)
 
 QLabel* TFOperacje::tileWithLetter(const QString& text) const
 {
-    const QString wanted = text.normalized(QString::NormalizationForm_C).toLower();
-    if (wanted.isEmpty() || !wanted.at(0).isLetter())
-        return nullptr;
-    QLabel* focused = qobject_cast<QLabel*>(focusWidget());
-    // A tile carrying just that letter first; else the shortest digraph or syllable that
-    // begins with it (the letters typed next lengthen it, see typeLetter), so that tiles of
-    // several letters can be sent by their first one. The focused tile wins among equals.
-    QLabel* found = nullptr;
-    qsizetype foundLength = 0;
+    // Tiles that can go to the band, by number; the others have no caption to match.
+    QStringList units;
+    int focused = -1;
     for (int n = 1; n <= 20; ++n) {
-        QLabel* t = tileLabel(n);
-        if (!t->isVisibleTo(this) || !m_tiles->isAttached(t) || IsInBand(t))
-            continue;
-        const QString unit = t->text().trimmed().normalized(QString::NormalizationForm_C).toLower();
-        if (!unit.startsWith(wanted))
-            continue;
-        if (!found || unit.size() < foundLength || (unit.size() == foundLength && t == focused)) {
-            found = t;
-            foundLength = unit.size();
-        }
+        const QLabel* t = tileLabel(n);
+        const bool free = t->isVisibleTo(this) && m_tiles->isAttached(t) && !IsInBand(t);
+        units << (free ? rules::typedForm(t->text()) : QString());
+        if (t == focusWidget())
+            focused = n - 1;
     }
-    return found;
+    const int chosen = rules::tileForTyped(units, rules::typedForm(text), focused);
+    return chosen >= 0 ? tileLabel(chosen + 1) : nullptr;
 }
 
 // Letters typed one after another spell a tile of several letters: "s" sends a tile s, and
@@ -897,16 +892,14 @@ QLabel* TFOperacje::tileWithLetter(const QString& text) const
 // follows is part of it.
 bool TFOperacje::typeLetter(const QString& text)
 {
-    const QString key = text.normalized(QString::NormalizationForm_C).toLower();
+    const QString key = rules::typedForm(text);
     if (key.isEmpty() || !key.at(0).isLetter())
         return false;
     QLabel* last = m_typedTile;
     if (last && last->isVisibleTo(this) && m_tiles->isAttached(last) && IsInBand(last)
         && last == rightmostBandTile()) {
         const QString longer = m_typed + key;
-        const QString unit
-            = last->text().trimmed().normalized(QString::NormalizationForm_C).toLower();
-        if (unit.startsWith(longer)) {
+        if (rules::typedForm(last->text()).startsWith(longer)) {
             m_typed = longer;
             return true;
         }

@@ -191,6 +191,7 @@ private:
     QList<rules::TileBox> boxesOf(rules::TileSet set) const;
     void placeWordUnderPicture();
     void applySkipRule();
+    void applyTileFont();
     QPoint bandPlaceFor(const QLabel* tile) const;
     void glide(QLabel* tile, const QPoint& to);
     void stopGlide(int n);

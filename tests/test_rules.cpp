@@ -63,6 +63,8 @@ private slots:
     void browserCommand();
     void tileUnits_data();
     void tileUnits();
+    void tileForTyped_data();
+    void tileForTyped();
     void shippedWordsInEveryMode_data();
     void shippedWordsInEveryMode();
     void exceptionsFileSurvivesHostileLines();
@@ -834,6 +836,37 @@ rules::Hyphenate polishPatterns()
 }
 
 } // namespace
+
+void RulesTest::tileForTyped_data()
+{
+    QTest::addColumn<QStringList>("units"); // "" for a tile that cannot go
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("preferred");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("the letter itself") << QStringList {"k", "o", "t"} << "o" << -1 << 1;
+    QTest::newRow("none") << QStringList {"k", "o", "t"} << "x" << -1 << -1;
+    QTest::newRow("not a letter") << QStringList {"k", "@"} << "@" << -1 << -1;
+    QTest::newRow("nothing typed") << QStringList {"k"} << "" << -1 << -1;
+    QTest::newRow("a tile that cannot go") << QStringList {"", "o"} << "k" << -1 << -1;
+    QTest::newRow("letter before digraph") << QStringList {"sz", "o", "s", "a"} << "s" << -1 << 2;
+    QTest::newRow("digraph by its first letter")
+        << QStringList {"sz", "o", "", "a"} << "s" << -1 << 0;
+    QTest::newRow("digraph by both letters") << QStringList {"s", "sz"} << "sz" << -1 << 1;
+    QTest::newRow("shortest syllable first") << QStringList {"nas", "a", "na"} << "n" << -1 << 2;
+    QTest::newRow("the focused one among equals") << QStringList {"a", "na", "a"} << "a" << 2 << 2;
+    QTest::newRow("the first among equals") << QStringList {"a", "na", "a"} << "a" << 1 << 0;
+}
+
+// Catches a longer unit chosen over a tile of just the typed letter or a shorter syllable,
+// a tile that cannot go chosen, and the focused tile ignored among equals.
+void RulesTest::tileForTyped()
+{
+    QFETCH(QStringList, units);
+    QFETCH(QString, typed);
+    QFETCH(int, preferred);
+    QFETCH(int, expected);
+    QCOMPARE(rules::tileForTyped(units, typed, preferred), expected);
+}
 
 void RulesTest::tileUnits_data()
 {
