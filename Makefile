@@ -5,9 +5,11 @@ TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 # make fuzz: seconds each target runs (FUZZ_SECONDS=0: until stopped with Ctrl-C).
 FUZZ_SECONDS ?= 600
+# Limits a single input must keep, shared with the fuzz tests of `make test`.
+FUZZ_LIMITS := $(shell cat fuzz/limits)
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps deps-test deps-package build run test test-plain test-asan test-tsan test-fuzz fuzz bench package clean
+.PHONY: all deps deps-test deps-package build run test format-check test-plain test-asan test-tsan test-fuzz fuzz bench package clean
 
 all: build
 
@@ -67,9 +69,13 @@ test-fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# The sources as clang-format (the root's .clang-format) writes them; `clang-format -i` mends.
+format-check: deps-test
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+# The format, then every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then the picture and player tests under ThreadSanitizer, then the fuzz targets.
-test: test-plain test-asan test-tsan test-fuzz
+test: format-check test-plain test-asan test-tsan test-fuzz
 
 # Each fuzz target for FUZZ_SECONDS, one after another. What they find stays in
 # $(FUZZ_BUILD)/corpus/<target>; faults are written to $(FUZZ_BUILD)/faults/<target>/.
@@ -80,8 +86,7 @@ fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 		dict=; [ -f fuzz/$$t.dict ] && dict=-dict=fuzz/$$t.dict; \
 		echo "== $$t"; \
 		QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		$(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=1 -rss_limit_mb=300 -malloc_limit_mb=300 \
-			-print_final_stats=1 $$dict -artifact_prefix=$(FUZZ_BUILD)/faults/$$t/ \
+		$(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_SECONDS) $(FUZZ_LIMITS) $$dict -artifact_prefix=$(FUZZ_BUILD)/faults/$$t/ \
 			$(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
 

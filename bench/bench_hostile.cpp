@@ -14,6 +14,7 @@
 // separate process and the driver itself stays small. A child that does not finish in
 // time is killed and reported as HUNG, so a stall cannot hang the benchmark too.
 
+#include "bench/bench_clock.h"
 #include "bench/photo_like.h"
 #include "game/picture_box.h"
 #include "game/u_operacje.h"
@@ -116,21 +117,6 @@ struct Failure {
 [[noreturn]] void fail(const QString& why)
 {
     throw Failure {why};
-}
-
-double threadCpuMs()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-double elapsedMs(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 void printLine(const QString& kind, const char* what, const QString& value)

@@ -6,6 +6,7 @@
 // Prints "name: value unit" lines, medians of repeated runs; exits non-zero when a
 // picture fails to show, since the timings would then measure nothing.
 
+#include "bench/bench_clock.h"
 #include "bench/photo_like.h"
 #include "game/picture_decode.h"
 #include "game/u_operacje.h"
@@ -126,23 +127,6 @@ void writePhoto(const QString& path, QSize size)
     const QList<QPair<int, int>> phone {{2, 2}, {1, 1}, {1, 1}};
     if (!layout || !layout->baseline || layout->sampling != phone)
         fail(QStringLiteral("%1 is not a baseline 4:2:0 JPEG").arg(path));
-}
-
-// CPU time of the calling thread: what the step itself costs the interface thread, apart
-// from the time other processes of a busy machine take from it.
-double threadCpuMs()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-double elapsedMs(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 // One full-size decode the way a program that ignores the shown size would do it, with

@@ -7,10 +7,10 @@
 
 #include <QtTest>
 
-using fixtures::Game;
-using fixtures::Workspace;
 using fixtures::drag;
+using fixtures::Game;
 using fixtures::sendMouse;
+using fixtures::Workspace;
 
 namespace {
 

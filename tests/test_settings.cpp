@@ -296,7 +296,7 @@ void SettingsTest::aboutTextHasTwentyLines()
 {
     TFOprogramie* about = aboutWindow(game->window());
     QCOMPARE(about->Memo1->document()->blockCount(), 20);
-    QVERIFY(about->Memo1->document()->firstBlock().text().contains("1.2"));
+    QVERIFY(about->Memo1->document()->firstBlock().text().contains(QStringLiteral(KLOCKO_VERSION)));
     QVERIFY(about->Memo1->toPlainText().contains("Noto Emoji"));
     QCOMPARE(about->windowTitle(), QString("  O programie..."));
 }
