@@ -1,5 +1,7 @@
 #include "game/picture_worker.h"
 
+#include "threads/hand_over.h"
+
 #include <QImageReader>
 
 #include <algorithm>
@@ -101,8 +103,7 @@ void PictureWorker::run()
             // now, and one not cancelled is still alive while the call is posted.
             if (!job->cancelled) {
                 m_results.emplace_back(job.get(), std::move(result));
-                QMetaObject::invokeMethod(
-                    job->receiver, [job] { job->onDone(job); }, Qt::QueuedConnection);
+                threads::postTo(job->receiver, [job] { job->onDone(job); });
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "platform/user_temp.h"
+#include "threads/hand_over.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,10 +244,8 @@ void TMediaPlayerVox::runJob(const Job& job)
             const bool whole = outcome == CopyOutcome::Whole && renameFile(part, job.copy);
             if (whole)
                 partLeft = false;
-            QMetaObject::invokeMethod(
-                m_receiver.get(),
-                [this, generation = job.generation, whole] { copyFinished(generation, whole); },
-                Qt::QueuedConnection);
+            threads::postTo(m_receiver.get(),
+                [this, generation = job.generation, whole] { copyFinished(generation, whole); });
         }
     }
     if (partLeft)
