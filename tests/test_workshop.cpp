@@ -24,6 +24,23 @@ using fixtures::Workspace;
 
 namespace {
 
+// Runs `checks` on the workshop once its modal loop is open, and closes the workshop
+// whatever they find: a failed check inside the loop would otherwise leave it waiting until
+// the test's time-out. `done` tells the test that the checks ran to their end.
+void onOpenWorkshop(QObject* context, bool& done, std::function<void(TFWarsztat*)> checks)
+{
+    QTimer::singleShot(0, context, [&done, checks] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* w = qobject_cast<TFWarsztat*>(modal);
+        if (w) {
+            checks(w);
+            done = true;
+        }
+        if (modal && modal->isVisible())
+            modal->close();
+    });
+}
+
 QImage twoColours(int w, int h)
 {
     QImage img(w, h, QImage::Format_RGB32);
@@ -514,9 +531,8 @@ void WorkshopTest::gameKeepsItsPuzzleWhenPicturesAreAdded()
         return t;
     }();
     bool ran = false;
-    QTimer::singleShot(0, g, [&] {
-        auto* w = qobject_cast<TFWarsztat*>(QApplication::activeModalWidget());
-        QVERIFY(w);
+    bool finished = false;
+    onOpenWorkshop(g, finished, [&](TFWarsztat* w) {
         QCOMPARE(w->folder(), folder);
         // Two new pictures sort before and after the shown one.
         QVERIFY(w->addPicture(twoColours(80, 40)));
@@ -529,6 +545,7 @@ void WorkshopTest::gameKeepsItsPuzzleWhenPicturesAreAdded()
         w->accept();
     });
     g->Warsztat->trigger();
+    QVERIFY(finished);
     QVERIFY(ran);
     QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join('\n')));
     QVERIFY(game.sys.exits.isEmpty());
@@ -552,14 +569,14 @@ void WorkshopTest::gameDealsAnotherPictureWhenItsOwnIsRemoved()
     game.sys.yesNoAnswer = true;
     const QByteArray shown = FParametry->FileListBox1.currentItem();
     const QByteArray word = shown.left(shown.size() - 4);
-    QTimer::singleShot(0, g, [&] {
-        auto* w = qobject_cast<TFWarsztat*>(QApplication::activeModalWidget());
-        QVERIFY(w);
+    bool finished = false;
+    onOpenWorkshop(g, finished, [&](TFWarsztat* w) {
         select(*w, word);
         w->BUsun->click();
         w->accept();
     });
     g->Warsztat->trigger();
+    QVERIFY(finished);
     QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join('\n')));
     QVERIFY(game.sys.exits.isEmpty());
     QCOMPARE(FParametry->FileListBox1.count(), 2);
