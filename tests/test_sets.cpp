@@ -1,8 +1,11 @@
 // A teacher's word sets: the plain file, read and written, and what a broken or hostile
 // file gets.
 
+#include "sets/card_sheet.h"
 #include "sets/word_set.h"
 
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +23,7 @@ private slots:
     void setFileNames_data();
     void setFileNames();
     void hostileFilesAreRefused();
+    void cardsPrintToPdf();
 };
 
 void SetsTest::parsesSetFiles_data()
@@ -130,5 +134,65 @@ void SetsTest::hostileFilesAreRefused()
     QVERIFY(!writeWordSetFile(dir.filePath(QStringLiteral("nie/ma/tak.zestaw")), {}).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(SetsTest)
+namespace {
+
+QByteArray run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return p.readAllStandardOutput();
+}
+
+} // namespace
+
+// Seven cards, six to a page: two pages, every word in the PDF's text with its Polish
+// letters, a card whose picture is missing still printed, and the pictures on the paper.
+void SetsTest::cardsPrintToPdf()
+{
+    QTemporaryDir dir;
+    const QList<QByteArray> words {"żółw", "pszczoła", "kot", "ćma", "dąb", "gęś", "brak"};
+    for (const QByteArray& w : words.first(6)) {
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(QColor(0, 90, 200)); // blue: what white paper never shows
+        QVERIFY(picture.save(dir.filePath(QString::fromUtf8(w) + QStringLiteral(".jpg"))));
+    }
+    const QList<Card> cards = cardsOf(dir.path(), words, [](const QByteArray& w) {
+        return w == "pszczoła" ? QList<QByteArray> {"pszczo", "ła"} : QList<QByteArray> {w};
+    });
+    CardLayout layout;
+    layout.font = QFont(QStringLiteral("Liberation Sans"));
+    const QString pdf = dir.filePath(QStringLiteral("karty.pdf"));
+    QCOMPARE(writeCardsPdf(pdf, cards, layout), QString());
+
+    const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+    const QString text
+        = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    for (const QString& w :
+        {QStringLiteral("żółw"), QStringLiteral("pszczo·ła"), QStringLiteral("ćma"),
+            QStringLiteral("dąb"), QStringLiteral("gęś"), QStringLiteral("brak")})
+        QVERIFY2(text.contains(w), qPrintable(w + QStringLiteral(" not in: ") + text));
+
+    const QString png = dir.filePath(QStringLiteral("strona"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), pdf, png});
+    const QImage first(png + QStringLiteral("-1.png"));
+    const QImage second(png + QStringLiteral("-2.png"));
+    QVERIFY(!first.isNull() && !second.isNull());
+    auto bluePixels = [](const QImage& page) {
+        int n = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                n += c.blue() > 150 && c.red() < 60 ? 1 : 0;
+            }
+        return n;
+    };
+    QVERIFY(bluePixels(first) > 6 * 100); // six pictures on the first page
+    QCOMPARE(bluePixels(second), 0); // the last card has no picture
+}
+
+QTEST_MAIN(SetsTest)
 #include "test_sets.moc"
