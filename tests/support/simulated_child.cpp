@@ -7,8 +7,7 @@ namespace sim {
 double Child::chance(const QByteArray& word, int day) const
 {
     // Days the word was practised count too: a word solved with help is half learned.
-    const double spaced
-        = rightDays.value(word).size() + 0.5 * practiceDays.value(word).size();
+    const double spaced = rightDays.value(word).size() + 0.5 * practiceDays.value(word).size();
     const auto seen = lastSeen.constFind(word);
     const double away = seen == lastSeen.constEnd() ? 0.0 : double(day - *seen);
     // Knowledge grows with each day the word was right, and fades with the days away, the

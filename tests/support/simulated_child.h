@@ -1,7 +1,8 @@
 #pragma once
 // A seeded child for the scheduler: each word's chance of a right first try without help
 // grows with the days it was practised, the more when it was right, and fades with the
-// days since it was last seen. Plays a number of puzzles a day; the scheduler or plain chance picks the word.
+// days since it was last seen. Plays a number of puzzles a day; the scheduler or plain chance picks
+// the word.
 
 #include "teach/schedule.h"
 
