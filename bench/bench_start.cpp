@@ -9,19 +9,28 @@
 //   --game SPAWNED_NS FOLDER      the program's own start-up, over FOLDER/Zasoby
 //   --at-once SPAWNED_NS FOLDER   the same, but the window shown without waiting for its
 //                                 first picture: what the wait costs, and what it buys
+//   --form SPAWNED_NS             the game window's form alone, as the design draws it (its
+//                                 fonts, five tiles in the tile font, at the game's size),
+//                                 with no picture, settings window or game logic: the
+//                                 limit the game's own start-up is measured against
 // SPAWNED_NS is the monotonic clock when the driver started the child, so the figure
 // includes loading the libraries.
 
 #include "app/startup.h"
 #include "game/first_picture.h"
+#include "game/form_fonts.h"
 #include "game/picture_box.h"
 #include "game/u_operacje.h"
+#include "game/window_fit.h"
 #include "platform/system_platform.h"
+#include "ui_u_operacje.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -84,6 +93,40 @@ int bare(int argc, char** argv, qint64 spawned)
     return app.exec();
 }
 
+int formOnly(int argc, char** argv, qint64 spawned)
+{
+    const startup::FontConfigWarmUp fonts;
+    QApplication app(argc, argv);
+    QMainWindow window;
+    Ui::TFOperacje form;
+    form.setupUi(&window);
+    QFont menuFont = QApplication::font(form.MainMenu1);
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    form.MainMenu1->setFont(menuFont);
+    setPixelFont(&window, 11, true);
+    setPixelFont(form.BMieszaj, 18, true);
+    setPixelFont(form.LPodp, 20, true);
+    QFont tile(QStringLiteral("Arial"));
+    tile.setPointSize(62);
+    QLabel* const tiles[] = {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5};
+    const char* const letters[] = {"k", "o", "t", "e", "k"};
+    for (int i = 0; i < 5; ++i) {
+        tiles[i]->setFont(tile);
+        tiles[i]->setText(QString::fromLatin1(letters[i]));
+        fitToText(tiles[i]);
+    }
+    for (QLabel* hidden : {form.Label6, form.Label7, form.Label8, form.Label9, form.Label10,
+             form.Label11, form.Label12, form.Label13, form.Label14, form.Label15, form.Label16,
+             form.Label17, form.Label18, form.Label19, form.Label20})
+        hidden->hide();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    window.setGeometry(rules::fitWindowToScreen(screen.width(), screen.height()));
+    FirstPaint watch(spawned, nullptr);
+    window.installEventFilter(&watch);
+    window.show();
+    return app.exec();
+}
+
 int game(int argc, char** argv, qint64 spawned, const QString& folder, bool waitForPicture)
 {
     // What main() does, step for step.
@@ -134,13 +177,15 @@ int drive(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QString folder = QString::fromUtf8(KLOCKO_SOURCE_DIR);
-    std::vector<double> bareMs, gameMs, atOnceMs;
+    std::vector<double> bareMs, formMs, gameMs, atOnceMs;
     int withPicture = 0, atOnceWithPicture = 0;
     // One start of each first, unmeasured: the disk cache then holds the libraries.
     runChild({QStringLiteral("--bare")});
+    runChild({QStringLiteral("--form")});
     runChild({QStringLiteral("--game"), folder});
     for (int i = 0; i < kRuns; ++i) {
         bareMs.push_back(runChild({QStringLiteral("--bare")}).ms);
+        formMs.push_back(runChild({QStringLiteral("--form")}).ms);
         const Start s = runChild({QStringLiteral("--game"), folder});
         gameMs.push_back(s.ms);
         withPicture += s.picture ? 1 : 0;
@@ -148,7 +193,7 @@ int drive(int argc, char** argv)
         atOnceMs.push_back(a.ms);
         atOnceWithPicture += a.picture ? 1 : 0;
     }
-    const double b = median(bareMs), g = median(gameMs);
+    const double b = median(bareMs), f = median(formMs), g = median(gameMs);
     // On a display (a window system, as on a child's desktop) the figures are the plain
     // ones; without one (offscreen: the program's own work alone) they say so.
     const QByteArray prefix
@@ -157,6 +202,9 @@ int drive(int argc, char** argv)
     std::printf("%sbare-window: %.1f ms\n", p, b);
     std::printf("%sfirst-paint: %.1f ms\n", p, g);
     std::printf("%sfirst-paint-vs-bare-window: %.2f x\n", p, g / b);
+    std::printf("%sform-only: %.1f ms\n", p, f);
+    std::printf("%sform-only-vs-bare-window: %.2f x\n", p, f / b);
+    std::printf("%sgame-vs-form: %.2f x\n", p, g / f);
     std::printf("%sfirst-paint-with-picture: %d of %d\n", p, withPicture, kRuns);
     std::printf("%sshown-at-once-first-paint: %.1f ms\n", p, median(atOnceMs));
     std::printf("%sshown-at-once-with-picture: %d of %d\n", p, atOnceWithPicture, kRuns);
@@ -172,6 +220,8 @@ int main(int argc, char** argv)
     const QByteArray role = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (role == "--bare" && argc == 3)
         return bare(argc, argv, QByteArray(argv[2]).toLongLong());
+    if (role == "--form" && argc == 3)
+        return formOnly(argc, argv, QByteArray(argv[2]).toLongLong());
     if ((role == "--game" || role == "--at-once") && argc == 4)
         return game(argc, argv, QByteArray(argv[2]).toLongLong(), QString::fromLocal8Bit(argv[3]),
             role == "--game");
