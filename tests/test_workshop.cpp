@@ -459,6 +459,7 @@ void WorkshopTest::readOnlyFolderIsLeftAsItWas()
     sys->yesNoAnswer = true;
     fixtures::writeJpeg(folder + "/kot.jpg");
     fixtures::writeWav(folder + "/kot.wav");
+    fixtures::writeJpeg(folder + "/pies.jpg");
     TFWarsztat w(folder);
     const QStringList before = filesIn(folder);
     ReadOnlyFolder readOnly(folder);
@@ -527,6 +528,7 @@ void WorkshopTest::withoutAMicrophoneTheRestWorks()
     // Runs with no sound server at all (see the test's environment).
     sys = std::make_unique<RecordingPlatform>();
     fixtures::writeJpeg(folder + "/kot.jpg");
+    fixtures::writeJpeg(folder + "/pies.jpg"); // not the last: it may be removed
     TFWarsztat w(folder);
     select(w, "kot");
     w.BNagraj->click();
@@ -536,7 +538,7 @@ void WorkshopTest::withoutAMicrophoneTheRestWorks()
     QVERIFY(!w.recorder()->isRecording());
     QCOMPARE(w.BNagraj->text(), QString("● Nagraj"));
     QVERIFY(w.BUsun->isEnabled() && w.BDodajZPliku->isEnabled() && w.LWObrazki->isEnabled());
-    QCOMPARE(filesIn(folder), QStringList {"kot.jpg"});
+    QCOMPARE(filesIn(folder), (QStringList {"kot.jpg", "pies.jpg"}));
 
     // A word already recorded is recorded again only when the parent says so.
     fixtures::writeWav(folder + "/kot.wav", 800, 77);
@@ -936,25 +938,30 @@ void WorkshopTest::workshopFitsSmallScreens()
     TFOperacje* g = game.window();
     g->setScreenSizeForFitting(screen);
     g->show();
-    bool ran = false;
+    QRect window;
+    QStringList outside;
     QTimer::singleShot(0, g, [&] {
-        auto* w = qobject_cast<TFWarsztat*>(QApplication::activeModalWidget());
-        QVERIFY(w);
-        QVERIFY(w->x() >= 0 && w->y() >= 0);
-        QVERIFY2(
-            w->x() + w->width() <= screen.width() && w->y() + 30 + w->height() <= screen.height(),
-            qPrintable(
-                QString("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
-        for (QWidget* c : w->findChildren<QWidget*>())
-            if (c->isVisible()
-                && (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c)))
-                QVERIFY2(w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())),
-                    qPrintable(c->objectName()));
-        ran = true;
-        w->accept();
+        // Gathered here and checked after: a failed check must not leave the window open.
+        if (auto* w = qobject_cast<TFWarsztat*>(QApplication::activeModalWidget())) {
+            window = w->geometry();
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (c->isVisible()
+                    && (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c))
+                    && !w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())))
+                    outside << c->objectName();
+            w->accept();
+        }
     });
     g->Warsztat->trigger();
-    QVERIFY(ran);
+    QVERIFY(window.isValid());
+    QVERIFY2(window.x() >= 0 && window.y() >= 0 && window.x() + window.width() <= screen.width()
+            && window.y() + 30 + window.height() <= screen.height(),
+        qPrintable(QString("%1,%2 %3x%4")
+                       .arg(window.x())
+                       .arg(window.y())
+                       .arg(window.width())
+                       .arg(window.height())));
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(' ')));
 }
 
 void WorkshopTest::verdictAndRecordingReachTheScreenReader()
