@@ -879,6 +879,15 @@ void WorkshopTest::readOnlyFolderOffersAnOwnFolder()
     w.BZapisz->click();
     QCOMPARE(sys->errors.size(), 1);
     QVERIFY(QFileInfo(own + "/lis.jpg").isFile());
+    // At the next start the same button takes that folder again, with what was added.
+    TFWarsztat next(folder);
+    next.BMojKatalog->click();
+    QCOMPARE(next.folder(), own);
+    QVERIFY(next.words().contains("lis"));
+    QCOMPARE(QDir(home.filePath("Obrazy")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+        QStringList {"Klockomania"});
+    QCOMPARE(sys->messages.size(), 2);
+    QVERIFY(sys->messages.last().text.contains("wcześniej"));
 }
 
 void WorkshopTest::ownFolderIsPlayedFromNow()

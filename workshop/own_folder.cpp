@@ -43,6 +43,16 @@ QString ownFolderPlace(
     }
 }
 
+bool isUsableOwnFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isWritable())
+        return false;
+    PictureCatalogue catalogue;
+    catalogue.setDirectory(folder);
+    return catalogue.count() > 0;
+}
+
 QString makeOwnFolder(const QString& from, const QString& to, int* pictures)
 {
     if (pictures)

@@ -14,6 +14,10 @@ namespace workshop {
 QString ownFolderPlace(
     const QString& picturesFolder, const std::function<bool(const QString&)>& taken);
 
+// True for an own folder made at an earlier start that still holds pictures the game plays
+// and can be changed: the workshop takes it again rather than copying anew.
+bool isUsableOwnFolder(const QString& folder);
+
 // Makes `to` and copies into it the pictures the game plays from `from`, with their
 // recordings, the word splits and the licence. Returns an empty string on success (and
 // the number of pictures copied), else a Polish message; nothing already there is replaced.

@@ -657,14 +657,18 @@ void TFWarsztat::BMojKatalogClick()
         tell(QStringLiteral("Nie można ustalić katalogu na obrazki na tym koncie."));
         return;
     }
-    const QString to = ownFolderPlace(pictures, [](const QString& path) {
+    // The folder made at an earlier start is taken again (nothing is remembered between
+    // starts, so the parent presses this once a start); else a new one gets the copies.
+    const QString earlier = ownFolderPlace(pictures, [](const QString&) { return false; });
+    const bool again = isUsableOwnFolder(earlier);
+    const QString to = again ? earlier : ownFolderPlace(pictures, [](const QString& path) {
         const QFileInfo info(path);
         return info.exists()
             && (!info.isDir()
                 || !QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     });
     int copied = 0;
-    const QString error = makeOwnFolder(m_folder, to, &copied);
+    const QString error = again ? QString() : makeOwnFolder(m_folder, to, &copied);
     if (!error.isEmpty()) {
         tell(error);
         return;
@@ -673,14 +677,21 @@ void TFWarsztat::BMojKatalogClick()
     m_folder = to;
     refresh();
     emit folderSwitched(to);
+    const QString where = quoted(QDir::toNativeSeparators(to));
+    const QString told = again
+        ? QStringLiteral("Gra używa od teraz twojego katalogu obrazków %1, utworzonego "
+                         "wcześniej; tutaj możesz dodawać, nagrywać, zmieniać i usuwać obrazki.")
+              .arg(where)
+        : QStringLiteral("Utworzono twój katalog obrazków %1 i skopiowano do niego obrazki gry "
+                         "z nagraniami (obrazków: %2). Gra używa go od teraz; tutaj możesz "
+                         "dodawać, nagrywać, zmieniać i usuwać obrazki.")
+              .arg(where)
+              .arg(copied);
     platform::current().messageBox(this, QStringLiteral("Warsztat"),
-        QStringLiteral("Utworzono twój katalog obrazków %1 i skopiowano do niego obrazki gry "
-                       "z nagraniami (obrazków: %2). Gra używa go od teraz; tutaj możesz "
-                       "dodawać, nagrywać, zmieniać i usuwać obrazki. Ustawienia nie są "
-                       "zapamiętywane: przy następnym uruchomieniu wybierz ten katalog w "
-                       "ustawieniach („Wczytaj dźwięk i obrazki z dysku”).")
-            .arg(quoted(QDir::toNativeSeparators(to)))
-            .arg(copied),
+        told
+            + QStringLiteral(" Ustawienia nie są zapamiętywane: przy następnym uruchomieniu "
+                             "wybierz ten katalog w ustawieniach („Wczytaj dźwięk i obrazki z "
+                             "dysku”) albo naciśnij tu ten sam przycisk."),
         platform::MessageIcon::Information);
 }
 
