@@ -780,7 +780,7 @@ void WorkshopTest::withoutATrashTheParentDecides()
         QSKIP("this file system cannot make a folder read-only for this user");
     fixtures::writeJpeg(folder + "/Kot.JPG");
     fixtures::writeJpeg(folder + "/pies.jpg");
-    // "Nie": the picture stays, and the parent is told.
+    // "Nie": the picture stays, and the parent's own answer needs no message.
     QStringList asked;
     const QString kept = workshop::removeWord(folder, "Kot.JPG", {}, [&](const QString& q) {
         asked << q;
@@ -788,7 +788,7 @@ void WorkshopTest::withoutATrashTheParentDecides()
     });
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains("na zawsze"), qPrintable(asked.first()));
-    QVERIFY(!kept.isEmpty());
+    QVERIFY2(kept.isEmpty(), qPrintable(kept));
     QCOMPARE(filesIn(folder), (QStringList {"Kot.JPG", "pies.jpg"}));
     // "Tak" to both questions in the window: deleted for good.
     sys->yesNoAnswer = true;
@@ -819,10 +819,18 @@ void WorkshopTest::lastPictureIsNotRemoved()
     QCOMPARE(sys->errors.size(), 1);
     QVERIFY(sys->errors.first().contains("ostatnim"));
     QVERIFY(sys->questions.isEmpty());
-    // A picture the game never plays may go.
+    // A picture the game never plays may go; first it is renamed to its own word, which
+    // gives it the game's extension, then removed once the game plays two.
+    fixtures::writeWav(folder + "/żaba.wav");
+    select(w, "żaba");
+    QVERIFY(w.BZmienNazwe->isEnabled());
+    w.BZmienNazwe->click();
+    QCOMPARE(sys->errors.size(), 1);
+    QCOMPARE(filesIn(folder), (QStringList {"kot.jpg", "żaba.jpg", "żaba.wav"}));
     select(w, "żaba");
     QVERIFY(w.BUsun->isEnabled());
     w.BUsun->click();
+    QCOMPARE(sys->errors.size(), 1);
     QCOMPARE(filesIn(folder), QStringList {"kot.jpg"});
 }
 

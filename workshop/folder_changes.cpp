@@ -143,7 +143,8 @@ QString renameWord(const QString& folder, const QByteArray& pictureName, const Q
         return QStringLiteral("Obrazka %1 już nie ma w katalogu. Nic nie zostało zmienione.")
             .arg(quoted(fileName(oldPicture)));
     // The game's effect sounds keep their names whatever the picture is called.
-    const bool withRecording = QFileInfo(oldRecording).isFile()
+    // (A ".jpeg" picture renamed to its own word keeps its recording as it is.)
+    const bool withRecording = QFileInfo(oldRecording).isFile() && oldRecording != newRecording
         && !isEffectSound(QFileInfo(oldRecording).canonicalFilePath(), effectPaths);
     // A file of the new name (one that appeared meanwhile) is never replaced. Two spellings
     // of one file differ only in case; the file system decides whether they are one file.
@@ -178,9 +179,8 @@ QString removeWord(const QString& folder, const QByteArray& pictureName,
         switch (removeFile(picture, confirmDelete)) {
         case Removed::Yes:
             break;
-        case Removed::Kept:
-            return QStringLiteral("Obrazek %1 został w katalogu; nic nie zostało zmienione.")
-                .arg(quoted(QString::fromUtf8(word)));
+        case Removed::Kept: // the parent said no: nothing to report
+            return {};
         case Removed::Failed:
             return folderProblem(folder, action, Gender::Neuter);
         }

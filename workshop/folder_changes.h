@@ -30,7 +30,7 @@ QString renameWord(const QString& folder, const QByteArray& pictureName, const Q
 
 // Moves a picture and its recording (unless that is one of `effectPaths`) to the trash.
 // Where the trash cannot take a file, `confirmDelete` is asked (with a Polish question)
-// whether to delete it for good; without a yes nothing is deleted.
+// whether to delete it for good; without a yes nothing is deleted (and nothing reported).
 QString removeWord(const QString& folder, const QByteArray& pictureName,
     const QStringList& effectPaths = {},
     const std::function<bool(const QString&)>& confirmDelete = {});

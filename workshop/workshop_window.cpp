@@ -281,10 +281,10 @@ void TFWarsztat::refresh()
                                          "odczytać.")
                               .arg(quoted(QDir::toNativeSeparators(m_folder))));
     else if (!folderWritable())
-        LKatalog->setText(QStringLiteral("Katalog z obrazkami: %1 (obrazków: %2). Tego "
-                                         "katalogu nie można zmieniać (to obrazki "
-                                         "zainstalowane z grą): aby dodawać własne obrazki i "
-                                         "nagrania, utwórz swój katalog.")
+        LKatalog->setText(tr("Katalog z obrazkami: %1 (obrazków: %2). Tego "
+                             "katalogu nie można zmieniać (to obrazki "
+                             "zainstalowane z grą): aby dodawać własne obrazki i "
+                             "nagrania, utwórz swój katalog.")
                               .arg(QDir::toNativeSeparators(m_folder))
                               .arg(m_catalogue.count()));
     else
@@ -314,7 +314,7 @@ void TFWarsztat::updateItem(QListWidgetItem* item)
     if (!recorded)
         marks << QStringLiteral("bez nagrania");
     if (!played)
-        marks << QStringLiteral("gra go pomija: .jpeg");
+        marks << tr("gra go pomija: .jpeg");
     else if (!accepted)
         marks << QStringLiteral("zła nazwa");
     if (unreadable)
@@ -383,10 +383,9 @@ void TFWarsztat::LWObrazkiSelectionChange()
             ESlowo->setText(QString::fromUtf8(word));
         }
         if (recordingIsEffect(name))
-            setRecordingLine(
-                QStringLiteral("Nagranie tego słowa byłoby dźwiękiem gry %1, więc nie można go "
-                               "nagrać ani usunąć. Aby nagrać słowo, zmień je (np. „brawa”).")
-                    .arg(quoted(QString::fromUtf8(recordingNameOf(name)))));
+            setRecordingLine(tr("Nagranie tego słowa byłoby dźwiękiem gry %1, więc nie można go "
+                                "nagrać ani usunąć. Aby nagrać słowo, zmień je (np. „brawa”).")
+                                 .arg(quoted(QString::fromUtf8(recordingNameOf(name)))));
         else
             setRecordingLine(QFileInfo(recordingPath(m_folder, name)).isFile()
                     ? QStringLiteral("To słowo jest nagrane. Możesz je odsłuchać albo "
@@ -417,8 +416,8 @@ void TFWarsztat::ESlowoChange()
         && !isPlayedPictureName(selectedName()) && gameAcceptsWord(own)) {
         // A ".jpeg" picture: renamed to its own word it gets the game's extension.
         m_verdict = WordVerdict::Acceptable;
-        setVerdictLine(QStringLiteral("Gra pomija pliki .jpeg. Naciśnij „Zmień nazwę”, a "
-                                      "obrazek dostanie rozszerzenie .jpg."));
+        setVerdictLine(tr("Gra pomija pliki .jpeg. Naciśnij „Zmień nazwę”, a "
+                          "obrazek dostanie rozszerzenie .jpg."));
         LPowod->setStyleSheet(QStringLiteral("color: #a40000;"));
     } else if (!own.isEmpty() && savedWord(typed) == rules::composedWord(own)) {
         // The selected picture's own word: nothing to rename yet.
@@ -469,7 +468,7 @@ void TFWarsztat::updateButtons()
     const bool removable = mayRemovePicture(m_catalogue.count(), isPlayedPictureName(name));
     BUsun->setEnabled(!recording && selected && removable);
     BUsun->setToolTip(selected && !removable
-            ? QStringLiteral("To ostatni obrazek w katalogu: gra nie miałaby czego pokazać.")
+            ? tr("To ostatni obrazek w katalogu: gra nie miałaby czego pokazać.")
             : QString());
     BZamknij->setEnabled(true);
 }
@@ -626,15 +625,15 @@ void TFWarsztat::BUsunClick()
     if (word.isEmpty())
         return;
     if (!mayRemovePicture(m_catalogue.count(), isPlayedPictureName(name))) {
-        tell(QStringLiteral("Obrazek %1 jest ostatnim obrazkiem w katalogu; gra nie miałaby "
-                            "czego pokazać. Najpierw dodaj inny obrazek, potem usuń ten.")
+        tell(tr("Obrazek %1 jest ostatnim obrazkiem w katalogu; gra nie miałaby "
+                "czego pokazać. Najpierw dodaj inny obrazek, potem usuń ten.")
                  .arg(quoted(QString::fromUtf8(word))));
         return;
     }
     const bool effect = recordingIsEffect(name);
     const QString question = effect
-        ? QStringLiteral("Przenieść obrazek %1 do kosza? Gra przestanie go pokazywać; z kosza "
-                         "można go przywrócić. Dźwięk gry %2 zostaje na miejscu.")
+        ? tr("Przenieść obrazek %1 do kosza? Gra przestanie go pokazywać; z kosza "
+             "można go przywrócić. Dźwięk gry %2 zostaje na miejscu.")
               .arg(
                   quoted(QString::fromUtf8(word)), quoted(QString::fromUtf8(recordingNameOf(name))))
         : QStringLiteral("Przenieść obrazek %1 i jego nagranie do kosza? Gra przestanie go "
@@ -654,7 +653,7 @@ void TFWarsztat::BMojKatalogClick()
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (pictures.isEmpty()) {
-        tell(QStringLiteral("Nie można ustalić katalogu na obrazki na tym koncie."));
+        tell(tr("Nie można ustalić katalogu na obrazki na tym koncie."));
         return;
     }
     // The folder made at an earlier start is taken again (nothing is remembered between
@@ -679,19 +678,19 @@ void TFWarsztat::BMojKatalogClick()
     emit folderSwitched(to);
     const QString where = quoted(QDir::toNativeSeparators(to));
     const QString told = again
-        ? QStringLiteral("Gra używa od teraz twojego katalogu obrazków %1, utworzonego "
-                         "wcześniej; tutaj możesz dodawać, nagrywać, zmieniać i usuwać obrazki.")
+        ? tr("Gra używa od teraz twojego katalogu obrazków %1, utworzonego "
+             "wcześniej; tutaj możesz dodawać, nagrywać, zmieniać i usuwać obrazki.")
               .arg(where)
-        : QStringLiteral("Utworzono twój katalog obrazków %1 i skopiowano do niego obrazki gry "
-                         "z nagraniami (obrazków: %2). Gra używa go od teraz; tutaj możesz "
-                         "dodawać, nagrywać, zmieniać i usuwać obrazki.")
+        : tr("Utworzono twój katalog obrazków %1 i skopiowano do niego obrazki gry "
+             "z nagraniami (obrazków: %2). Gra używa go od teraz; tutaj możesz "
+             "dodawać, nagrywać, zmieniać i usuwać obrazki.")
               .arg(where)
               .arg(copied);
     platform::current().messageBox(this, QStringLiteral("Warsztat"),
         told
-            + QStringLiteral(" Ustawienia nie są zapamiętywane: przy następnym uruchomieniu "
-                             "wybierz ten katalog w ustawieniach („Wczytaj dźwięk i obrazki z "
-                             "dysku”) albo naciśnij tu ten sam przycisk."),
+            + tr(" Ustawienia nie są zapamiętywane: przy następnym uruchomieniu "
+                 "wybierz ten katalog w ustawieniach („Wczytaj dźwięk i obrazki z "
+                 "dysku”) albo naciśnij tu ten sam przycisk."),
         platform::MessageIcon::Information);
 }
 
@@ -708,8 +707,8 @@ void TFWarsztat::BNagrajClick()
     if (word.isEmpty())
         return;
     if (recordingIsEffect(name)) {
-        tell(QStringLiteral("Nagranie słowa %1 zastąpiłoby dźwięk gry %2. Zmień słowo obrazka, "
-                            "aby je nagrać.")
+        tell(tr("Nagranie słowa %1 zastąpiłoby dźwięk gry %2. Zmień słowo obrazka, "
+                "aby je nagrać.")
                  .arg(quoted(QString::fromUtf8(word)),
                      quoted(QString::fromUtf8(recordingNameOf(name)))));
         return;
@@ -800,14 +799,14 @@ void TFWarsztat::setVerdictLine(const QString& text)
     LPowod->setText(text);
     // A screen reader reads the label by its name: the name carries the verdict itself.
     LPowod->setAccessibleName(
-        text.isEmpty() ? QStringLiteral("Ocena słowa") : QStringLiteral("Ocena słowa: ") + text);
+        text.isEmpty() ? QStringLiteral("Ocena słowa") : tr("Ocena słowa: ") + text);
 }
 
 void TFWarsztat::setRecordingLine(const QString& text)
 {
     LNagranie->setText(text);
-    LNagranie->setAccessibleName(text.isEmpty() ? QStringLiteral("Stan nagrania")
-                                                : QStringLiteral("Stan nagrania: ") + text);
+    LNagranie->setAccessibleName(
+        text.isEmpty() ? QStringLiteral("Stan nagrania") : tr("Stan nagrania: ") + text);
 }
 
 bool TFWarsztat::recordingIsEffect(const QByteArray& pictureName) const
