@@ -326,6 +326,9 @@ void TFOperacje::WarsztatClick()
 {
     {
         TFWarsztat workshop(FParametry->FileListBox1.directory(), this);
+        workshop.fitToArea(availableArea());
+        // A folder of the parent's own, started from the installed one, is played from now.
+        connect(&workshop, &TFWarsztat::folderSwitched, FParametry, &TFParametry::usePictureFolder);
         workshop.exec();
     }
     // The folder is read again; the puzzle on the screen stays unless its picture is gone.

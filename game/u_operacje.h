@@ -153,6 +153,9 @@ public:
     void setScreenSizeForFitting(QSize size) { m_screenOverride = size; }
     // The factor the window is drawn at: 1 where the fitted window fits the screen.
     double windowScale() const { return m_scale; }
+    // The screen's area for windows (the whole fixed screen in tests); the settings and
+    // the workshop fit themselves to it.
+    QRect availableArea() const;
 
 public slots:
     void FormShow();
@@ -185,7 +188,6 @@ protected:
 
 private:
     QSize screenSize() const;
-    QRect availableArea() const;
     // Shrinks the laid-out window as one where the fitted window does not fit the screen.
     void applyWindowScale();
     QList<rules::TileBox> boxesOf(rules::TileSet set) const;

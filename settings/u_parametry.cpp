@@ -1,5 +1,6 @@
 #include "settings/u_parametry.h"
 
+#include "game/dialog_fit.h"
 #include "game/form_fonts.h"
 #include "game/u_operacje.h"
 #include "game/window_scale.h"
@@ -31,6 +32,7 @@ TFParametry::TFParametry(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
+    m_designSize = size();
     // No close button: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // What the controls without a telling caption do, for a screen reader.
@@ -198,18 +200,24 @@ void TFParametry::FormShow()
     fillListBox();
     FolderChanged = false;
     // Beside the game window, nine tenths of its height. A game window shrunk to fit the
-    // screen shrinks this one alike, once, so that its OK button stays on the screen; the
-    // sample letter keeps the size the tiles are given in.
-    if (const auto* game = qobject_cast<const TFOperacje*>(parentWidget());
-        game && game->windowScale() < 1.0 && !m_scaled) {
-        m_scaled = true;
-        scaleWidgetTree(
-            this, game->windowScale(), [this](const QWidget* w) { return w == LLitera; });
-        resize(scaledLength(width(), game->windowScale()), height());
+    // screen shrinks this one alike, once, and so does a screen narrower or lower than this
+    // window's design (800x600), so that its every control stays on the screen; the sample
+    // letter keeps the size the tiles are given in.
+    const auto* game = qobject_cast<const TFOperacje*>(parentWidget());
+    const int titleBar = 30; // as the game window assumes
+    if (game && !m_scaled) {
+        const double factor = rules::dialogFactor(
+            m_designSize, game->availableArea(), titleBar, game->windowScale());
+        if (factor < 1.0) {
+            m_scaled = true;
+            scaleWidgetTree(this, factor, [this](const QWidget* w) { return w == LLitera; });
+            resize(scaledLength(width(), factor), height());
+        }
     }
-    if (const QWidget* game = parentWidget()) {
+    if (game) {
         move(game->x() + 8, game->y() + 20);
         resize(width(), (game->height() / 10) * 9);
+        setGeometry(rules::keptOnArea(geometry(), game->availableArea(), titleBar));
     }
 }
 
@@ -496,6 +504,13 @@ bool TFParametry::RereadCatalogue()
     FileListBox1.setItemIndex(
         workshop::followIndex(before, before.indexOf(shown), FileListBox1.items()));
     return !shown.isEmpty() && FileListBox1.currentItem() == shown;
+}
+
+void TFParametry::usePictureFolder(const QString& folder)
+{
+    const QByteArray shown = FileListBox1.currentItem();
+    DEKatalog->setText(folder);
+    FileListBox1.setItemIndex(FileListBox1.items().indexOf(shown));
 }
 
 void TFParametry::ValidatePictureNames()

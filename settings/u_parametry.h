@@ -28,6 +28,10 @@ public:
     // Reads the same folder again, as a folder change does; true when the current picture
     // is still there (and current).
     bool RereadCatalogue();
+    // Takes another picture folder as a folder chosen in the edit does (the parent's own
+    // folder, made by the workshop); the picture on the screen stays current when the new
+    // folder holds it too.
+    void usePictureFolder(const QString& folder);
 
     int poziom() const { return EPoziom->text().toInt(); }
 
@@ -86,7 +90,8 @@ private:
     QTimer* m_folderTyping = nullptr;
     QString clappingFile() const;
 
-    bool m_scaled = false; // shrunk once with a game window that did not fit
+    bool m_scaled = false; // shrunk once, for a game window or a screen it did not fit
+    QSize m_designSize; // the form's own size
     bool m_dressed = false; // fonts and captions fitted, at the first showing
 };
 

@@ -2,6 +2,7 @@
 
 #include "about/browser_command.h"
 #include "game/band_rules.h"
+#include "game/dialog_fit.h"
 #include "game/hint_placement.h"
 #include "game/hyphenation.h"
 #include "game/picture_choice.h"
@@ -28,6 +29,7 @@ private slots:
     void screenFittingEdges();
     void windowScaling_data();
     void windowScaling();
+    void dialogFitting();
     void buttonRowOnFullHd();
     void nameCheck_data();
     void nameCheck();
@@ -1063,6 +1065,33 @@ void RulesTest::missingPatternsLeaveLetters()
         "żaba", {}, [&none](const QByteArray& w) { return none.breaks(w); });
     QCOMPARE(joined(tiles), QStringLiteral("ż·a·b·a"));
     QVERIFY(Hyphenator().loaded()); // the patterns this machine must have
+}
+
+void RulesTest::dialogFitting()
+{
+    // The settings (1010x619) and the workshop (980x640) on the screens where the game window
+    // shrinks: catches a dialog that keeps its design and loses its right or bottom edge.
+    const struct {
+        QSize design;
+        QRect area;
+        double atMost;
+        double factor;
+    } factors[] = {
+        {{1010, 619}, {0, 0, 1366, 768}, 1.0, 1.0}, {{1010, 619}, {0, 0, 800, 600}, 1.0, 0.792},
+        {{1010, 619}, {0, 0, 800, 600}, 0.7, 0.7}, // the game window's own, smaller
+        {{980, 640}, {0, 0, 1024, 600}, 1.0, 0.891},
+        {{980, 640}, {0, 24, 1024, 576}, 1.0, 0.853}, // under a top panel
+        {{980, 640}, {0, 0, 960, 540}, 1.0, 0.797},
+        {{980, 640}, {0, 0, 10, 10}, 1.0, 0.1}, // never to nothing
+    };
+    for (const auto& f : factors)
+        QVERIFY2(qAbs(rules::dialogFactor(f.design, f.area, 30, f.atMost) - f.factor) < 0.001,
+            qPrintable(QString::number(rules::dialogFactor(f.design, f.area, 30, f.atMost))));
+    const QRect area(0, 24, 800, 576);
+    QCOMPARE(rules::keptOnArea({11, 32, 798, 504}, area, 30), QRect(2, 32, 798, 504));
+    QCOMPARE(rules::keptOnArea({100, 100, 600, 500}, area, 30), QRect(100, 70, 600, 500));
+    QCOMPARE(rules::keptOnArea({-50, 0, 300, 200}, area, 30), QRect(0, 24, 300, 200));
+    QCOMPARE(rules::keptOnArea({10, 40, 900, 700}, area, 30), QRect(0, 24, 900, 700));
 }
 
 QTEST_APPLESS_MAIN(RulesTest)

@@ -35,6 +35,8 @@ private slots:
     void typedFolderIsTakenWhenTypingPauses();
     void emptiedFolderEditNamesOneFolder();
     void countAndSelectedColourAreClear();
+    void settingsFitSmallScreens_data();
+    void settingsFitSmallScreens();
 
 private:
     std::unique_ptr<Workspace> ws;
@@ -352,6 +354,42 @@ void SettingsTest::countAndSelectedColourAreClear()
     const QImage red = FParametry->RBRed->grab().toImage();
     QCOMPARE(QColor(blue.pixel(1, blue.height() / 2)), QColor(Qt::black));
     QVERIFY(QColor(red.pixel(1, red.height() / 2)) != QColor(Qt::black));
+    FParametry->hide();
+}
+
+void SettingsTest::settingsFitSmallScreens_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("1024x600") << QSize(1024, 600);
+    QTest::newRow("1920x1080 at 200%") << QSize(960, 540);
+    QTest::newRow("1366x768, fitted as designed") << QSize(1366, 768);
+}
+
+void SettingsTest::settingsFitSmallScreens()
+{
+    // Catches the settings window's right edge (the reading helps) beyond an 800x600
+    // screen, and any control drawn outside the window.
+    QFETCH(QSize, screen);
+    game.reset();
+    game = std::make_unique<Game>(false);
+    TFOperacje* g = game->window();
+    g->setScreenSizeForFitting(screen);
+    g->show();
+    FParametry->show();
+    const QRect w = FParametry->geometry();
+    QVERIFY2(w.x() >= 0 && w.y() >= 0 && w.x() + w.width() <= screen.width()
+            && w.y() + 30 + w.height() <= screen.height(),
+        qPrintable(QString("%1,%2 %3x%4").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
+    QStringList outside;
+    for (QWidget* c : FParametry->findChildren<QWidget*>())
+        if (c->isVisible() && c->window() == FParametry
+            && !FParametry->rect().contains(QRect(c->mapTo(FParametry, QPoint(0, 0)), c->size())))
+            outside << c->objectName();
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(' ')));
+    // Where the design fits, it stays as drawn.
+    if (screen == QSize(1366, 768))
+        QCOMPARE(FParametry->width(), 1010);
     FParametry->hide();
 }
 

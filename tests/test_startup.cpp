@@ -2,6 +2,7 @@
 // game starts from, the folder check that stops the program, and the window fitting.
 
 #include "about/u_oprogramie.h"
+#include "app/command_line.h"
 #include "app/startup.h"
 #include "game/u_operacje.h"
 #include "settings/name_check.h"
@@ -11,6 +12,8 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(startup::CommandLine::Action)
 
 using fixtures::Game;
 using fixtures::Workspace;
@@ -33,6 +36,8 @@ private slots:
     void closingTheGameHidesSettings();
     void qtDialogsSpeakPolish();
     void menuUsesTheDesktopMenuFont();
+    void commandLine_data();
+    void commandLine();
 };
 
 void StartupTest::defaultsAtFirstPuzzle()
@@ -288,6 +293,50 @@ void StartupTest::menuUsesTheDesktopMenuFont()
     QCOMPARE(w->MainMenu1->font(), QApplication::font("QMenuBar"));
     QVERIFY(w->MainMenu1->font() != w->font());
     QCOMPARE(w->font().pixelSize(), 11); // the form's font stays where the form sets it
+}
+
+void StartupTest::commandLine_data()
+{
+    using Action = startup::CommandLine::Action;
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("nothing: play") << QStringList() << Action::Play << 0 << QString();
+    QTest::newRow("--help") << QStringList {"--help"} << Action::Print << 0 << "Użycie:";
+    QTest::newRow("-h") << QStringList {"-h"} << Action::Print << 0 << "Opcje:";
+    QTest::newRow("-?") << QStringList {"-?"} << Action::Print << 0 << "--version";
+    QTest::newRow("--version") << QStringList {"--version"} << Action::Print << 0
+                               << "Klockomania 9.9\n";
+    QTest::newRow("-v") << QStringList {"-v"} << Action::Print << 0 << "Klockomania 9.9\n";
+    QTest::newRow("unknown long") << QStringList {"--bogus"} << Action::Refuse << 2
+                                  << "nieznana opcja „--bogus”";
+    QTest::newRow("unknown short")
+        << QStringList {"-x"} << Action::Refuse << 2 << "nieznana opcja „-x”";
+    QTest::newRow("the toolkit's own: -platform xcb")
+        << QStringList {"-platform", "xcb"} << Action::Play << 0 << QString();
+    QTest::newRow("the toolkit's own: --style=Fusion")
+        << QStringList {"--style=Fusion"} << Action::Play << 0 << QString();
+    QTest::newRow("the toolkit's own: -reverse")
+        << QStringList {"-reverse"} << Action::Play << 0 << QString();
+}
+
+void StartupTest::commandLine()
+{
+    // Catches options parsed after the toolkit needs a display (an abort, exit 134, in a
+    // terminal without one), an English help frame, and an unknown option left unrefused.
+    QFETCH(QStringList, args);
+    QFETCH(startup::CommandLine::Action, action);
+    QFETCH(int, code);
+    QFETCH(QString, says);
+    const startup::CommandLine line
+        = startup::readCommandLine(QStringList {"/usr/bin/klockomania"} + args, "9.9");
+    QCOMPARE(line.action, action);
+    QCOMPARE(line.exitCode, code);
+    QVERIFY2(line.text.contains(says), qPrintable(line.text));
+    QVERIFY(!line.text.contains("Usage") && !line.text.contains("Options"));
+    if (action == startup::CommandLine::Action::Refuse)
+        QCOMPARE(line.text.count('\n'), 1); // one line
 }
 
 #include "test_startup.moc"

@@ -2,12 +2,15 @@
 // shows, what it writes, what it refuses, and how the game follows it afterwards.
 
 #include "game/u_operacje.h"
+#include "platform/data_paths.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
+#include "workshop/folder_changes.h"
 #include "workshop/thumbnail_loader.h"
 #include "workshop/word_recorder.h"
 #include "workshop/workshop_window.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDirIterator>
 #include <QMimeData>
@@ -18,6 +21,8 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <optional>
 
 using fixtures::Game;
 using fixtures::Workspace;
@@ -101,6 +106,50 @@ private:
     bool m_immutable = false;
 };
 
+// Sets environment variables for one test and gives the old values back.
+class EnvGuard {
+public:
+    void set(const char* name, const QString& value)
+    {
+        remember(name);
+        qputenv(name, QFile::encodeName(value));
+    }
+    void unset(const char* name)
+    {
+        remember(name);
+        qunsetenv(name);
+    }
+    ~EnvGuard()
+    {
+        for (const auto& [name, value] : m_old)
+            if (value.has_value())
+                qputenv(name.constData(), *value);
+            else
+                qunsetenv(name.constData());
+    }
+
+private:
+    void remember(const char* name)
+    {
+        for (const auto& entry : m_old)
+            if (entry.first == name)
+                return;
+        m_old.push_back({QByteArray(name),
+            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+    }
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_old;
+};
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(folder).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
 } // namespace
 
 class WorkshopTest : public QObject {
@@ -126,6 +175,17 @@ private slots:
     void menuCommandStandsAfterSettings();
     void gameKeepsItsPuzzleWhenPicturesAreAdded();
     void gameDealsAnotherPictureWhenItsOwnIsRemoved();
+    void everyNameTheGamePlaysIsRenamedAndRemoved_data();
+    void everyNameTheGamePlaysIsRenamedAndRemoved();
+    void effectSoundsAreNeverAWordsRecording();
+    void trashIsMadeWhereTheAccountHasNone();
+    void withoutATrashTheParentDecides();
+    void lastPictureIsNotRemoved();
+    void readOnlyFolderOffersAnOwnFolder();
+    void ownFolderIsPlayedFromNow();
+    void workshopFitsSmallScreens_data();
+    void workshopFitsSmallScreens();
+    void verdictAndRecordingReachTheScreenReader();
 
 private:
     QTemporaryDir m_dataHome;
@@ -416,6 +476,7 @@ void WorkshopTest::readOnlyFolderIsLeftAsItWas()
     sys->yesNoAnswer = true;
     fixtures::writeJpeg(folder + "/kot.jpg");
     fixtures::writeWav(folder + "/kot.wav");
+    fixtures::writeJpeg(folder + "/pies.jpg");
     TFWarsztat w(folder);
     const QStringList before = filesIn(folder);
     ReadOnlyFolder readOnly(folder);
@@ -430,6 +491,9 @@ void WorkshopTest::readOnlyFolderIsLeftAsItWas()
     w.BZmienNazwe->click();
     w.BUsun->click();
     QCOMPARE(sys->errors.size(), 3);
+    QVERIFY2(sys->errors[1].contains("Zmiana nazwy") && sys->errors[1].contains("nie udała się"),
+        qPrintable(sys->errors[1]));
+    QVERIFY(sys->questions.size() == 1); // only "remove?": never "delete for good?" here
     for (const QString& e : sys->errors)
         QVERIFY2(e.contains("Nic nie zostało zmienione") || e.contains("nic nie zostało zmienione"),
             qPrintable(e));
@@ -481,6 +545,7 @@ void WorkshopTest::withoutAMicrophoneTheRestWorks()
     // Runs with no sound server at all (see the test's environment).
     sys = std::make_unique<RecordingPlatform>();
     fixtures::writeJpeg(folder + "/kot.jpg");
+    fixtures::writeJpeg(folder + "/pies.jpg"); // not the last: it may be removed
     TFWarsztat w(folder);
     select(w, "kot");
     w.BNagraj->click();
@@ -490,7 +555,7 @@ void WorkshopTest::withoutAMicrophoneTheRestWorks()
     QVERIFY(!w.recorder()->isRecording());
     QCOMPARE(w.BNagraj->text(), QString("● Nagraj"));
     QVERIFY(w.BUsun->isEnabled() && w.BDodajZPliku->isEnabled() && w.LWObrazki->isEnabled());
-    QCOMPARE(filesIn(folder), QStringList {"kot.jpg"});
+    QCOMPARE(filesIn(folder), (QStringList {"kot.jpg", "pies.jpg"}));
 
     // A word already recorded is recorded again only when the parent says so.
     fixtures::writeWav(folder + "/kot.wav", 800, 77);
@@ -585,6 +650,373 @@ void WorkshopTest::gameDealsAnotherPictureWhenItsOwnIsRemoved()
     QVERIFY(now != shown);
     QVERIFY(FParametry->FileListBox1.items().contains(now));
     QCOMPARE(g->LetterCount, int(QString::fromUtf8(now.left(now.size() - 4)).size()));
+}
+
+void WorkshopTest::everyNameTheGamePlaysIsRenamedAndRemoved_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("renamed");
+    QTest::newRow("camera's Kot.JPG") << "Kot.JPG"
+                                      << "nowy.JPG";
+    QTest::newRow("kot.Jpg") << "kot.Jpg"
+                             << "nowy.Jpg";
+    QTest::newRow("żaba.jpeg, which the game passes over") << "żaba.jpeg"
+                                                           << "nowy.jpg";
+    QTest::newRow("decomposed jeż") << QString::fromUtf8("jez\xCC\x87.jpg") << "nowy.jpg";
+}
+
+void WorkshopTest::everyNameTheGamePlaysIsRenamedAndRemoved()
+{
+    // Catches "<word>.jpg" looked for whatever the name on disk: rename said the picture was
+    // gone, remove trashed the recording alone and left the picture without a word.
+    QFETCH(QString, picture);
+    QFETCH(QString, renamed);
+    sys = std::make_unique<RecordingPlatform>();
+    sys->yesNoAnswer = true;
+    const QString word = picture.left(picture.lastIndexOf('.'));
+    const QByteArray wordBytes = word.toUtf8();
+    const auto fill = [&] {
+        fixtures::writeJpeg(folder + "/" + picture);
+        fixtures::writeWav(folder + "/" + word + ".wav", 800, 9);
+        fixtures::writeJpeg(folder + "/pies.jpg");
+    };
+    fill();
+    {
+        TFWarsztat w(folder);
+        select(w, wordBytes);
+        w.ESlowo->setText("nowy");
+        QVERIFY(w.BZmienNazwe->isEnabled());
+        w.BZmienNazwe->click();
+        QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
+        QCOMPARE(filesIn(folder), (QStringList {renamed, "nowy.wav", "pies.jpg"}));
+        QCOMPARE(w.selectedWord(), QByteArray("nowy"));
+    }
+    QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+    fill();
+    TFWarsztat w(folder);
+    select(w, wordBytes);
+    QVERIFY(w.BUsun->isEnabled());
+    w.BUsun->click();
+    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
+    QCOMPARE(filesIn(folder), QStringList {"pies.jpg"});
+    QStringList trashed = filesIn(m_dataHome.filePath("Trash/files"));
+    QVERIFY2(trashed.contains(picture) && trashed.contains(word + ".wav"),
+        qPrintable(trashed.join(' ')));
+    QVERIFY(QDir(m_dataHome.filePath("Trash/files")).removeRecursively());
+    QVERIFY(QDir(m_dataHome.filePath("Trash/info")).removeRecursively());
+}
+
+void WorkshopTest::effectSoundsAreNeverAWordsRecording()
+{
+    // Catches the game's applause replaced by a recording of the word "oklaski", or trashed
+    // with its picture; in a folder of the parent's own the same word records as any other.
+    sys = std::make_unique<RecordingPlatform>();
+    sys->yesNoAnswer = true;
+    ws->addEffects(); // Zasoby of the working folder: where the game reads its effects
+    const QByteArray applause = [&] {
+        QFile f(folder + "/oklaski.wav");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!applause.isEmpty());
+    QCOMPARE(datapaths::locate(datapaths::Item::EffectSound, "oklaski.wav"),
+        QDir::currentPath() + "/Zasoby/oklaski.wav");
+    fixtures::writeJpeg(folder + "/oklaski.jpg");
+    fixtures::writeJpeg(folder + "/zle.jpg");
+    fixtures::writeJpeg(folder + "/kot.jpg");
+    {
+        TFWarsztat w(folder);
+        select(w, "oklaski");
+        QVERIFY(!w.BNagraj->isEnabled());
+        QVERIFY(w.LNagranie->text().contains("oklaski.wav"));
+        w.BNagrajClick();
+        QCOMPARE(sys->errors.size(), 1);
+        QVERIFY(sys->errors.first().contains("oklaski.wav"));
+        QVERIFY(!w.recorder()->isRecording());
+        w.BUsun->click();
+        QVERIFY(sys->questions.last().contains("zostaje"));
+        QCOMPARE(sys->errors.size(), 1);
+        select(w, "zle");
+        w.ESlowo->setText("źle");
+        w.BZmienNazwe->click();
+        QCOMPARE(sys->errors.size(), 1);
+    }
+    QCOMPARE(filesIn(folder),
+        (QStringList {"kot.jpg", "oklaski.wav", "plusk_curbed.wav", "zle.wav", "źle.jpg"}));
+    QFile f(folder + "/oklaski.wav");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), applause);
+    QVERIFY(!QFileInfo::exists(m_dataHome.filePath("Trash/files/oklaski.wav")));
+
+    QTemporaryDir own;
+    fixtures::writeJpeg(own.filePath("oklaski.jpg"));
+    fixtures::writeWav(own.filePath("oklaski.wav"));
+    fixtures::writeJpeg(own.filePath("kot.jpg"));
+    TFWarsztat w(own.path());
+    select(w, "oklaski");
+    QVERIFY(w.BNagraj->isEnabled());
+}
+
+void WorkshopTest::trashIsMadeWhereTheAccountHasNone()
+{
+    // Catches a picture "trashed" into "<working folder>/files" with an "info/" beside it,
+    // on an account with no ~/.local/share.
+    sys = std::make_unique<RecordingPlatform>();
+    sys->yesNoAnswer = true;
+    QTemporaryDir home;
+    EnvGuard env;
+    env.set("HOME", home.path());
+    env.unset("XDG_DATA_HOME");
+    fixtures::writeJpeg(folder + "/kot.jpg");
+    fixtures::writeWav(folder + "/kot.wav");
+    fixtures::writeJpeg(folder + "/pies.jpg");
+    const QStringList workingBefore = filesIn(ws->root());
+    TFWarsztat w(folder);
+    select(w, "kot");
+    w.BUsun->click();
+    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
+    QCOMPARE(filesIn(folder), QStringList {"pies.jpg"});
+    QCOMPARE(filesUnder(home.path()),
+        (QStringList {".local/share/Trash/files/kot.jpg", ".local/share/Trash/files/kot.wav",
+            ".local/share/Trash/info/kot.jpg.trashinfo",
+            ".local/share/Trash/info/kot.wav.trashinfo"}));
+    QCOMPARE(filesIn(ws->root()), workingBefore);
+    QVERIFY(!QFileInfo::exists(ws->path("files")) && !QFileInfo::exists(ws->path("info")));
+}
+
+void WorkshopTest::withoutATrashTheParentDecides()
+{
+    // A home folder nobody may write in: no trash can be made. Catches a file written into
+    // the working folder instead, and one deleted without asking.
+    sys = std::make_unique<RecordingPlatform>();
+    QTemporaryDir home;
+    EnvGuard env;
+    env.set("HOME", home.path());
+    env.unset("XDG_DATA_HOME");
+    ReadOnlyFolder readOnly(home.path());
+    if (!readOnly.ok())
+        QSKIP("this file system cannot make a folder read-only for this user");
+    fixtures::writeJpeg(folder + "/Kot.JPG");
+    fixtures::writeJpeg(folder + "/pies.jpg");
+    // "Nie": the picture stays, and the parent's own answer needs no message.
+    QStringList asked;
+    const QString kept = workshop::removeWord(folder, "Kot.JPG", {}, [&](const QString& q) {
+        asked << q;
+        return false;
+    });
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains("na zawsze"), qPrintable(asked.first()));
+    QVERIFY2(kept.isEmpty(), qPrintable(kept));
+    QCOMPARE(filesIn(folder), (QStringList {"Kot.JPG", "pies.jpg"}));
+    // "Tak" to both questions in the window: deleted for good.
+    sys->yesNoAnswer = true;
+    TFWarsztat w(folder);
+    select(w, "Kot");
+    w.BUsun->click();
+    QCOMPARE(sys->questions.size(), 2);
+    QVERIFY(sys->questions.last().contains("na zawsze"));
+    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
+    QCOMPARE(filesIn(folder), QStringList {"pies.jpg"});
+    QCOMPARE(filesUnder(ws->root()), QStringList {"Zasoby/pies.jpg"});
+    QVERIFY(filesUnder(home.path()).isEmpty());
+}
+
+void WorkshopTest::lastPictureIsNotRemoved()
+{
+    // Catches the last picture removed: the game would be left with a removed photo on the
+    // screen and nothing to deal.
+    sys = std::make_unique<RecordingPlatform>();
+    sys->yesNoAnswer = true;
+    fixtures::writeJpeg(folder + "/kot.jpg");
+    fixtures::writeJpeg(folder + "/żaba.jpeg");
+    TFWarsztat w(folder);
+    select(w, "kot");
+    QVERIFY(!w.BUsun->isEnabled());
+    QVERIFY(!w.BUsun->toolTip().isEmpty());
+    w.BUsunClick();
+    QCOMPARE(sys->errors.size(), 1);
+    QVERIFY(sys->errors.first().contains("ostatnim"));
+    QVERIFY(sys->questions.isEmpty());
+    // A picture the game never plays may go; first it is renamed to its own word, which
+    // gives it the game's extension, then removed once the game plays two.
+    fixtures::writeWav(folder + "/żaba.wav");
+    select(w, "żaba");
+    QVERIFY(w.BZmienNazwe->isEnabled());
+    w.BZmienNazwe->click();
+    QCOMPARE(sys->errors.size(), 1);
+    QCOMPARE(filesIn(folder), (QStringList {"kot.jpg", "żaba.jpg", "żaba.wav"}));
+    select(w, "żaba");
+    QVERIFY(w.BUsun->isEnabled());
+    w.BUsun->click();
+    QCOMPARE(sys->errors.size(), 1);
+    QCOMPARE(filesIn(folder), QStringList {"kot.jpg"});
+}
+
+void WorkshopTest::readOnlyFolderOffersAnOwnFolder()
+{
+    // The installed pictures cannot be changed: catches a workshop that only says "no", with
+    // no way to a folder the parent can change.
+    sys = std::make_unique<RecordingPlatform>();
+    QTemporaryDir home;
+    EnvGuard env;
+    env.set("HOME", home.path());
+    env.set("XDG_CONFIG_HOME", home.filePath(".config"));
+    QVERIFY(QDir().mkpath(home.filePath(".config")));
+    QFile dirs(home.filePath(".config/user-dirs.dirs"));
+    QVERIFY(
+        dirs.open(QIODevice::WriteOnly) && dirs.write("XDG_PICTURES_DIR=\"$HOME/Obrazy\"\n") > 0);
+    dirs.close();
+    fixtures::writeJpeg(folder + "/kot.jpg");
+    fixtures::writeWav(folder + "/kot.wav", 800, 5);
+    fixtures::writeJpeg(folder + "/Pies.JPG");
+    QFile splits(folder + "/podzialy.txt");
+    QVERIFY(splits.open(QIODevice::WriteOnly) && splits.write("od|zież\n") > 0);
+    splits.close();
+    ReadOnlyFolder readOnly(folder);
+    if (!readOnly.ok())
+        QSKIP("this file system cannot make a folder read-only for this user");
+
+    TFWarsztat w(folder);
+    QVERIFY(w.BMojKatalog->isVisibleTo(&w));
+    QCOMPARE(w.BMojKatalog->text(), QString("Utwórz mój katalog obrazków"));
+    QVERIFY(w.LKatalog->text().contains("utwórz swój katalog"));
+    // What a change there says points the way.
+    QVERIFY(w.addPicture(twoColours(100, 50)));
+    w.ESlowo->setText("lis");
+    w.BZapisz->click();
+    QCOMPARE(sys->errors.size(), 1);
+    QVERIFY2(sys->errors.first().contains("Utwórz mój katalog obrazków"),
+        qPrintable(sys->errors.first()));
+
+    QSignalSpy switched(&w, &TFWarsztat::folderSwitched);
+    w.BMojKatalog->click();
+    const QString own = home.filePath("Obrazy/Klockomania");
+    QCOMPARE(switched.count(), 1);
+    QCOMPARE(switched.first().first().toString(), own);
+    QCOMPARE(w.folder(), own);
+    QCOMPARE(filesIn(own), (QStringList {"Pies.JPG", "kot.jpg", "kot.wav", "podzialy.txt"}));
+    QCOMPARE(sys->messages.size(), 1);
+    QVERIFY(sys->messages.first().text.contains(QDir::toNativeSeparators(own)));
+    QVERIFY(!w.BMojKatalog->isVisibleTo(&w));
+    QCOMPARE(w.words(), (QList<QByteArray> {"kot", "Pies"}));
+    // The new folder takes changes: the picture put aside is saved now.
+    QVERIFY(w.addPicture(twoColours(100, 50)));
+    w.ESlowo->setText("lis");
+    w.BZapisz->click();
+    QCOMPARE(sys->errors.size(), 1);
+    QVERIFY(QFileInfo(own + "/lis.jpg").isFile());
+    // At the next start the same button takes that folder again, with what was added.
+    TFWarsztat next(folder);
+    next.BMojKatalog->click();
+    QCOMPARE(next.folder(), own);
+    QVERIFY(next.words().contains("lis"));
+    QCOMPARE(QDir(home.filePath("Obrazy")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+        QStringList {"Klockomania"});
+    QCOMPARE(sys->messages.size(), 2);
+    QVERIFY(sys->messages.last().text.contains("wcześniej"));
+}
+
+void WorkshopTest::ownFolderIsPlayedFromNow()
+{
+    // Catches an own folder the game goes on ignoring: the workshop's changes would never
+    // be seen in play.
+    QTemporaryDir home;
+    EnvGuard env;
+    env.set("HOME", home.path());
+    env.set("XDG_CONFIG_HOME", home.filePath(".config"));
+    ws->addEffects();
+    ws->addPictures(folder, {"dom.jpg", "kot.jpg", "pies.jpg"}, true);
+    Game game;
+    TFOperacje* g = game.window();
+    g->Random.seed(7);
+    const QByteArray shown = FParametry->FileListBox1.currentItem();
+    ReadOnlyFolder readOnly(folder);
+    if (!readOnly.ok())
+        QSKIP("this file system cannot make a folder read-only for this user");
+    const QString own = home.filePath("Pictures/Klockomania");
+    QTimer::singleShot(0, g, [&] {
+        auto* w = qobject_cast<TFWarsztat*>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        w->BMojKatalog->click();
+        QCOMPARE(w->folder(), own);
+        QVERIFY(w->addPicture(twoColours(80, 40)));
+        w->ESlowo->setText("Ala");
+        w->BZapisz->click();
+        w->accept();
+    });
+    g->Warsztat->trigger();
+    QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join('\n')));
+    QVERIFY(game.sys.exits.isEmpty());
+    QCOMPARE(FParametry->FileListBox1.directory(), own);
+    QCOMPARE(FParametry->DEKatalog->text(), own);
+    QCOMPARE(PicturesDir, own + "/");
+    QCOMPARE(FParametry->FileListBox1.count(), 4);
+    QCOMPARE(FParametry->FileListBox1.currentItem(), shown); // the puzzle stays
+}
+
+void WorkshopTest::workshopFitsSmallScreens_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1024x600") << QSize(1024, 600);
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("1920x1080 at 200%") << QSize(960, 540);
+}
+
+void WorkshopTest::workshopFitsSmallScreens()
+{
+    // Catches a workshop of its design size on a netbook: "Zamknij warsztat" below the
+    // screen, buttons beyond its right edge.
+    QFETCH(QSize, screen);
+    ws->addEffects();
+    ws->addPictures(folder, {"dom.jpg", "kot.jpg"});
+    Game game(false);
+    TFOperacje* g = game.window();
+    g->setScreenSizeForFitting(screen);
+    g->show();
+    QRect window;
+    QStringList outside;
+    QTimer::singleShot(0, g, [&] {
+        // Gathered here and checked after: a failed check must not leave the window open.
+        if (auto* w = qobject_cast<TFWarsztat*>(QApplication::activeModalWidget())) {
+            window = w->geometry();
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (c->isVisible()
+                    && (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c))
+                    && !w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())))
+                    outside << c->objectName();
+            w->accept();
+        }
+    });
+    g->Warsztat->trigger();
+    QVERIFY(window.isValid());
+    QVERIFY2(window.x() >= 0 && window.y() >= 0 && window.x() + window.width() <= screen.width()
+            && window.y() + 30 + window.height() <= screen.height(),
+        qPrintable(QString("%1,%2 %3x%4")
+                       .arg(window.x())
+                       .arg(window.y())
+                       .arg(window.width())
+                       .arg(window.height())));
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(' ')));
+}
+
+void WorkshopTest::verdictAndRecordingReachTheScreenReader()
+{
+    // Catches labels a screen reader reads by a fixed name ("Ocena słowa") whatever they say.
+    sys = std::make_unique<RecordingPlatform>();
+    fixtures::writeJpeg(folder + "/kot.jpg");
+    TFWarsztat w(folder);
+    w.show();
+    const auto spoken = [](QWidget* label) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    select(w, "kot");
+    QVERIFY2(spoken(w.LNagranie).contains(w.LNagranie->text()) && !w.LNagranie->text().isEmpty(),
+        qPrintable(spoken(w.LNagranie)));
+    QVERIFY(spoken(w.LNagranie).contains("nie jest jeszcze nagrane"));
+    w.ESlowo->setText("kot 2");
+    QVERIFY2(spoken(w.LPowod).contains("spacji"), qPrintable(spoken(w.LPowod)));
+    w.ESlowo->setText("kotek");
+    QVERIFY2(spoken(w.LPowod).contains("dobre"), qPrintable(spoken(w.LPowod)));
 }
 
 QTEST_MAIN(WorkshopTest)

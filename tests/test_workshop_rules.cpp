@@ -1,8 +1,12 @@
 // The workshop's rules as plain functions: which words may be saved, the size and form of
 // a saved picture, the clean-up of a recording, and following the catalogue's places.
 
+#include "game/word_rules.h"
 #include "tests/support/fixtures.h"
 #include "workshop/catalogue_reread.h"
+#include "workshop/folder_changes.h"
+#include "workshop/folder_rules.h"
+#include "workshop/own_folder.h"
 #include "workshop/picture_export.h"
 #include "workshop/recording_cleanup.h"
 #include "workshop/word_check.h"
@@ -84,6 +88,15 @@ private slots:
     void normalisingBringsThePeakToTheTarget();
     void wavBytesAre16BitMono44k();
     void catalogueFollowsNames();
+    void pictureNames_data();
+    void pictureNames();
+    void effectSoundsAreTheGamesOwn();
+    void lastPlayedPictureStays();
+    void trashLanding_data();
+    void trashLanding();
+    void ownFolderTakesAFreeName();
+    void ownFolderCopiesWhatTheGamePlays();
+    void helpAndManualTellTheParent();
 };
 
 void WorkshopRulesTest::wordCheck_data()
@@ -338,6 +351,167 @@ void WorkshopRulesTest::catalogueFollowsNames()
     QCOMPARE(followIndex(before, 1, after), -1); // removed
     QCOMPARE(followIndex(before, -1, after), -1);
     QCOMPARE(followIndex(before, 7, after), -1);
+}
+
+void WorkshopRulesTest::pictureNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("played");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<QByteArray>("recording");
+    QTest::addColumn<QByteArray>("renamed"); // under the word "nowy"
+    const QByteArray nfd("jez\xCC\x87"); // "jeż" as a Mac writes it
+    QTest::newRow("lower case") << QByteArray("kot.jpg") << true << true << QByteArray("kot")
+                                << QByteArray("kot.wav") << QByteArray("nowy.jpg");
+    QTest::newRow("camera's capitals") << QByteArray("Kot.JPG") << true << true << QByteArray("Kot")
+                                       << QByteArray("Kot.wav") << QByteArray("nowy.JPG");
+    QTest::newRow("mixed case") << QByteArray("kot.Jpg") << true << true << QByteArray("kot")
+                                << QByteArray("kot.wav") << QByteArray("nowy.Jpg");
+    QTest::newRow(".jpeg, passed over by the game")
+        << QByteArray("żaba.jpeg") << false << true << QByteArray("żaba") << QByteArray("żaba.wav")
+        << QByteArray("nowy.jpg");
+    QTest::newRow(".JPEG") << QByteArray("Ala.JPEG") << false << true << QByteArray("Ala")
+                           << QByteArray("Ala.wav") << QByteArray("nowy.jpg");
+    QTest::newRow("decomposed") << nfd + ".jpg" << true << true << nfd << nfd + ".wav"
+                                << QByteArray("nowy.jpg");
+    QTest::newRow("not a picture") << QByteArray("kot.png") << false << false << QByteArray()
+                                   << QByteArray(".wav") << QByteArray("nowy.jpg");
+    QTest::newRow("only an extension") << QByteArray(".jpg") << false << false << QByteArray()
+                                       << QByteArray(".wav") << QByteArray("nowy.jpg");
+}
+
+void WorkshopRulesTest::pictureNames()
+{
+    // Catches a word's files looked up as "<word>.jpg" whatever their names on disk: the
+    // camera's "Kot.JPG" could be neither renamed nor removed.
+    QFETCH(QByteArray, name);
+    QFETCH(bool, played);
+    QFETCH(bool, listed);
+    QFETCH(QByteArray, word);
+    QFETCH(QByteArray, recording);
+    QFETCH(QByteArray, renamed);
+    QCOMPARE(isPlayedPictureName(name), played);
+    QCOMPARE(isListedPictureName(name), listed);
+    QCOMPARE(wordOfPictureName(name), word);
+    QCOMPARE(recordingNameOf(name), recording);
+    QCOMPARE(renamedPictureName(name, "nowy"), renamed);
+    // Every picture the game plays has the word the game deals from it.
+    if (played)
+        QCOMPARE(wordOfPictureName(name), rules::wordOfFileName(name));
+}
+
+void WorkshopRulesTest::effectSoundsAreTheGamesOwn()
+{
+    // Catches the word "oklaski" recorded over, or trashed with, the game's applause.
+    const QStringList effects {"/home/ala/gra/Zasoby/oklaski.wav", "/home/ala/gra/Zasoby/zle.wav",
+        "/usr/share/klockomania/Zasoby/plusk_curbed.wav", QString()};
+    const struct {
+        const char* recording;
+        bool effect;
+    } cases[] = {
+        {"/home/ala/gra/Zasoby/oklaski.wav", true},
+        {"/home/ala/gra/Zasoby/zle.wav", true},
+        {"/home/ala/gra/Zasoby/./zle.wav", true},
+        {"/usr/share/klockomania/Zasoby/plusk_curbed.wav", true},
+        {"/home/ala/Obrazy/oklaski.wav", false}, // a word of the parent's own folder
+        {"/home/ala/gra/Zasoby/kot.wav", false},
+        {"/home/ala/gra/Zasoby/Oklaski.wav", false}, // another file on this system
+        {"", false},
+    };
+    for (const auto& c : cases)
+        QVERIFY2(isEffectSound(QString::fromUtf8(c.recording), effects) == c.effect, c.recording);
+}
+
+void WorkshopRulesTest::lastPlayedPictureStays()
+{
+    // Catches the last picture removed, leaving the game nothing to deal.
+    QVERIFY(!mayRemovePicture(1, true));
+    QVERIFY(!mayRemovePicture(0, true));
+    QVERIFY(mayRemovePicture(2, true));
+    QVERIFY(mayRemovePicture(40, true));
+    QVERIFY(mayRemovePicture(1, false)); // a ".jpeg" the game never played
+    QVERIFY(mayRemovePicture(0, false));
+}
+
+void WorkshopRulesTest::trashLanding_data()
+{
+    QTest::addColumn<QString>("landed");
+    QTest::addColumn<bool>("well");
+    QTest::newRow("home trash") << "/home/ala/.local/share/Trash/files/kot.jpg" << true;
+    QTest::newRow("a disk's own trash") << "/media/ala/USB/.Trash-1000/files/kot.jpg" << true;
+    QTest::newRow("a shared .Trash") << "/media/ala/USB/.Trash/1000/files/kot.jpg" << true;
+    QTest::newRow("relative: the working folder") << "./files/kot.jpg" << false;
+    QTest::newRow("the working folder, absolute") << "/home/ala/gra/files/kot.jpg" << false;
+    QTest::newRow("nothing") << "" << false;
+}
+
+void WorkshopRulesTest::trashLanding()
+{
+    // Catches a picture "trashed" into "<working folder>/files" by a trash Qt could not find.
+    QFETCH(QString, landed);
+    QFETCH(bool, well);
+    QCOMPARE(landedInTrash(landed, "/home/ala/gra"), well);
+    // What removing does next: done only when the trash was there and took the file well.
+    QCOMPARE(removalStep(true, true, well), well ? RemovalStep::Done : RemovalStep::PutBackThenAsk);
+    QCOMPARE(removalStep(false, false, well), RemovalStep::AskToDelete);
+    QCOMPARE(removalStep(true, false, well), RemovalStep::AskToDelete);
+}
+
+void WorkshopRulesTest::ownFolderTakesAFreeName()
+{
+    const QSet<QString> taken {"/home/ala/Obrazy/Klockomania", "/home/ala/Obrazy/Klockomania 2"};
+    const auto isTaken = [&taken](const QString& p) { return taken.contains(p); };
+    QCOMPARE(
+        ownFolderPlace("/home/ala/Obrazy", isTaken), QString("/home/ala/Obrazy/Klockomania 3"));
+    QCOMPARE(ownFolderPlace("/home/ala/Obrazy", [](const QString&) { return false; }),
+        QString("/home/ala/Obrazy/Klockomania"));
+}
+
+void WorkshopRulesTest::ownFolderCopiesWhatTheGamePlays()
+{
+    // Catches an own folder missing recordings or the word splits, or one that copies what
+    // the game would not play.
+    QTemporaryDir from, pictures;
+    fixtures::writeJpeg(from.filePath("kot.jpg"));
+    fixtures::writeWav(from.filePath("kot.wav"), 800, 3);
+    fixtures::writeJpeg(from.filePath("Pies.JPG"));
+    fixtures::writeWav(from.filePath("oklaski.wav"));
+    QFile splits(from.filePath("podzialy.txt"));
+    QVERIFY(splits.open(QIODevice::WriteOnly) && splits.write("od|zież\n") > 0);
+    splits.close();
+    QVERIFY(::mkfifo(QFile::encodeName(from.filePath("Pies.wav")).constData(), 0644) == 0);
+    const QString to = pictures.filePath("Obrazy/Klockomania");
+    int copied = -1;
+    QCOMPARE(makeOwnFolder(from.path(), to, &copied), QString());
+    QCOMPARE(copied, 2);
+    QStringList made = QDir(to).entryList(QDir::Files);
+    made.sort();
+    QCOMPARE(made, (QStringList {"Pies.JPG", "kot.jpg", "kot.wav", "podzialy.txt"}));
+    QFile wav(to + "/kot.wav");
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    QCOMPARE(wav.readAll(), fixtures::wavBytes(800, 3));
+}
+
+void WorkshopRulesTest::helpAndManualTellTheParent()
+{
+    // Catches a help page and manual page silent about the workshop, still saying PNG and
+    // GIF are skipped, or saying "o programie" opens the help page.
+    const auto read = [](const char* rel) {
+        QFile f(QStringLiteral(KLOCKO_SOURCE_DIR "/") + QString::fromUtf8(rel));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const QString help = read("help/pomoc.html");
+    const QString man = read("dist/klockomania.6.in");
+    QVERIFY(!help.isEmpty() && !man.isEmpty());
+    for (const char* want : {"Warsztat", "Utwórz mój katalog obrazków",
+             "/usr/share/klockomania/Zasoby", "Zmień nazwę", "do kosza"})
+        QVERIFY2(help.contains(QString::fromUtf8(want)), want);
+    QVERIFY(!help.contains(QString::fromUtf8("(PNG, GIF) są pomijane")));
+    QVERIFY(help.contains("PNG") && help.contains(QString::fromUtf8("zamienia")));
+    for (const char* want : {"Warsztat", "Utwórz mój katalog obrazków", "PNG", "about window"})
+        QVERIFY2(man.contains(QString::fromUtf8(want)), want);
+    QVERIFY(!man.contains("opens the help page for parents"));
 }
 
 QTEST_MAIN(WorkshopRulesTest)

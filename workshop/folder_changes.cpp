@@ -1,9 +1,12 @@
 #include "workshop/folder_changes.h"
 
+#include "workshop/folder_rules.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace workshop {
 
@@ -19,21 +22,74 @@ QString fileName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
+// An action's failure, in the grammatical gender of its noun ("Zmiana … nie udała się",
+// "Zapisanie … nie udało się").
+enum class Gender { Feminine, Neuter };
+
+QString failed(Gender g)
+{
+    return g == Gender::Feminine ? QStringLiteral("nie udała się")
+                                 : QStringLiteral("nie udało się");
+}
+
 // Why a change in `folder` failed, as far as can be told from outside.
-QString folderProblem(const QString& folder, const QString& action)
+QString folderProblem(const QString& folder, const QString& action, Gender g)
 {
     const QFileInfo dir(folder);
     if (!dir.isDir())
         return QStringLiteral("Katalog z obrazkami %1 już nie istnieje (może został usunięty "
-                              "albo odłączony). %2 nie udało się; nic nie zostało zmienione.")
-            .arg(quoted(QDir::toNativeSeparators(folder)), action);
+                              "albo odłączony). %2 %3; nic nie zostało zmienione.")
+            .arg(quoted(QDir::toNativeSeparators(folder)), action, failed(g));
     if (!dir.isWritable())
-        return QStringLiteral("Katalog %1 jest tylko do odczytu. %2 nie udało się; nic nie "
-                              "zostało zmienione.")
-            .arg(quoted(QDir::toNativeSeparators(folder)), action);
-    return QStringLiteral("%1 nie udało się: katalog %2 może być tylko do odczytu albo dysk "
-                          "jest pełny. Nic nie zostało zmienione.")
-        .arg(action, quoted(QDir::toNativeSeparators(folder)));
+        return QStringLiteral("Katalog %1 jest tylko do odczytu. %2 %3; nic nie zostało "
+                              "zmienione. Aby zmieniać obrazki, utwórz własny katalog "
+                              "przyciskiem „Utwórz mój katalog obrazków”.")
+            .arg(quoted(QDir::toNativeSeparators(folder)), action, failed(g));
+    return QStringLiteral("%1 %2: katalog %3 może być tylko do odczytu albo dysk jest pełny. "
+                          "Nic nie zostało zmienione.")
+        .arg(action, failed(g), quoted(QDir::toNativeSeparators(folder)));
+}
+
+// The file's trash record ("<trash>/info/<name>.trashinfo") beside where it landed.
+QString trashInfoOf(const QString& pathInTrash)
+{
+    const QFileInfo landed(pathInTrash);
+    return QDir(landed.absolutePath() + QStringLiteral("/../info"))
+        .absoluteFilePath(landed.fileName() + QStringLiteral(".trashinfo"));
+}
+
+enum class Removed { Yes, Kept, Failed };
+
+// One file to the trash; where the trash cannot take it, deleted only on a yes.
+Removed removeFile(const QString& path, const std::function<bool(const QString&)>& confirmDelete)
+{
+    const bool ready = makeTrashFolders();
+    QString landed;
+    // Without the user's trash folders Qt's trash writes into the working folder.
+    const bool trashed = ready && QFile::moveToTrash(path, &landed);
+    const bool well = trashed && landedInTrash(landed, QDir::currentPath());
+    switch (removalStep(ready, trashed, well)) {
+    case RemovalStep::Done:
+        return Removed::Yes;
+    case RemovalStep::PutBackThenAsk:
+        if (!QFile::rename(landed, path))
+            return Removed::Failed;
+        QFile::remove(trashInfoOf(landed));
+        QDir(QFileInfo(landed).absolutePath()).rmdir(QStringLiteral("."));
+        break;
+    case RemovalStep::AskToDelete:
+        break;
+    }
+    if (!QFileInfo::exists(path))
+        return Removed::Failed;
+    if (!confirmDelete
+        || !confirmDelete(
+            QStringLiteral("Pliku %1 nie da się przenieść do kosza (na tym koncie nie ma "
+                           "kosza albo nie można go utworzyć). Usunąć go na zawsze? Tego nie "
+                           "można cofnąć.")
+                .arg(quoted(fileName(path)))))
+        return Removed::Kept;
+    return QFile::remove(path) ? Removed::Yes : Removed::Failed;
 }
 
 } // namespace
@@ -43,9 +99,14 @@ QString picturePath(const QString& folder, const QByteArray& word)
     return QDir(folder).filePath(QString::fromUtf8(word) + QStringLiteral(".jpg"));
 }
 
-QString recordingPath(const QString& folder, const QByteArray& word)
+QString pathIn(const QString& folder, const QByteArray& name)
 {
-    return QDir(folder).filePath(QString::fromUtf8(word) + QStringLiteral(".wav"));
+    return QDir(folder).filePath(QString::fromUtf8(name));
+}
+
+QString recordingPath(const QString& folder, const QByteArray& pictureName)
+{
+    return pathIn(folder, recordingNameOf(pictureName));
 }
 
 QString writeWholeFile(const QString& path, const QByteArray& bytes)
@@ -56,30 +117,35 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes)
         return action + QStringLiteral(" nie udało się: nie ma czego zapisać.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return folderProblem(folder, action);
+        return folderProblem(folder, action, Gender::Neuter);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         file.commit();
-        return folderProblem(folder, action);
+        return folderProblem(folder, action, Gender::Neuter);
     }
     if (!file.commit())
-        return folderProblem(folder, action);
+        return folderProblem(folder, action, Gender::Neuter);
     return {};
 }
 
-QString renameWord(const QString& folder, const QByteArray& oldWord, const QByteArray& newWord)
+QString renameWord(const QString& folder, const QByteArray& pictureName, const QByteArray& newWord,
+    const QStringList& effectPaths)
 {
-    const QString oldPicture = picturePath(folder, oldWord);
-    const QString newPicture = picturePath(folder, newWord);
-    const QString oldRecording = recordingPath(folder, oldWord);
-    const QString newRecording = recordingPath(folder, newWord);
+    const QByteArray oldWord = wordOfPictureName(pictureName);
+    const QString oldPicture = pathIn(folder, pictureName);
+    const QString newPicture = pathIn(folder, renamedPictureName(pictureName, newWord));
+    const QString oldRecording = recordingPath(folder, pictureName);
+    const QString newRecording = pathIn(folder, newWord + ".wav");
     const QString action
         = QStringLiteral("Zmiana nazwy %1 na %2")
               .arg(quoted(QString::fromUtf8(oldWord)), quoted(QString::fromUtf8(newWord)));
     if (!QFileInfo(oldPicture).isFile())
         return QStringLiteral("Obrazka %1 już nie ma w katalogu. Nic nie zostało zmienione.")
             .arg(quoted(fileName(oldPicture)));
-    const bool withRecording = QFileInfo(oldRecording).isFile();
+    // The game's effect sounds keep their names whatever the picture is called.
+    // (A ".jpeg" picture renamed to its own word keeps its recording as it is.)
+    const bool withRecording = QFileInfo(oldRecording).isFile() && oldRecording != newRecording
+        && !isEffectSound(QFileInfo(oldRecording).canonicalFilePath(), effectPaths);
     // A file of the new name (one that appeared meanwhile) is never replaced. Two spellings
     // of one file differ only in case; the file system decides whether they are one file.
     const auto taken = [](const QString& from, const QString& to) {
@@ -90,27 +156,60 @@ QString renameWord(const QString& folder, const QByteArray& oldWord, const QByte
         return QStringLiteral("W katalogu jest już plik o nazwie %1. Nic nie zostało zmienione.")
             .arg(quoted(QString::fromUtf8(newWord)));
     if (!QFile::rename(oldPicture, newPicture))
-        return folderProblem(folder, action);
+        return folderProblem(folder, action, Gender::Feminine);
     if (withRecording && !QFile::rename(oldRecording, newRecording)) {
         QFile::rename(newPicture, oldPicture);
-        return folderProblem(folder, action);
+        return folderProblem(folder, action, Gender::Feminine);
     }
     return {};
 }
 
-QString removeWord(const QString& folder, const QByteArray& word)
+QString removeWord(const QString& folder, const QByteArray& pictureName,
+    const QStringList& effectPaths, const std::function<bool(const QString&)>& confirmDelete)
 {
-    const QString picture = picturePath(folder, word);
-    const QString recording = recordingPath(folder, word);
+    const QByteArray word = wordOfPictureName(pictureName);
+    const QString picture = pathIn(folder, pictureName);
+    const QString recording = recordingPath(folder, pictureName);
     const QString action
         = QStringLiteral("Przeniesienie %1 do kosza").arg(quoted(QString::fromUtf8(word)));
-    if (QFileInfo::exists(picture) && !QFile::moveToTrash(picture))
-        return folderProblem(folder, action);
-    if (QFileInfo::exists(recording) && !QFile::moveToTrash(recording))
-        return QStringLiteral("Obrazek %1 jest w koszu, ale jego nagrania nie udało się tam "
-                              "przenieść; zostało w katalogu.")
+    // Nothing leaves a folder that cannot be changed; the parent is not asked to delete.
+    if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
+        return folderProblem(folder, action, Gender::Neuter);
+    if (QFileInfo::exists(picture)) {
+        switch (removeFile(picture, confirmDelete)) {
+        case Removed::Yes:
+            break;
+        case Removed::Kept: // the parent said no: nothing to report
+            return {};
+        case Removed::Failed:
+            return folderProblem(folder, action, Gender::Neuter);
+        }
+    }
+    if (QFileInfo::exists(recording)
+        && !isEffectSound(QFileInfo(recording).canonicalFilePath(), effectPaths)
+        && removeFile(recording, confirmDelete) != Removed::Yes)
+        return QStringLiteral("Obrazek %1 został usunięty, ale jego nagranie zostało w "
+                              "katalogu.")
             .arg(quoted(QString::fromUtf8(word)));
     return {};
+}
+
+bool makeTrashFolders()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || QDir::isRelativePath(data))
+        return false;
+    const QString trash = data + QStringLiteral("/Trash");
+    const bool made = !QFileInfo::exists(trash);
+    QDir dir;
+    if (!dir.mkpath(trash + QStringLiteral("/files"))
+        || !dir.mkpath(trash + QStringLiteral("/info")))
+        return false;
+    // A trash made here is the user's own alone, as the desktop makes it.
+    if (made)
+        QFile::setPermissions(
+            trash, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return QFileInfo(trash + QStringLiteral("/files")).isWritable();
 }
 
 } // namespace workshop

@@ -1,15 +1,21 @@
 #include "workshop/workshop_window.h"
 
 #include "game/builtin_images.h"
+#include "game/dialog_fit.h"
+#include "game/window_scale.h"
 #include "game/word_rules.h"
+#include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "workshop/folder_changes.h"
+#include "workshop/folder_rules.h"
+#include "workshop/own_folder.h"
 #include "workshop/picture_export.h"
 #include "workshop/recording_cleanup.h"
 #include "workshop/thumbnail_loader.h"
 #include "workshop/word_recorder.h"
 
 #include <QClipboard>
+#include <QCollator>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -20,6 +26,7 @@
 #include <QIcon>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
@@ -30,6 +37,9 @@ namespace {
 
 constexpr int kWordRole = Qt::UserRole;
 constexpr int kFailedRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2; // the picture's file name as on disk
+const QSize kDesignSize(980, 640);
+const char* const kEffectNames[] = {"oklaski.wav", "zle.wav", "plusk_curbed.wav"};
 constexpr int kPreviewSide = 400;
 
 QString quoted(const QString& s)
@@ -71,6 +81,13 @@ QString localFileOf(const QMimeData* mime)
     return {};
 }
 
+// The folder's path with links resolved, for comparing with the effect sounds' places.
+QString canonicalIn(const QString& folder, const QString& name)
+{
+    const QString dir = QFileInfo(folder).canonicalFilePath();
+    return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + name;
+}
+
 } // namespace
 
 TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
@@ -83,11 +100,22 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
     , m_refreshTimer(new QTimer(this))
 {
     setupUi(this);
+    m_design = {font(), LWObrazki->minimumSize(), LPodglad->minimumSize(), LWObrazki->gridSize(),
+        LWObrazki->iconSize()};
     setWindowIcon(programIcon());
     LKatalog->setText(QStringLiteral("Katalog z obrazkami: ") + QDir::toNativeSeparators(m_folder));
-    for (QPushButton* b :
-        {BDodajZPliku, BWklej, BZapisz, BZmienNazwe, BNagraj, BOdsluchaj, BUsun, BZamknij})
+    for (QPushButton* b : {BDodajZPliku, BWklej, BZapisz, BZmienNazwe, BNagraj, BOdsluchaj, BUsun,
+             BZamknij, BMojKatalog})
         b->setAutoDefault(false);
+    // The game's effect sounds, wherever the game reads them from (the working folder's
+    // "Zasoby" or the installed one): never a word's recording to replace or remove.
+    for (const char* name : kEffectNames) {
+        const QString effect
+            = datapaths::locate(datapaths::Item::EffectSound, QString::fromUtf8(name));
+        m_effects << canonicalIn(QFileInfo(effect).absolutePath(), QString::fromUtf8(name));
+        m_effects << canonicalIn(
+            QDir::current().filePath(QStringLiteral("Zasoby")), QString::fromUtf8(name));
+    }
 
     // The folder may change under the workshop (a file manager, a copy from a phone).
     m_refreshTimer->setSingleShot(true);
@@ -108,6 +136,7 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
     connect(BNagraj, &QPushButton::clicked, this, &TFWarsztat::BNagrajClick);
     connect(BOdsluchaj, &QPushButton::clicked, this, &TFWarsztat::BOdsluchajClick);
     connect(BUsun, &QPushButton::clicked, this, &TFWarsztat::BUsunClick);
+    connect(BMojKatalog, &QPushButton::clicked, this, &TFWarsztat::BMojKatalogClick);
     connect(BZamknij, &QPushButton::clicked, this, &TFWarsztat::accept);
     connect(ESlowo, &QLineEdit::textChanged, this, &TFWarsztat::ESlowoChange);
     connect(
@@ -116,7 +145,7 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
     connect(m_preview, &ThumbnailLoader::thumbnailReady, this,
         [this](quint64 generation, const QString& path, const QImage& image) {
             if (generation == m_preview->generation() && !image.isNull()
-                && path == picturePath(m_folder, selectedWord()))
+                && path == pathIn(m_folder, selectedName()))
                 showPreview(image);
         });
     connect(m_recorder, &WordRecorder::levelChanged, PBPoziom, &QProgressBar::setValue);
@@ -124,18 +153,42 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
 
     refresh();
     ESlowoChange();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        fitToArea(screen->availableGeometry());
 }
 
 TFWarsztat::~TFWarsztat() = default;
+
+void TFWarsztat::fitToArea(const QRect& area)
+{
+    // A title bar of a common height, as the game window assumes.
+    const int titleBar = 30;
+    const double factor = rules::dialogFactor(kDesignSize, area, titleBar);
+    // The layout keeps its shape, drawn smaller: the fonts, the smallest sizes of the grid
+    // and the preview, and the grid's cells; always from the design, so that fitting again
+    // (to another screen) does not shrink twice.
+    setFont(factor < 1.0 ? scaledFont(m_design.font, factor) : m_design.font);
+    LWObrazki->setMinimumSize(m_design.gridMinimum * factor);
+    LPodglad->setMinimumSize(m_design.previewMinimum * factor);
+    LWObrazki->setGridSize(m_design.gridCell * factor);
+    LWObrazki->setIconSize(m_design.icon * factor);
+    const QSize size(int(kDesignSize.width() * factor), int(kDesignSize.height() * factor));
+    resize(size.expandedTo(minimumSizeHint()));
+    setGeometry(rules::keptOnArea(
+        QRect(area.topLeft()
+                + QPoint((area.width() - width()) / 2, (area.height() - titleBar - height()) / 2),
+            this->size()),
+        area, titleBar));
+}
 
 // ---------------------------------------------------------------- the grid
 
 QList<QByteArray> TFWarsztat::words() const
 {
     QList<QByteArray> out;
-    out.reserve(m_catalogue.count());
-    for (const QByteArray& name : m_catalogue.items())
-        out.append(rules::wordOfFileName(name));
+    out.reserve(m_names.size());
+    for (const QByteArray& name : m_names)
+        out.append(wordOfPictureName(name));
     return out;
 }
 
@@ -149,10 +202,15 @@ QListWidgetItem* TFWarsztat::itemOf(const QByteArray& word) const
 
 QByteArray TFWarsztat::selectedWord() const
 {
+    return wordOfPictureName(selectedName());
+}
+
+QByteArray TFWarsztat::selectedName() const
+{
     if (!m_pending.isNull())
         return {};
     const QList<QListWidgetItem*> chosen = LWObrazki->selectedItems();
-    return chosen.isEmpty() ? QByteArray() : chosen.first()->data(kWordRole).toByteArray();
+    return chosen.isEmpty() ? QByteArray() : chosen.first()->data(kNameRole).toByteArray();
 }
 
 void TFWarsztat::selectWord(const QByteArray& word)
@@ -173,16 +231,35 @@ void TFWarsztat::refresh()
         m_catalogue.reread();
     if (m_watcher->directories().isEmpty() && QFileInfo(m_folder).isDir())
         m_watcher->addPath(m_folder);
+    // The game's pictures, and JPEG pictures named ".jpeg", which the game passes over until
+    // they are renamed here.
+    m_names = m_catalogue.items();
+    for (const QString& jpeg :
+        QDir(m_folder).entryList({QStringLiteral("*.jpeg")}, QDir::Files | QDir::Hidden)) {
+        const QByteArray name = jpeg.toUtf8();
+        if (!jpeg.startsWith(QLatin1Char('.')) && !isPlayedPictureName(name)
+            && isListedPictureName(name) && QFileInfo(QDir(m_folder).filePath(jpeg)).isFile())
+            m_names.append(name);
+    }
+    if (m_names.size() > m_catalogue.count()) {
+        QCollator collator {QLocale(QLocale::Polish, QLocale::Poland)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(
+            m_names.begin(), m_names.end(), [&collator](const QByteArray& a, const QByteArray& b) {
+                return collator.compare(QString::fromUtf8(a), QString::fromUtf8(b)) < 0;
+            });
+    }
 
     m_filling = true;
     LWObrazki->clear();
     m_awaitedThumbs.clear();
     QStringList toDecode;
     const QIcon waiting = placeholderIcon(QString());
-    for (const QByteArray& name : m_catalogue.items()) {
-        const QString path = QDir(m_folder).filePath(QString::fromUtf8(name));
+    for (const QByteArray& name : m_names) {
+        const QString path = pathIn(m_folder, name);
         auto* item = new QListWidgetItem(LWObrazki);
-        item->setData(kWordRole, rules::wordOfFileName(name));
+        item->setData(kWordRole, wordOfPictureName(name));
+        item->setData(kNameRole, name);
         const QString key = thumbKey(QFileInfo(path));
         const auto cached = m_thumbCache.constFind(key);
         if (cached != m_thumbCache.constEnd()) {
@@ -203,6 +280,13 @@ void TFWarsztat::refresh()
         LKatalog->setText(QStringLiteral("Katalog z obrazkami %1 nie istnieje albo nie można go "
                                          "odczytać.")
                               .arg(quoted(QDir::toNativeSeparators(m_folder))));
+    else if (!folderWritable())
+        LKatalog->setText(tr("Katalog z obrazkami: %1 (obrazków: %2). Tego "
+                             "katalogu nie można zmieniać (to obrazki "
+                             "zainstalowane z grą): aby dodawać własne obrazki i "
+                             "nagrania, utwórz swój katalog.")
+                              .arg(QDir::toNativeSeparators(m_folder))
+                              .arg(m_catalogue.count()));
     else
         LKatalog->setText(QStringLiteral("Katalog z obrazkami: %1 (obrazków: %2)")
                               .arg(QDir::toNativeSeparators(m_folder))
@@ -221,13 +305,17 @@ void TFWarsztat::refresh()
 void TFWarsztat::updateItem(QListWidgetItem* item)
 {
     const QByteArray word = item->data(kWordRole).toByteArray();
-    const bool recorded = QFileInfo(recordingPath(m_folder, word)).isFile();
-    const bool accepted = gameAcceptsWord(word);
+    const QByteArray name = item->data(kNameRole).toByteArray();
+    const bool recorded = QFileInfo(recordingPath(m_folder, name)).isFile();
+    const bool played = isPlayedPictureName(name);
+    const bool accepted = gameAcceptsWord(word) && played;
     const bool unreadable = item->data(kFailedRole).toBool();
     QStringList marks;
     if (!recorded)
         marks << QStringLiteral("bez nagrania");
-    if (!accepted)
+    if (!played)
+        marks << tr("gra go pomija: .jpeg");
+    else if (!accepted)
         marks << QStringLiteral("zła nazwa");
     if (unreadable)
         marks << QStringLiteral("nie można odczytać");
@@ -284,27 +372,33 @@ void TFWarsztat::LWObrazkiSelectionChange()
     if (!chosen.isEmpty() && !m_pending.isNull())
         m_pending = QImage(); // choosing a picture of the folder puts the new one aside
     const QByteArray word = selectedWord();
+    const QByteArray name = selectedName();
     if (!word.isEmpty()) {
         // The thumbnail at once, the sharper picture once decoded.
-        const QString path = picturePath(m_folder, word);
+        const QString path = pathIn(m_folder, name);
         showPreview(m_thumbCache.value(thumbKey(QFileInfo(path))));
         m_preview->request({path});
         {
             const QSignalBlocker quiet(ESlowo);
             ESlowo->setText(QString::fromUtf8(word));
         }
-        LNagranie->setText(QFileInfo(recordingPath(m_folder, word)).isFile()
-                ? QStringLiteral("To słowo jest nagrane. Możesz je odsłuchać albo "
-                                 "nagrać od nowa.")
-                : QStringLiteral("To słowo nie jest jeszcze nagrane. Naciśnij "
-                                 "„Nagraj” i powiedz je wyraźnie."));
+        if (recordingIsEffect(name))
+            setRecordingLine(tr("Nagranie tego słowa byłoby dźwiękiem gry %1, więc nie można go "
+                                "nagrać ani usunąć. Aby nagrać słowo, zmień je (np. „brawa”).")
+                                 .arg(quoted(QString::fromUtf8(recordingNameOf(name)))));
+        else
+            setRecordingLine(QFileInfo(recordingPath(m_folder, name)).isFile()
+                    ? QStringLiteral("To słowo jest nagrane. Możesz je odsłuchać albo "
+                                     "nagrać od nowa.")
+                    : QStringLiteral("To słowo nie jest jeszcze nagrane. Naciśnij "
+                                     "„Nagraj” i powiedz je wyraźnie."));
     } else if (m_pending.isNull()) {
         LPodglad->setPixmap(QPixmap());
         LPodglad->setText(QStringLiteral("Wybierz obrazek z listy albo dodaj nowy: z pliku, ze "
                                          "schowka lub przeciągając plik na to okno."));
         const QSignalBlocker quiet(ESlowo);
         ESlowo->clear();
-        LNagranie->clear();
+        setRecordingLine(QString());
     }
     ESlowoChange();
 }
@@ -317,25 +411,32 @@ void TFWarsztat::ESlowoChange()
     const QString typed = ESlowo->text();
     if (m_pending.isNull() && own.isEmpty()) {
         m_verdict = WordVerdict::Empty;
-        LPowod->clear();
+        setVerdictLine(QString());
+    } else if (!own.isEmpty() && savedWord(typed) == rules::composedWord(own)
+        && !isPlayedPictureName(selectedName()) && gameAcceptsWord(own)) {
+        // A ".jpeg" picture: renamed to its own word it gets the game's extension.
+        m_verdict = WordVerdict::Acceptable;
+        setVerdictLine(tr("Gra pomija pliki .jpeg. Naciśnij „Zmień nazwę”, a "
+                          "obrazek dostanie rozszerzenie .jpg."));
+        LPowod->setStyleSheet(QStringLiteral("color: #a40000;"));
     } else if (!own.isEmpty() && savedWord(typed) == rules::composedWord(own)) {
         // The selected picture's own word: nothing to rename yet.
         m_verdict = WordVerdict::Exists;
         const QString hint
             = QStringLiteral("Aby zmienić nazwę, wpisz nowe słowo i naciśnij „Zmień nazwę”.");
         if (gameAcceptsWord(own)) {
-            LPowod->setText(hint);
+            setVerdictLine(hint);
             LPowod->setStyleSheet(QString());
         } else {
             // Why the game refuses the name it has now, and what to do about it.
-            LPowod->setText(QStringLiteral("Gra nie przyjmie tej nazwy. ")
+            setVerdictLine(QStringLiteral("Gra nie przyjmie tej nazwy. ")
                 + verdictText(checkNewWord(QString::fromUtf8(own), {}), QString::fromUtf8(own))
                 + QLatin1Char(' ') + hint);
             LPowod->setStyleSheet(QStringLiteral("color: #a40000;"));
         }
     } else {
         m_verdict = checkNewWord(typed, words(), own);
-        LPowod->setText(verdictText(m_verdict, typed));
+        setVerdictLine(verdictText(m_verdict, typed));
         LPowod->setStyleSheet(m_verdict == WordVerdict::Acceptable
                 ? QStringLiteral("color: #1a6b1a;")
                 : QStringLiteral("color: #a40000;"));
@@ -347,8 +448,10 @@ void TFWarsztat::updateButtons()
 {
     const bool recording = m_recorder->isRecording();
     const bool pending = !m_pending.isNull();
-    const QByteArray word = selectedWord();
-    const bool selected = !word.isEmpty();
+    const QByteArray name = selectedName();
+    const bool selected = !name.isEmpty();
+    BMojKatalog->setVisible(m_catalogue.readable() && !folderWritable());
+    BMojKatalog->setEnabled(!recording);
     BDodajZPliku->setEnabled(!recording);
     BWklej->setEnabled(!recording);
     LWObrazki->setEnabled(!recording);
@@ -356,13 +459,17 @@ void TFWarsztat::updateButtons()
     BZapisz->setEnabled(!recording && pending && m_verdict == WordVerdict::Acceptable);
     BZmienNazwe->setEnabled(
         !recording && !pending && selected && m_verdict == WordVerdict::Acceptable);
-    BNagraj->setEnabled(recording || (!pending && selected));
+    BNagraj->setEnabled(recording || (!pending && selected && !recordingIsEffect(name)));
     BNagraj->setText(recording ? QStringLiteral("■ Zatrzymaj") : QStringLiteral("● Nagraj"));
     BNagraj->setAccessibleName(recording ? QStringLiteral("Zatrzymaj nagrywanie")
                                          : QStringLiteral("Nagraj słowo z mikrofonu"));
     BOdsluchaj->setEnabled(
-        !recording && selected && QFileInfo(recordingPath(m_folder, word)).isFile());
-    BUsun->setEnabled(!recording && selected);
+        !recording && selected && QFileInfo(recordingPath(m_folder, name)).isFile());
+    const bool removable = mayRemovePicture(m_catalogue.count(), isPlayedPictureName(name));
+    BUsun->setEnabled(!recording && selected && removable);
+    BUsun->setToolTip(selected && !removable
+            ? tr("To ostatni obrazek w katalogu: gra nie miałaby czego pokazać.")
+            : QString());
     BZamknij->setEnabled(true);
 }
 
@@ -406,7 +513,7 @@ bool TFWarsztat::addPicture(const QImage& image)
         const QSignalBlocker quiet(ESlowo);
         ESlowo->clear();
     }
-    LNagranie->setText(QStringLiteral("Najpierw zapisz obrazek, potem nagraj jego słowo."));
+    setRecordingLine(QStringLiteral("Najpierw zapisz obrazek, potem nagraj jego słowo."));
     ESlowoChange();
     ESlowo->setFocus();
     return true;
@@ -488,22 +595,21 @@ void TFWarsztat::BZapiszClick()
     m_pending = QImage();
     refresh();
     selectWord(word);
-    LNagranie->setText(
-        QStringLiteral("Obrazek zapisany. Teraz naciśnij „Nagraj” i powiedz słowo %1.")
-            .arg(quoted(QString::fromUtf8(word))));
+    setRecordingLine(QStringLiteral("Obrazek zapisany. Teraz naciśnij „Nagraj” i powiedz słowo %1.")
+                         .arg(quoted(QString::fromUtf8(word))));
 }
 
 // ---------------------------------------------------------------- rename and remove
 
 void TFWarsztat::BZmienNazweClick()
 {
-    const QByteArray oldWord = selectedWord();
-    if (oldWord.isEmpty())
+    const QByteArray oldName = selectedName();
+    if (oldName.isEmpty())
         return;
     if (!wordStillAcceptable())
         return;
     const QByteArray newWord = savedWord(ESlowo->text());
-    const QString error = renameWord(m_folder, oldWord, newWord);
+    const QString error = renameWord(m_folder, oldName, newWord, m_effects);
     if (!error.isEmpty()) {
         tell(error);
         return;
@@ -515,17 +621,77 @@ void TFWarsztat::BZmienNazweClick()
 void TFWarsztat::BUsunClick()
 {
     const QByteArray word = selectedWord();
+    const QByteArray name = selectedName();
     if (word.isEmpty())
         return;
-    if (!platform::current().askYesNo(this, QStringLiteral("Warsztat"),
-            QStringLiteral("Przenieść obrazek %1 i jego nagranie do kosza? Gra przestanie go "
-                           "pokazywać; z kosza można go przywrócić.")
-                .arg(quoted(QString::fromUtf8(word)))))
+    if (!mayRemovePicture(m_catalogue.count(), isPlayedPictureName(name))) {
+        tell(tr("Obrazek %1 jest ostatnim obrazkiem w katalogu; gra nie miałaby "
+                "czego pokazać. Najpierw dodaj inny obrazek, potem usuń ten.")
+                 .arg(quoted(QString::fromUtf8(word))));
         return;
-    const QString error = removeWord(m_folder, word);
+    }
+    const bool effect = recordingIsEffect(name);
+    const QString question = effect
+        ? tr("Przenieść obrazek %1 do kosza? Gra przestanie go pokazywać; z kosza "
+             "można go przywrócić. Dźwięk gry %2 zostaje na miejscu.")
+              .arg(
+                  quoted(QString::fromUtf8(word)), quoted(QString::fromUtf8(recordingNameOf(name))))
+        : QStringLiteral("Przenieść obrazek %1 i jego nagranie do kosza? Gra przestanie go "
+                         "pokazywać; z kosza można go przywrócić.")
+              .arg(quoted(QString::fromUtf8(word)));
+    if (!platform::current().askYesNo(this, QStringLiteral("Warsztat"), question))
+        return;
+    const QString error = removeWord(m_folder, name, m_effects, [this](const QString& ask) {
+        return platform::current().askYesNo(this, QStringLiteral("Warsztat"), ask);
+    });
     if (!error.isEmpty())
         tell(error);
     refresh();
+}
+
+void TFWarsztat::BMojKatalogClick()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (pictures.isEmpty()) {
+        tell(tr("Nie można ustalić katalogu na obrazki na tym koncie."));
+        return;
+    }
+    // The folder made at an earlier start is taken again (nothing is remembered between
+    // starts, so the parent presses this once a start); else a new one gets the copies.
+    const QString earlier = ownFolderPlace(pictures, [](const QString&) { return false; });
+    const bool again = isUsableOwnFolder(earlier);
+    const QString to = again ? earlier : ownFolderPlace(pictures, [](const QString& path) {
+        const QFileInfo info(path);
+        return info.exists()
+            && (!info.isDir()
+                || !QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    });
+    int copied = 0;
+    const QString error = again ? QString() : makeOwnFolder(m_folder, to, &copied);
+    if (!error.isEmpty()) {
+        tell(error);
+        return;
+    }
+    m_watcher->removePaths(m_watcher->directories());
+    m_folder = to;
+    refresh();
+    emit folderSwitched(to);
+    const QString where = quoted(QDir::toNativeSeparators(to));
+    const QString told = again
+        ? tr("Gra używa od teraz twojego katalogu obrazków %1, utworzonego "
+             "wcześniej; tutaj możesz dodawać, nagrywać, zmieniać i usuwać obrazki.")
+              .arg(where)
+        : tr("Utworzono twój katalog obrazków %1 i skopiowano do niego obrazki gry "
+             "z nagraniami (obrazków: %2). Gra używa go od teraz; tutaj możesz "
+             "dodawać, nagrywać, zmieniać i usuwać obrazki.")
+              .arg(where)
+              .arg(copied);
+    platform::current().messageBox(this, QStringLiteral("Warsztat"),
+        told
+            + tr(" Ustawienia nie są zapamiętywane: przy następnym uruchomieniu "
+                 "wybierz ten katalog w ustawieniach („Wczytaj dźwięk i obrazki z "
+                 "dysku”) albo naciśnij tu ten sam przycisk."),
+        platform::MessageIcon::Information);
 }
 
 // ---------------------------------------------------------------- recording
@@ -537,9 +703,17 @@ void TFWarsztat::BNagrajClick()
         return;
     }
     const QByteArray word = selectedWord();
+    const QByteArray name = selectedName();
     if (word.isEmpty())
         return;
-    if (QFileInfo::exists(recordingPath(m_folder, word))
+    if (recordingIsEffect(name)) {
+        tell(tr("Nagranie słowa %1 zastąpiłoby dźwięk gry %2. Zmień słowo obrazka, "
+                "aby je nagrać.")
+                 .arg(quoted(QString::fromUtf8(word)),
+                     quoted(QString::fromUtf8(recordingNameOf(name)))));
+        return;
+    }
+    if (QFileInfo::exists(recordingPath(m_folder, name))
         && !platform::current().askYesNo(this, QStringLiteral("Warsztat"),
             QStringLiteral("Słowo %1 ma już nagranie. Nagrać je od nowa? Poprzednie nagranie "
                            "zostanie zastąpione nowym.")
@@ -547,14 +721,14 @@ void TFWarsztat::BNagrajClick()
         return;
     QString error;
     if (!m_recorder->start(&error)) {
-        LNagranie->setText(error);
+        setRecordingLine(error);
         tell(error);
         updateButtons();
         return;
     }
-    m_recordingWord = word;
-    LNagranie->setText(QStringLiteral("Nagrywanie… Powiedz %1, potem naciśnij „Zatrzymaj”.")
-                           .arg(quoted(QString::fromUtf8(word))));
+    m_recordingName = name;
+    setRecordingLine(QStringLiteral("Nagrywanie… Powiedz %1, potem naciśnij „Zatrzymaj”.")
+                         .arg(quoted(QString::fromUtf8(word))));
     updateButtons();
 }
 
@@ -563,7 +737,7 @@ void TFWarsztat::recordingInterrupted(const QString& reason)
     if (!m_recorder->isRecording())
         return;
     stopRecording(true);
-    LNagranie->setText(reason + QLatin1Char(' ') + LNagranie->text());
+    setRecordingLine(reason + QLatin1Char(' ') + LNagranie->text());
 }
 
 void TFWarsztat::stopRecording(bool keep)
@@ -575,34 +749,34 @@ void TFWarsztat::stopRecording(bool keep)
         return;
     const std::vector<int16_t> cleaned = cleanedRecording(samples);
     if (cleaned.empty()) {
-        LNagranie->setText(QStringLiteral("Nic nie było słychać, więc nic nie zapisano. Sprawdź "
-                                          "mikrofon i nagraj jeszcze raz."));
+        setRecordingLine(QStringLiteral("Nic nie było słychać, więc nic nie zapisano. Sprawdź "
+                                        "mikrofon i nagraj jeszcze raz."));
         return;
     }
     const QString error
-        = writeWholeFile(recordingPath(m_folder, m_recordingWord), wavFileBytes(cleaned));
+        = writeWholeFile(recordingPath(m_folder, m_recordingName), wavFileBytes(cleaned));
     if (!error.isEmpty()) {
-        LNagranie->setText(error);
+        setRecordingLine(error);
         tell(error);
         return;
     }
-    const QByteArray word = m_recordingWord;
+    const QByteArray word = wordOfPictureName(m_recordingName);
     refresh();
     selectWord(word);
-    LNagranie->setText(QStringLiteral("Nagranie zapisane (%1 s). Możesz je odsłuchać albo nagrać "
-                                      "od nowa.")
-                           .arg(QLocale(QLocale::Polish)
-                                    .toString(double(cleaned.size()) / kRecordingRate, 'f', 1)));
+    setRecordingLine(QStringLiteral("Nagranie zapisane (%1 s). Możesz je odsłuchać albo nagrać "
+                                    "od nowa.")
+                         .arg(QLocale(QLocale::Polish)
+                                  .toString(double(cleaned.size()) / kRecordingRate, 'f', 1)));
 }
 
 void TFWarsztat::BOdsluchajClick()
 {
-    const QByteArray word = selectedWord();
-    if (word.isEmpty())
+    const QByteArray name = selectedName();
+    if (name.isEmpty())
         return;
-    if (!platform::current().playSound(recordingPath(m_folder, word)))
-        LNagranie->setText(QStringLiteral("Nie można odtworzyć nagrania: brak głośników albo "
-                                          "serwera dźwięku."));
+    if (!platform::current().playSound(recordingPath(m_folder, name)))
+        setRecordingLine(QStringLiteral("Nie można odtworzyć nagrania: brak głośników albo "
+                                        "serwera dźwięku."));
 }
 
 // ---------------------------------------------------------------- closing
@@ -618,4 +792,31 @@ void TFWarsztat::done(int result)
 void TFWarsztat::tell(const QString& error)
 {
     platform::current().errorDialog(this, error);
+}
+
+void TFWarsztat::setVerdictLine(const QString& text)
+{
+    LPowod->setText(text);
+    // A screen reader reads the label by its name: the name carries the verdict itself.
+    LPowod->setAccessibleName(
+        text.isEmpty() ? QStringLiteral("Ocena słowa") : tr("Ocena słowa: ") + text);
+}
+
+void TFWarsztat::setRecordingLine(const QString& text)
+{
+    LNagranie->setText(text);
+    LNagranie->setAccessibleName(
+        text.isEmpty() ? QStringLiteral("Stan nagrania") : tr("Stan nagrania: ") + text);
+}
+
+bool TFWarsztat::recordingIsEffect(const QByteArray& pictureName) const
+{
+    return !pictureName.isEmpty()
+        && isEffectSound(
+            canonicalIn(m_folder, QString::fromUtf8(recordingNameOf(pictureName))), m_effects);
+}
+
+bool TFWarsztat::folderWritable() const
+{
+    return QFileInfo(m_folder).isWritable();
 }

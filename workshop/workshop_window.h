@@ -33,6 +33,8 @@ public:
     QListWidgetItem* itemOf(const QByteArray& word) const;
     // The word of the selected picture, empty when none (or a new picture is pending).
     QByteArray selectedWord() const;
+    // The selected picture's file name as on disk ("Kot.JPG"), empty when none.
+    QByteArray selectedName() const;
     // The picture waiting for its word and "Zapisz".
     const QImage& pendingPicture() const { return m_pending; }
     workshop::WordVerdict verdict() const { return m_verdict; }
@@ -49,6 +51,12 @@ public:
     // told) when it can no longer be saved.
     bool wordStillAcceptable();
     void selectWord(const QByteArray& word);
+    // Fits the window to the screen's area for windows, as the game window is fitted.
+    void fitToArea(const QRect& area);
+
+signals:
+    // The workshop moved to a folder of the parent's own; the game plays from it.
+    void folderSwitched(const QString& folder);
 
 public slots:
     void BDodajZPlikuClick();
@@ -58,6 +66,7 @@ public slots:
     void BNagrajClick();
     void BOdsluchajClick();
     void BUsunClick();
+    void BMojKatalogClick();
     void ESlowoChange();
     void LWObrazkiSelectionChange();
 
@@ -74,6 +83,12 @@ private:
     void recordingInterrupted(const QString& reason);
     void thumbnailReady(quint64 generation, const QString& path, const QImage& image);
     void tell(const QString& error); // a Polish error, as a dialog and in the reason line
+    // The word check's and the recording's state, shown and given to a screen reader.
+    void setVerdictLine(const QString& text);
+    void setRecordingLine(const QString& text);
+    // True when the selected word's recording would be one of the game's effect sounds.
+    bool recordingIsEffect(const QByteArray& pictureName) const;
+    bool folderWritable() const;
 
     QString m_folder;
     PictureCatalogue m_catalogue;
@@ -85,7 +100,13 @@ private:
     workshop::WordRecorder* m_recorder;
     QFileSystemWatcher* m_watcher;
     QTimer* m_refreshTimer;
-    QByteArray m_recordingWord;
+    QByteArray m_recordingName; // the picture whose word is being recorded
+    QList<QByteArray> m_names; // the listed pictures' file names, in the grid's order
+    QStringList m_effects; // the game's effect sounds, links resolved
+    struct Design {
+        QFont font;
+        QSize gridMinimum, previewMinimum, gridCell, icon;
+    } m_design; // as the form draws them, before any fitting
     QHash<QString, QListWidgetItem*> m_awaitedThumbs; // by path, for the latest request
     bool m_filling = false;
 };
