@@ -68,9 +68,12 @@ protected:
 
 private:
     void fitShown();
+    void makeRoomForInk();
     // The arrow keys: the next (or previous) tile in reading order, among those showing.
     void focusNeighbour(QLabel* from, int step);
     static void paintFocusMark(QLabel* tile);
+    // Whether the focused tile shows its mark: after keyboard use, not after the mouse.
+    void showFocusMark(bool keyboard);
     void followPress(const QObject* tile, const QMouseEvent* event);
     void followMove(const QMouseEvent* event);
     void followRelease(const QObject* tile, const QMouseEvent* event);
@@ -82,4 +85,5 @@ private:
     QPoint m_pressedAt;
     bool m_movedAway = false;
     bool m_click = false;
+    bool m_keyboardInUse = false;
 };

@@ -115,4 +115,15 @@ std::array<int, 21> separateTilesInRows(const std::array<int, 21>& left,
     return out;
 }
 
+QPoint dropInside(const QRect& tile, const QRect& board)
+{
+    const QRect inside = tile.intersected(board);
+    const qint64 shown = qint64(inside.width()) * inside.height();
+    if (tile.isEmpty() || 2 * shown >= qint64(tile.width()) * tile.height())
+        return tile.topLeft();
+    const auto clamp = [](int at, int low, int high) { return std::max(low, std::min(at, high)); };
+    return {clamp(tile.left(), board.left(), board.right() + 1 - tile.width()),
+        clamp(tile.top(), board.top(), board.bottom() + 1 - tile.height())};
+}
+
 } // namespace rules
