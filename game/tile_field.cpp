@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 TileField::TileField(const Tiles& tiles, QObject* parent)
@@ -77,6 +78,18 @@ QList<rules::BandTile> TileField::bandTiles(rules::TileSet set) const
     for (const rules::TileBox& box : boxes(set))
         result.append({box, m_tiles[box.number - 1]->text().toUtf8()});
     return result;
+}
+
+int TileField::inkTop(const QLabel* tile) const
+{
+    const QString caption = tile->text().trimmed();
+    if (caption.isEmpty())
+        return 0;
+    // The caption's line stands in the middle of the contents, as the label draws it.
+    const QFontMetricsF fm(tile->font());
+    const QRect contents = tile->contentsRect();
+    const double line = contents.top() + (contents.height() - fm.height()) / 2;
+    return static_cast<int>(std::floor(line + fm.ascent() + fm.tightBoundingRect(caption).top()));
 }
 
 // A hidden tile is fitted when it is next dealt: fitting all twenty to their old captions

@@ -34,6 +34,8 @@ public:
     rules::TileSet visibleTo(const QWidget* window) const;
     QList<rules::TileBox> boxes(rules::TileSet set) const;
     QList<rules::BandTile> bandTiles(rules::TileSet set) const;
+    // How far below its top edge the highest ink of a tile's caption lies (negative above it).
+    int inkTop(const QLabel* tile) const;
 
     // Every tile gets the font (or only its size or family); the tiles shown are fitted to
     // their captions, the hidden ones when they are dealt.

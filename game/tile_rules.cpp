@@ -115,6 +115,16 @@ std::array<int, 21> separateTilesInRows(const std::array<int, 21>& left,
     return out;
 }
 
+std::array<int, 21> keepInkOnBoard(const std::array<int, 21>& top,
+    const std::array<int, 21>& inkTop, const std::array<bool, 21>& visible, int margin)
+{
+    std::array<int, 21> result = top;
+    for (int n = 1; n <= 20; ++n)
+        if (visible[n])
+            result[n] = std::max(top[n], margin - inkTop[n]);
+    return result;
+}
+
 QPoint dropInside(const QRect& tile, const QRect& board)
 {
     const QRect inside = tile.intersected(board);

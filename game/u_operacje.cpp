@@ -501,18 +501,22 @@ void TFOperacje::keepTilesInWindow()
 {
     const rules::TileSet shown = VisibleTiles();
     std::array<bool, 21> visible {};
-    std::array<int, 21> left {}, tileWidth {};
+    std::array<int, 21> left {}, tileWidth {}, top {}, inkTop {};
     for (int n = 1; n <= 20; ++n) {
         const QLabel* t = tileLabel(n);
         visible[n] = rules::hasTile(shown, n);
         left[n] = t->x();
         tileWidth[n] = t->width();
+        top[n] = t->y();
+        inkTop[n] = visible[n] ? m_tiles->inkTop(t) : 0;
     }
     left = rules::keepTilesInside(left, tileWidth, visible, width());
     left = rules::separateTilesInRows(left, tileWidth, visible, width());
+    // The fonts' measures put the ink within a pixel or two of where it is drawn.
+    top = rules::keepInkOnBoard(top, inkTop, visible, 3);
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
-        t->move(left[n], t->y());
+        t->move(left[n], top[n]);
         m_dealtAt[n] = t->pos();
     }
     describeTiles();

@@ -658,15 +658,16 @@ void GameTest::menuSpacerKeepsItsBlanks()
     QCOMPARE(game->window()->MenuItem6->text(), QString(23, QLatin1Char(' ')));
 }
 
-// Catches a letter's marks cut by its tile's edge (Ż's dot and Ó's accent on the top row
-// with capitals): every Polish letter, small and capital, in each font and size of the
-// settings, drawn by a twin of the tile with room all round, must have its ink inside the
-// tile's rectangle.
+// Catches a letter's marks cut off (Ż's dot and Ó's accent on the top row, which the design
+// lets reach under the menu, with capitals): every Polish letter, small and capital, in each
+// font and size of the settings, laid on a tile of the top row at its home place, drawn by a
+// twin of the tile with room all round, must have its ink inside the tile and on the board.
 void GameTest::everyLetterLiesWhollyInItsTile()
 {
     start({"kot.jpg"});
     TFOperacje* w = game->window();
-    QLabel* tile = tileOfLetter(1);
+    QLabel* tile = w->tileLabel(2);
+    tile->show();
     const QString letters = QString::fromUtf8("AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ");
     const int room = 60;
     for (QRadioButton* family : {FParametry->RBTimesNewRoman, FParametry->RBArial})
@@ -677,6 +678,8 @@ void GameTest::everyLetterLiesWhollyInItsTile()
                     + letters.toLower().split(QString(), Qt::SkipEmptyParts)) {
                 w->tiles().setCaption(tile, ' ' + letter + ' ');
                 TFOperacje::fitTile(tile);
+                tile->move(HomeLeft[2], HomeTop[2]);
+                w->keepTilesInWindow();
                 QLabel twin;
                 twin.setFont(tile->font());
                 twin.setAlignment(tile->alignment());
@@ -694,16 +697,20 @@ void GameTest::everyLetterLiesWhollyInItsTile()
                         if (image.pixel(x, y) != qRgb(255, 255, 255))
                             ink |= QRect(x - room, y - room, 1, 1);
                 QVERIFY2(!ink.isEmpty(), qPrintable(letter));
-                QVERIFY2(tile->rect().contains(ink),
-                    qPrintable(QString("%1 in %2 %3 pt: ink %4,%5..%6,%7 in a %8x%9 tile")
-                                   .arg(letter, tile->font().family())
-                                   .arg(tile->font().pointSizeF())
-                                   .arg(ink.left())
-                                   .arg(ink.top())
-                                   .arg(ink.right())
-                                   .arg(ink.bottom())
-                                   .arg(tile->width())
-                                   .arg(tile->height())));
+                const QString where
+                    = QString("%1 in %2 %3 pt: ink %4,%5..%6,%7 in a %8x%9 tile at y %10")
+                          .arg(letter, tile->font().family())
+                          .arg(tile->font().pointSizeF())
+                          .arg(ink.left())
+                          .arg(ink.top())
+                          .arg(ink.right())
+                          .arg(ink.bottom())
+                          .arg(tile->width())
+                          .arg(tile->height())
+                          .arg(tile->y());
+                QVERIFY2(tile->rect().contains(ink), qPrintable(where));
+                QVERIFY2(w->centralWidget()->rect().contains(ink.translated(tile->pos())),
+                    qPrintable(where));
             }
         }
 }

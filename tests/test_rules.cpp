@@ -44,6 +44,7 @@ private slots:
     void switchingModesNeverRepeatsThePrevious();
     void droppedTileComesBackInside_data();
     void droppedTileComesBackInside();
+    void inkStaysOnTheBoard();
     void keepTilesInside();
     void separateTilesInRows_data();
     void separateTilesInRows();
@@ -591,6 +592,31 @@ void RulesTest::droppedTileComesBackInside()
     QFETCH(QRect, tile);
     QFETCH(QPoint, stays);
     QCOMPARE(rules::dropInside(tile, QRect(0, 0, 1000, 700)), stays);
+}
+
+// Catches a mark hidden under the menu left there, and a tile moved whose ink shows.
+void RulesTest::inkStaysOnTheBoard()
+{
+    std::array<int, 21> top {}, ink {};
+    std::array<bool, 21> visible {};
+    top.fill(-10);
+    ink.fill(8);
+    for (const int n : {1, 2, 3, 4, 5})
+        visible[n] = true;
+    ink[1] = 12; // a small letter: its ink starts low enough
+    ink[2] = 2; // Ż: its dot is near the tile's top
+    ink[3] = 11; // just clear
+    ink[4] = -3; // ink above the tile's own top
+    top[5] = 200; // a lower row
+    ink[5] = -3;
+    ink[6] = 0; // hidden tiles stay
+    const std::array<int, 21> out = rules::keepInkOnBoard(top, ink, visible);
+    QCOMPARE(out[1], -10);
+    QCOMPARE(out[2], -1);
+    QCOMPARE(out[3], -10);
+    QCOMPARE(out[4], 4);
+    QCOMPARE(out[5], 200);
+    QCOMPARE(out[6], -10);
 }
 
 void RulesTest::keepTilesInside()
