@@ -1020,9 +1020,11 @@ QPoint TFOperacje::homeOf(const QLabel* tile) const
 
 QLabel* TFOperacje::rightmostBandTile() const
 {
+    // The last in reading order: on a full band the tiles overlap, and a wide tile may reach
+    // past the narrow one laid after it.
     QLabel* best = nullptr;
     for (const rules::TileBox& b : boxesOf(bandTiles() & VisibleTiles()))
-        if (!best || b.left + b.width > best->x() + best->width())
+        if (!best || b.left >= best->x())
             best = tileLabel(b.number);
     return best;
 }

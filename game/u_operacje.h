@@ -100,7 +100,7 @@ public:
     void placeOnBand(QLabel* tile);
     void sendHome(QLabel* tile);
     QPoint homeOf(const QLabel* tile) const;
-    // The band tile furthest right, if any.
+    // The band tile read last (the furthest Left), if any.
     QLabel* rightmostBandTile() const;
     // Space or Enter on a tile: off the band it is placed, on the band it goes home.
     void tileActivated(QLabel* tile);
