@@ -44,6 +44,7 @@ private slots:
     void switchingModesNeverRepeatsThePrevious();
     void droppedTileComesBackInside_data();
     void droppedTileComesBackInside();
+    void inkRoomAroundTheCaption();
     void inkStaysOnTheBoard();
     void keepTilesInside();
     void separateTilesInRows_data();
@@ -592,6 +593,21 @@ void RulesTest::droppedTileComesBackInside()
     QFETCH(QRect, tile);
     QFETCH(QPoint, stays);
     QCOMPARE(rules::dropInside(tile, QRect(0, 0, 1000, 700)), stays);
+}
+
+// Catches a mark reaching past the font's ascent cut by the tile's edge, and room added to
+// tiles whose ink stays within the font's line.
+void RulesTest::inkRoomAroundTheCaption()
+{
+    const auto room = [](double above, double below) {
+        const rules::InkRoom r = rules::inkRoom(70.0, 20.0, above, below);
+        return QPair<int, int>(r.top, r.bottom);
+    };
+    QCOMPARE(room(65.0, 15.0), (QPair<int, int>(0, 0)));
+    QCOMPARE(room(70.0, 20.0), (QPair<int, int>(0, 0)));
+    QCOMPARE(room(72.3, 20.0), (QPair<int, int>(4, 0)));
+    QCOMPARE(room(60.0, 20.5), (QPair<int, int>(0, 2)));
+    QCOMPARE(room(71.0, 23.0), (QPair<int, int>(2, 4)));
 }
 
 // Catches a mark hidden under the menu left there, and a tile moved whose ink shows.
