@@ -115,7 +115,12 @@ void TileField::makeRoomForInk()
 {
     static const QString letters
         = QStringLiteral("AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻaąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż");
-    const QFontMetricsF fm(m_tiles[0]->font());
+    const QFont font = m_tiles[0]->font();
+    if (m_roomMeasured && font == m_roomFont)
+        return; // a font is measured once: it is set several times at start-up
+    m_roomMeasured = true;
+    m_roomFont = font;
+    const QFontMetricsF fm(font);
     double above = 0, below = 0;
     for (const QChar c : letters) {
         const QRectF ink = fm.tightBoundingRect(QString(c));

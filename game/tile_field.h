@@ -6,13 +6,13 @@
 #include "game/band_rules.h"
 #include "game/tile_rules.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPoint>
 
 #include <array>
 #include <functional>
 
-class QFont;
 class QLabel;
 class QMouseEvent;
 class QWidget;
@@ -88,4 +88,6 @@ private:
     bool m_movedAway = false;
     bool m_click = false;
     bool m_keyboardInUse = false;
+    bool m_roomMeasured = false;
+    QFont m_roomFont; // the font the tiles' room for ink was measured in
 };
