@@ -54,6 +54,62 @@ int nextFreeLeft(const QList<TileBox>& onBand, int bandLeft, int gap)
     return right + gap;
 }
 
+namespace {
+
+// The lefts of `tiles` (in reading order) packed `gap` apart from `start`.
+QList<TileBox> packed(QList<TileBox> tiles, int start, int gap)
+{
+    int left = start;
+    for (TileBox& t : tiles) {
+        t.left = left;
+        left += t.width + gap;
+    }
+    return tiles;
+}
+
+// How far right of its Left the last tile reaches: its right edge or its test point.
+int reach(const TileBox& t, int testX)
+{
+    return std::max(t.width, testX + 1);
+}
+
+} // namespace
+
+QList<TileBox> layOnBand(
+    const QList<TileBox>& onBand, TileBox added, int bandLeft, int bandRight, int gap, int testX)
+{
+    QList<TileBox> tiles = onBand;
+    std::stable_sort(tiles.begin(), tiles.end(), [](const TileBox& a, const TileBox& b) {
+        return a.left != b.left ? a.left < b.left : a.number < b.number;
+    });
+    added.left = nextFreeLeft(onBand, bandLeft, gap);
+    tiles.append(added);
+    if (added.left + reach(added, testX) <= bandRight)
+        return tiles;
+    // Close the gaps, first where the word begins, then from the left line.
+    const int first = bandLeft + gap;
+    for (const int start : {std::max(first, tiles.first().left), first}) {
+        const QList<TileBox> closed = packed(tiles, start, gap);
+        if (closed.last().left + reach(closed.last(), testX) <= bandRight)
+            return closed;
+    }
+    // Every step between neighbours shrinks by one share, as much as the tile reaching
+    // furthest right needs.
+    double share = 1.0;
+    long long step = 0;
+    for (qsizetype i = 1; i < tiles.size(); ++i) {
+        step += tiles[i - 1].width + gap;
+        share = std::min(share, double(bandRight - first - reach(tiles[i], testX)) / double(step));
+    }
+    share = std::max(0.0, share);
+    step = 0;
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        tiles[i].left = first + static_cast<int>(share * double(step));
+        step += tiles[i].width + gap;
+    }
+    return tiles;
+}
+
 QByteArray readBand(const QList<BandTile>& tiles)
 {
     QList<TileBox> left;

@@ -42,6 +42,16 @@ GapMove closeWidestGap(QList<TileBox> tiles);
 // when none is.
 int nextFreeLeft(const QList<TileBox>& onBand, int bandLeft, int gap);
 
+// The band after a tile is sent to it by a click or a key: the Lefts of the tiles already
+// on it and of the new one (`added`), which comes last, right of them all. Where the next
+// free place would take it past the band's right line, the band tiles close up, `gap`
+// apart, from the first tile's place or else from the left line; where even that does not
+// hold them all, they lie closer, overlapping by the same share, so that every word fits.
+// `testX` is how far right of a tile's Left the band test looks, which must stay on the
+// band too. Lefts stay in reading order (none equal where there is room for it).
+QList<TileBox> layOnBand(
+    const QList<TileBox>& onBand, TileBox added, int bandLeft, int bandRight, int gap, int testX);
+
 // A tile lying on the band as it is read: its box and its caption.
 struct BandTile {
     TileBox box;

@@ -1,5 +1,6 @@
 #include "game/hint_placement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rules {
@@ -27,6 +28,15 @@ QPoint wordUnderPicture(const QRect& box, const QSize& picture, const QSize& lab
     if (left < 10)
         left = 10;
     return QPoint(left, top);
+}
+
+QPoint wordOffBand(QPoint place, const QSize& label, const QRect& bandTop, int ceiling, int gap)
+{
+    const QRect word(place, label);
+    const bool across = word.left() <= bandTop.right() && bandTop.left() <= word.right();
+    if (!across || word.bottom() + gap < bandTop.top())
+        return place;
+    return {place.x(), std::max(ceiling, bandTop.top() - gap - label.height())};
 }
 
 } // namespace rules

@@ -12,4 +12,9 @@ namespace rules {
 // for a landscape one; never left of x = 10. With no picture yet, centred under the box.
 QPoint wordUnderPicture(const QRect& box, const QSize& picture, const QSize& label);
 
+// The word label's top-left kept off the band: where the label at `place` would touch the
+// band's top line (`bandTop`, a line across the band's width), it moves up to stand `gap`
+// pixels above it, but not above `ceiling`. Elsewhere the place stays.
+QPoint wordOffBand(QPoint place, const QSize& label, const QRect& bandTop, int ceiling, int gap);
+
 } // namespace rules

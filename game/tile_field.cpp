@@ -1,15 +1,18 @@
 #include "game/tile_field.h"
 
 #include "game/form_fonts.h"
+#include "game/tile_look.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 TileField::TileField(const Tiles& tiles, QObject* parent)
@@ -77,10 +80,23 @@ QList<rules::BandTile> TileField::bandTiles(rules::TileSet set) const
     return result;
 }
 
+int TileField::inkTop(const QLabel* tile) const
+{
+    const QString caption = tile->text().trimmed();
+    if (caption.isEmpty())
+        return 0;
+    // The caption's line stands in the middle of the contents, as the label draws it.
+    const QFontMetricsF fm(tile->font());
+    const QRect contents = tile->contentsRect();
+    const double line = contents.top() + (contents.height() - fm.height()) / 2;
+    return static_cast<int>(std::floor(line + fm.ascent() + fm.tightBoundingRect(caption).top()));
+}
+
 // A hidden tile is fitted when it is next dealt: fitting all twenty to their old captions
 // at every change of font (three times at start-up) costs more than the rest of the change.
 void TileField::fitShown()
 {
+    makeRoomForInk();
     for (QLabel* t : m_tiles)
         if (!t->isHidden())
             fitToText(t);
@@ -91,6 +107,29 @@ void TileField::setFont(const QFont& font)
     for (QLabel* t : m_tiles)
         t->setFont(font);
     fitShown();
+}
+
+// Some faces draw the marks of capitals (Ż, Ó, Ć) above their ascent: the tile makes room,
+// so that no mark is cut by its edge.
+void TileField::makeRoomForInk()
+{
+    static const QString letters
+        = QStringLiteral("AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻaąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż");
+    const QFont font = m_tiles[0]->font();
+    if (m_roomMeasured && font == m_roomFont)
+        return; // a font is measured once: it is set several times at start-up
+    m_roomMeasured = true;
+    m_roomFont = font;
+    const QFontMetricsF fm(font);
+    double above = 0, below = 0;
+    for (const QChar c : letters) {
+        const QRectF ink = fm.tightBoundingRect(QString(c));
+        above = std::max(above, -ink.top());
+        below = std::max(below, ink.bottom());
+    }
+    const rules::InkRoom room = rules::inkRoom(fm.ascent(), fm.descent(), above, below);
+    for (QLabel* t : m_tiles)
+        t->setContentsMargins(0, room.top, 0, room.bottom);
 }
 
 void TileField::setPointSize(qreal points)
@@ -153,6 +192,7 @@ bool TileField::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: // a child's double click is a press like any other
+        showFocusMark(false);
         if (attached) {
             auto* me = static_cast<QMouseEvent*>(event);
             followPress(tile, me);
@@ -175,6 +215,7 @@ bool TileField::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         if (!attached)
             return false;
+        showFocusMark(true);
         auto* ke = static_cast<QKeyEvent*>(event);
         switch (ke->key()) {
         case Qt::Key_Space:
@@ -195,18 +236,39 @@ bool TileField::eventFilter(QObject* watched, QEvent* event)
             return false; // letters and Backspace are the window's
         }
     }
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
+        // The mark follows the way the focus came, as desktop toolkits show it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MouseFocusReason)
+            showFocusMark(false);
+        else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ShortcutFocusReason)
+            showFocusMark(true);
+        tile->update();
+        return false;
+    }
     case QEvent::FocusOut:
         tile->update();
         return false;
     case QEvent::Paint:
-        // Drawn under the caption, which the label paints next.
-        if (tile->hasFocus())
+        // Drawn under the caption, which the label paints next; only after keyboard use: a
+        // mouse-only child would read a frame left by a drag as "chosen" or "wrong".
+        if (tile->hasFocus() && m_keyboardInUse)
             paintFocusMark(tile);
         return false;
     default:
         return QObject::eventFilter(watched, event);
     }
+}
+
+void TileField::showFocusMark(bool keyboard)
+{
+    if (m_keyboardInUse == keyboard)
+        return;
+    m_keyboardInUse = keyboard;
+    for (QLabel* t : m_tiles)
+        if (t->hasFocus())
+            t->update();
 }
 
 void TileField::focusNeighbour(QLabel* from, int step)

@@ -6,13 +6,13 @@
 #include "game/band_rules.h"
 #include "game/tile_rules.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPoint>
 
 #include <array>
 #include <functional>
 
-class QFont;
 class QLabel;
 class QMouseEvent;
 class QWidget;
@@ -34,6 +34,8 @@ public:
     rules::TileSet visibleTo(const QWidget* window) const;
     QList<rules::TileBox> boxes(rules::TileSet set) const;
     QList<rules::BandTile> bandTiles(rules::TileSet set) const;
+    // How far below its top edge the highest ink of a tile's caption lies (negative above it).
+    int inkTop(const QLabel* tile) const;
 
     // Every tile gets the font (or only its size or family); the tiles shown are fitted to
     // their captions, the hidden ones when they are dealt.
@@ -68,9 +70,12 @@ protected:
 
 private:
     void fitShown();
+    void makeRoomForInk();
     // The arrow keys: the next (or previous) tile in reading order, among those showing.
     void focusNeighbour(QLabel* from, int step);
     static void paintFocusMark(QLabel* tile);
+    // Whether the focused tile shows its mark: after keyboard use, not after the mouse.
+    void showFocusMark(bool keyboard);
     void followPress(const QObject* tile, const QMouseEvent* event);
     void followMove(const QMouseEvent* event);
     void followRelease(const QObject* tile, const QMouseEvent* event);
@@ -82,4 +87,7 @@ private:
     QPoint m_pressedAt;
     bool m_movedAway = false;
     bool m_click = false;
+    bool m_keyboardInUse = false;
+    bool m_roomMeasured = false;
+    QFont m_roomFont; // the font the tiles' room for ink was measured in
 };

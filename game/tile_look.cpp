@@ -1,5 +1,7 @@
 #include "game/tile_look.h"
 
+#include <cmath>
+
 namespace rules {
 
 LetterSizeRow letterSizeRow(LetterSize size)
@@ -18,6 +20,13 @@ LetterSizeRow letterSizeRow(LetterSize size)
 TestPoint startTestPoint(LetterSize size)
 {
     return size == LetterSize::Big ? TestPoint {45, 40} : TestPoint {40, 40};
+}
+
+InkRoom inkRoom(double ascent, double descent, double inkAbove, double inkBelow)
+{
+    const auto room
+        = [](double beyond) { return beyond > 0 ? static_cast<int>(std::ceil(beyond)) + 1 : 0; };
+    return {room(inkAbove - ascent), room(inkBelow - descent)};
 }
 
 namespace {
@@ -49,6 +58,11 @@ QColor dragColour(DragColour choice)
 bool skipAllowed(int letterCount, int level)
 {
     return letterCount >= level;
+}
+
+bool skipPressTaken(std::optional<qint64> lastSkipMs, qint64 nowMs, int doubleClickMs)
+{
+    return !lastSkipMs || nowMs < *lastSkipMs || nowMs - *lastSkipMs >= doubleClickMs;
 }
 
 } // namespace rules

@@ -27,6 +27,16 @@ LetterSizeRow letterSizeRow(LetterSize size);
 // the settings window's row for the big size, until the size is first changed there.
 TestPoint startTestPoint(LetterSize size);
 
+// The room a tile keeps above and below its caption's line, in pixels: where a letter's ink
+// (`inkAbove` the baseline, `inkBelow` it, the furthest of all the letters) reaches beyond the
+// font's ascent or descent, as the marks of Ż, Ó and Ć on a capital do, with a pixel more for
+// the ink's soft edge; nothing where it stays within.
+struct InkRoom {
+    int top = 0;
+    int bottom = 0;
+};
+InkRoom inkRoom(double ascent, double descent, double inkAbove, double inkBelow);
+
 enum class DragColour { Black, Green, Blue, Maroon, Red };
 
 // The colour of a tile under the mouse for each colour button (the colours are given as
@@ -35,5 +45,10 @@ QColor dragColour(DragColour choice);
 
 // Whether a word of `letterCount` letters may be skipped at skip level `level`.
 bool skipAllowed(int letterCount, int level);
+
+// Whether a press of the skip button at `nowMs` skips: not the second press of a double
+// click, that is, not within the desktop's double-click interval after the last skip (the
+// button is back at once for the next long word and would skip it too).
+bool skipPressTaken(std::optional<qint64> lastSkipMs, qint64 nowMs, int doubleClickMs);
 
 } // namespace rules

@@ -115,4 +115,25 @@ std::array<int, 21> separateTilesInRows(const std::array<int, 21>& left,
     return out;
 }
 
+std::array<int, 21> keepInkOnBoard(const std::array<int, 21>& top,
+    const std::array<int, 21>& inkTop, const std::array<bool, 21>& visible, int margin)
+{
+    std::array<int, 21> result = top;
+    for (int n = 1; n <= 20; ++n)
+        if (visible[n])
+            result[n] = std::max(top[n], margin - inkTop[n]);
+    return result;
+}
+
+QPoint dropInside(const QRect& tile, const QRect& board)
+{
+    const QRect inside = tile.intersected(board);
+    const qint64 shown = qint64(inside.width()) * inside.height();
+    if (tile.isEmpty() || 2 * shown >= qint64(tile.width()) * tile.height())
+        return tile.topLeft();
+    const auto clamp = [](int at, int low, int high) { return std::max(low, std::min(at, high)); };
+    return {clamp(tile.left(), board.left(), board.right() + 1 - tile.width()),
+        clamp(tile.top(), board.top(), board.bottom() + 1 - tile.height())};
+}
+
 } // namespace rules

@@ -1,6 +1,8 @@
 #pragma once
 // Which tile carries which letter, and how the tile field widens with the window.
 
+#include <QPoint>
+#include <QRect>
 #include <QtGlobal>
 
 #include <array>
@@ -56,5 +58,17 @@ std::array<int, 21> keepTilesInside(const std::array<int, 21>& left,
 std::array<int, 21> separateTilesInRows(const std::array<int, 21>& left,
     const std::array<int, 21>& width, const std::array<bool, 21>& visible, int windowWidth,
     int gap = 8, int margin = 5);
+
+// The Tops of the showing tiles lowered where the highest ink of their caption (`inkTop`
+// pixels below the tile's top) would lie above the board's top edge, hidden under the menu:
+// the design lets the top row reach under it, which cut the marks of Ż, Ó and Ć. The ink
+// keeps `margin` pixels clear of the edge; tiles whose ink shows keep their places.
+std::array<int, 21> keepInkOnBoard(const std::array<int, 21>& top,
+    const std::array<int, 21>& inkTop, const std::array<bool, 21>& visible, int margin = 1);
+
+// Where a tile let go by the mouse stays: where it was let go, unless it lies wholly or
+// mostly (more than half its area) outside the board, where it could not be taken again;
+// then at the nearest place wholly on the board.
+QPoint dropInside(const QRect& tile, const QRect& board);
 
 } // namespace rules

@@ -183,20 +183,56 @@ QString typedForm(const QString& text)
     return text.trimmed().normalized(QString::NormalizationForm_C).toLower();
 }
 
-int tileForTyped(const QStringList& units, const QString& typed, int preferred)
+namespace {
+
+// The letter without its mark: the first of its canonical decomposition, and l for ł, which
+// has none.
+QChar unmarked(QChar c)
 {
-    if (typed.isEmpty() || !typed.at(0).isLetter())
-        return -1;
+    if (c == QChar(0x0142))
+        return QLatin1Char('l');
+    const QString d = QString(c).normalized(QString::NormalizationForm_D);
+    return d.isEmpty() ? c : d.at(0);
+}
+
+int shortestBeginning(const QStringList& units, const QString& typed, int preferred,
+    bool (*begins)(const QString&, const QString&))
+{
     int found = -1;
     for (int i = 0; i < units.size(); ++i) {
         const QString& unit = units[i];
-        if (unit.isEmpty() || !unit.startsWith(typed))
+        if (unit.isEmpty() || !begins(unit, typed))
             continue;
         if (found < 0 || unit.size() < units[found].size()
             || (unit.size() == units[found].size() && i == preferred))
             found = i;
     }
     return found;
+}
+
+bool beginsExactly(const QString& unit, const QString& typed)
+{
+    return unit.startsWith(typed);
+}
+
+} // namespace
+
+bool typedBegins(const QString& unit, const QString& typed)
+{
+    if (typed.size() > unit.size())
+        return false;
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        if (typed[i] != unit[i] && typed[i] != unmarked(unit[i]))
+            return false;
+    return true;
+}
+
+int tileForTyped(const QStringList& units, const QString& typed, int preferred)
+{
+    if (typed.isEmpty() || !typed.at(0).isLetter())
+        return -1;
+    const int exact = shortestBeginning(units, typed, preferred, beginsExactly);
+    return exact >= 0 ? exact : shortestBeginning(units, typed, preferred, typedBegins);
 }
 
 } // namespace rules

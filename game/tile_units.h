@@ -49,10 +49,15 @@ QList<QByteArray> splitUnits(const QByteArray& word, TileUnits units,
 // blanks around a caption.
 QString typedForm(const QString& text);
 
+// Whether typed letters begin a unit (both typed forms), a plain letter standing for the
+// unit's marked one: a child cannot reach AltGr, so "s" types "ś", "z" "ż" or "ź", "l" "ł".
+bool typedBegins(const QString& unit, const QString& typed);
+
 // The tile that typed letters send, by place in `units` (the typed forms of the tiles that
 // can go, "" for the others), or -1: the shortest unit beginning with `typed`, so a tile of
 // just that letter comes first and the letters typed next can lengthen the choice; among
-// units of one length the `preferred` place (the focused tile), else the first.
+// units of one length the `preferred` place (the focused tile), else the first. A unit that
+// `typed` begins exactly comes before one it begins only without the marks.
 int tileForTyped(const QStringList& units, const QString& typed, int preferred = -1);
 
 } // namespace rules

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,6 +59,12 @@ TFOperacje::TFOperacje(QWidget* parent)
     initResources();
     setupUi(this);
     FOperacje = this;
+    m_clock = [] {
+        static QElapsedTimer sinceStart;
+        if (!sinceStart.isValid())
+            sinceStart.start();
+        return sinceStart.elapsed();
+    };
     // A fresh window starts from fresh shared state.
     TileOfLetter.fill(0);
     ShownPictures.clear();
@@ -102,7 +109,7 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(Parametry, &QAction::triggered, this, &TFOperacje::ParametryClick);
     connect(Warsztat, &QAction::triggered, this, &TFOperacje::WarsztatClick);
     connect(OProgramie, &QAction::triggered, this, &TFOperacje::OProgramieClick);
-    connect(BitBtnDalej, &QPushButton::clicked, this, &TFOperacje::BitBtnDalejClick);
+    connect(BitBtnDalej, &QPushButton::clicked, this, &TFOperacje::arrowPressed);
     connect(BPomin, &QPushButton::clicked, this, &TFOperacje::BPominClick);
     connect(BGraj, &QPushButton::clicked, this, &TFOperacje::BGrajClick);
     connect(BPodpowiedz, &QPushButton::clicked, this, &TFOperacje::BPodpowiedzClick);
@@ -497,18 +504,22 @@ void TFOperacje::keepTilesInWindow()
 {
     const rules::TileSet shown = VisibleTiles();
     std::array<bool, 21> visible {};
-    std::array<int, 21> left {}, tileWidth {};
+    std::array<int, 21> left {}, tileWidth {}, top {}, inkTop {};
     for (int n = 1; n <= 20; ++n) {
         const QLabel* t = tileLabel(n);
         visible[n] = rules::hasTile(shown, n);
         left[n] = t->x();
         tileWidth[n] = t->width();
+        top[n] = t->y();
+        inkTop[n] = visible[n] ? m_tiles->inkTop(t) : 0;
     }
     left = rules::keepTilesInside(left, tileWidth, visible, width());
     left = rules::separateTilesInRows(left, tileWidth, visible, width());
+    // The fonts' measures put the ink within a pixel or two of where it is drawn.
+    top = rules::keepInkOnBoard(top, inkTop, visible, 3);
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
-        t->move(left[n], t->y());
+        t->move(left[n], top[n]);
         m_dealtAt[n] = t->pos();
     }
     describeTiles();
@@ -636,8 +647,24 @@ void TFOperacje::BitBtnDalejClick()
         PokazNazwePodObrazkiem(QString::fromUtf8(currentWord()));
 }
 
+void TFOperacje::arrowPressed()
+{
+    // A right band is always praised: an arrow pressed while its reward waits (Enter or a
+    // second Space right after the last tile) brings the word and the reward now, and the
+    // next press goes on.
+    if (TimerOrderOk->isActive()) {
+        TimerOrderOkTimer();
+        return;
+    }
+    BitBtnDalejClick();
+}
+
 void TFOperacje::BPominClick()
 {
+    const qint64 now = m_clock();
+    if (!rules::skipPressTaken(m_lastSkip, now, QApplication::doubleClickInterval()))
+        return;
+    m_lastSkip = now;
     BPomin->setVisible(false);
     BitBtnDalejClick();
 }
@@ -679,7 +706,11 @@ void TFOperacje::PokazNazwePodObrazkiem(const QString& text)
 
 void TFOperacje::placeWordUnderPicture()
 {
-    LPodp->move(rules::wordUnderPicture(Image1->geometry(), Image1->pictureSize(), LPodp->size()));
+    const QPoint under
+        = rules::wordUnderPicture(Image1->geometry(), Image1->pictureSize(), LPodp->size());
+    // The band's line must not run through the word: it is read, not crossed out.
+    LPodp->move(
+        rules::wordOffBand(under, LPodp->size(), lg->geometry(), 0, scaledLength(2, m_scale)));
 }
 
 // ---------------------------------------------------------------- dragging
@@ -902,7 +933,7 @@ bool TFOperacje::typeLetter(const QString& text)
     if (last && last->isVisibleTo(this) && m_tiles->isAttached(last) && IsInBand(last)
         && last == rightmostBandTile()) {
         const QString longer = m_typed + key;
-        if (rules::typedForm(last->text()).startsWith(longer)) {
+        if (rules::typedBegins(rules::typedForm(last->text()), longer)) {
             m_typed = longer;
             return true;
         }
@@ -940,7 +971,7 @@ void TFOperacje::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-QPoint TFOperacje::bandPlaceFor(const QLabel* tile) const
+QPoint TFOperacje::bandPlaceFor(const QLabel* tile)
 {
     const int gap = scaledLength(4, m_scale);
     const int self = m_tiles->numberOf(tile);
@@ -955,7 +986,21 @@ QPoint TFOperacje::bandPlaceFor(const QLabel* tile) const
                 taken.append({n, m_glideTo[n].x(), t->width()});
         }
     taken += boxesOf(others);
-    return {rules::nextFreeLeft(taken, ll->x(), gap), band().middle() - TileMidY};
+    const QList<rules::TileBox> laid
+        = rules::layOnBand(taken, {self, 0, tile->width()}, ll->x(), lp->x(), gap, TileMidX);
+    // Where the word would leave the band, the tiles on it close up to make room.
+    for (const rules::TileBox& b : laid) {
+        QLabel* t = tileLabel(b.number);
+        if (b.number == self || !t)
+            continue;
+        if (m_glides[b.number]) {
+            if (m_glideTo[b.number].x() != b.left)
+                glide(t, QPoint(b.left, m_glideTo[b.number].y()));
+        } else if (t->x() != b.left) {
+            t->move(b.left, t->y());
+        }
+    }
+    return {laid.last().left, band().middle() - TileMidY};
 }
 
 void TFOperacje::placeOnBand(QLabel* tile)
@@ -978,9 +1023,11 @@ QPoint TFOperacje::homeOf(const QLabel* tile) const
 
 QLabel* TFOperacje::rightmostBandTile() const
 {
+    // The last in reading order: on a full band the tiles overlap, and a wide tile may reach
+    // past the narrow one laid after it.
     QLabel* best = nullptr;
     for (const rules::TileBox& b : boxesOf(bandTiles() & VisibleTiles()))
-        if (!best || b.left + b.width > best->x() + best->width())
+        if (!best || b.left >= best->x())
             best = tileLabel(b.number);
     return best;
 }
@@ -1088,10 +1135,24 @@ void TFOperacje::pickUp(QLabel* tile)
 void TFOperacje::tileReleased(QLabel* tile)
 {
     if (!FParametry->tapToPlace() || !m_tiles->releaseEndedClick()) {
+        keepDroppedTileInView(tile);
         Label1MouseUp(tile);
         return;
     }
     glide(tile, IsInBand(tile) ? homeOf(tile) : bandPlaceFor(tile));
+}
+
+void TFOperacje::keepDroppedTileInView(QLabel* tile)
+{
+    // A tile let go off the window could not be taken again: it comes back in.
+    tile->move(rules::dropInside(tile->geometry(), centralWidget()->rect()));
+    // The buttons come after the tiles in the window, so a tile let go on them would lie
+    // under them, unseen.
+    for (const QPushButton* b : centralWidget()->findChildren<QPushButton*>())
+        if (b->isVisible() && b->geometry().intersects(tile->geometry())) {
+            tile->raise();
+            break;
+        }
 }
 
 void TFOperacje::glide(QLabel* tile, const QPoint& to)

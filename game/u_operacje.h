@@ -16,7 +16,9 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -98,7 +100,7 @@ public:
     void placeOnBand(QLabel* tile);
     void sendHome(QLabel* tile);
     QPoint homeOf(const QLabel* tile) const;
-    // The band tile furthest right, if any.
+    // The band tile read last (the furthest Left), if any.
     QLabel* rightmostBandTile() const;
     // Space or Enter on a tile: off the band it is placed, on the band it goes home.
     void tileActivated(QLabel* tile);
@@ -151,6 +153,8 @@ public:
     // Screen size the window fits itself to; tests may fix it (the whole screen is then
     // the available area).
     void setScreenSizeForFitting(QSize size) { m_screenOverride = size; }
+    // The clock the window's own timing rules read, in milliseconds; tests set it.
+    void setClock(std::function<qint64()> msNow) { m_clock = std::move(msNow); }
     // The factor the window is drawn at: 1 where the fitted window fits the screen.
     double windowScale() const { return m_scale; }
     // The screen's area for windows (the whole fixed screen in tests); the settings and
@@ -164,6 +168,8 @@ public slots:
     void OProgramieClick();
     void TimerOpozniaczTimer();
     void BitBtnDalejClick();
+    // The arrow's press: the next picture, once a pending reward was given.
+    void arrowPressed();
     void BPominClick();
     void BGrajClick();
     void BPodpowiedzClick();
@@ -194,7 +200,9 @@ private:
     void placeWordUnderPicture();
     void applySkipRule();
     void applyTileFont();
-    QPoint bandPlaceFor(const QLabel* tile) const;
+    // The band's next place for a tile; the tiles on the band close up when it is full.
+    QPoint bandPlaceFor(const QLabel* tile);
+    void keepDroppedTileInView(QLabel* tile);
     void glide(QLabel* tile, const QPoint& to);
     void stopGlide(int n);
 
@@ -219,6 +227,8 @@ private:
     // The tile the last typed letter sent, and the letters typed for it so far.
     QPointer<QLabel> m_typedTile;
     QString m_typed;
+    std::function<qint64()> m_clock;
+    std::optional<qint64> m_lastSkip; // when "p o m i ń" last skipped, by m_clock
 };
 
 // The game's shared state, one instance of each for the whole process.

@@ -302,7 +302,11 @@ void AccessTest::keyboardPlaysAWholePuzzle()
     QCOMPARE(game->sys.beeps, 1);
     QVERIFY(w->BitBtnDalej->isEnabled());
     QCOMPARE(w->focusWidget(), w->BitBtnDalej);
-    // Return on the focused arrow goes on to the next picture.
+    // Return on the focused arrow first brings the word whole with its reward, then goes on
+    // to the next picture.
+    key(w->BitBtnDalej, Qt::Key_Return);
+    QCOMPARE(w->currentWord(), first);
+    QVERIFY(!w->label1Attached());
     key(w->BitBtnDalej, Qt::Key_Return);
     QVERIFY(w->currentWord() != first);
     QVERIFY(!w->BitBtnDalej->isEnabled());
@@ -379,7 +383,7 @@ void AccessTest::focusMarkCoversTheTileWithoutResizingIt()
     QLabel* t = tileOfLetter(1);
     const QSize size = t->size();
     const QImage plain = t->grab().toImage();
-    t->setFocus();
+    t->setFocus(Qt::TabFocusReason); // reached by the keyboard: the mark shows
     QVERIFY(t->hasFocus());
     const QImage marked = t->grab().toImage();
     QCOMPARE(t->size(), size);

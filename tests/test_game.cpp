@@ -1,6 +1,7 @@
 // Whole puzzles played with mouse events on the offscreen platform: dragging, snapping,
 // judging the band, the reward, the hints and the tile commands.
 
+#include "game/tile_field.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
@@ -31,6 +32,29 @@ QString soundName(const RecordedSound& s)
     if (s.content == fixtures::wavBytes(800, 1000))
         return "word";
     return "?";
+}
+
+// A letter typed on the keyboard, with a button focused.
+void typeLetter(const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(FOperacje->BShiftLeft, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(FOperacje->BShiftLeft, &release);
+}
+
+// A press and release on the tile without moving.
+void clickTile(QLabel* tile)
+{
+    const QPoint at = tile->mapToGlobal(QPoint(10, 10));
+    sendMouse(tile, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(tile, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// The tile as drawn; focused or not, only the focus mark can tell the two apart.
+QImage drawn(QLabel* tile)
+{
+    return tile->grab().toImage();
 }
 
 QStringList soundNames(const QList<RecordedSound>& sounds)
@@ -76,6 +100,13 @@ private slots:
     void everyTileLiesInsideTheWindow_data();
     void everyTileLiesInsideTheWindow();
     void menuSpacerKeepsItsBlanks();
+    void everyLetterLiesWhollyInItsTile();
+    void longWordsFitOnTheBand_data();
+    void longWordsFitOnTheBand();
+    void arrowDuringTheWaitStillRewards();
+    void doubleClickOnSkipSkipsOnce();
+    void tileDraggedOffTheWindowComesBack();
+    void focusMarkOnlyAfterKeyboardUse();
 
 private:
     void start(const QStringList& pictures, bool noRepeat = false);
@@ -229,7 +260,7 @@ void GameTest::newPuzzleCancelsAPendingDisplay()
     start({"kot.jpg", "dom.jpg"});
     solve();
     QVERIFY(FOperacje->TimerOrderOk->isActive());
-    FOperacje->BitBtnDalej->click();
+    FOperacje->BitBtnDalejClick(); // a new puzzle not asked by the arrow (the workshop's)
     QVERIFY(!FOperacje->TimerOrderOk->isActive());
     QVERIFY(FOperacje->label1Attached());
     QVERIFY(!FOperacje->BitBtnDalej->isEnabled());
@@ -276,6 +307,7 @@ void GameTest::noRepeatModeEndsAfterTheLastPicture()
     QSet<QByteArray> seen {FOperacje->currentWord()};
     for (int k = 0; k < 2; ++k) {
         solve();
+        FOperacje->BitBtnDalej->click(); // the reward first
         FOperacje->BitBtnDalej->click();
         seen.insert(FOperacje->currentWord());
     }
@@ -624,6 +656,244 @@ void GameTest::menuSpacerKeepsItsBlanks()
 {
     start({"kot.jpg"});
     QCOMPARE(game->window()->MenuItem6->text(), QString(23, QLatin1Char(' ')));
+}
+
+// Catches a letter's marks cut off (Ż's dot and Ó's accent on the top row, which the design
+// lets reach under the menu, with capitals): every Polish letter, small and capital, in each
+// font and size of the settings, laid on a tile of the top row at its home place, drawn by a
+// twin of the tile with room all round, must have its ink inside the tile and on the board.
+void GameTest::everyLetterLiesWhollyInItsTile()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    QLabel* tile = w->tileLabel(2);
+    tile->show();
+    const QString letters = QString::fromUtf8("AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ");
+    const int room = 60;
+    for (QRadioButton* family : {FParametry->RBTimesNewRoman, FParametry->RBArial})
+        for (QRadioButton* size : {FParametry->RBSmall, FParametry->RBMedium, FParametry->RBBig}) {
+            family->setChecked(true);
+            size->setChecked(true);
+            for (const QString& letter : letters.split(QString(), Qt::SkipEmptyParts)
+                    + letters.toLower().split(QString(), Qt::SkipEmptyParts)) {
+                w->tiles().setCaption(tile, ' ' + letter + ' ');
+                TFOperacje::fitTile(tile);
+                tile->move(HomeLeft[2], HomeTop[2]);
+                w->keepTilesInWindow();
+                QLabel twin;
+                twin.setFont(tile->font());
+                twin.setAlignment(tile->alignment());
+                twin.setFocusPolicy(tile->focusPolicy());
+                twin.setText(tile->text());
+                const QMargins m = tile->contentsMargins();
+                twin.setContentsMargins(m + QMargins(room, room, room, room));
+                twin.resize(tile->size() + QSize(2 * room, 2 * room));
+                QImage image(twin.size(), QImage::Format_RGB32);
+                image.fill(Qt::white);
+                twin.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+                QRect ink;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (image.pixel(x, y) != qRgb(255, 255, 255))
+                            ink |= QRect(x - room, y - room, 1, 1);
+                QVERIFY2(!ink.isEmpty(), qPrintable(letter));
+                const QString where
+                    = QString("%1 in %2 %3 pt: ink %4,%5..%6,%7 in a %8x%9 tile at y %10")
+                          .arg(letter, tile->font().family())
+                          .arg(tile->font().pointSizeF())
+                          .arg(ink.left())
+                          .arg(ink.top())
+                          .arg(ink.right())
+                          .arg(ink.bottom())
+                          .arg(tile->width())
+                          .arg(tile->height())
+                          .arg(tile->y());
+                QVERIFY2(tile->rect().contains(ink), qPrintable(where));
+                QVERIFY2(w->centralWidget()->rect().contains(ink.translated(tile->pos())),
+                    qPrintable(where));
+            }
+        }
+}
+
+// Catches the tiles of a long word sent past the band's right line by keys or clicks (read
+// as off the band, the word was never judged) or piled on one spot, on every screen of the
+// fitting table and on screens the window shrinks for.
+void GameTest::longWordsFitOnTheBand_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("digraphs");
+    QTest::addColumn<bool>("byKeys");
+    const QString w20 = QString(20, 'w');
+    const QString sz10 = QString("sz").repeated(10);
+    for (const QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768),
+             QSize(1440, 900), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440),
+             QSize(1024, 600), QSize(1280, 720), QSize(960, 540)})
+        for (const bool keys : {true, false}) {
+            const char* how = keys ? "keys" : "clicks";
+            QTest::addRow("%dx%d %s by %s", s.width(), s.height(), "w*20", how)
+                << s << w20 << false << keys;
+            QTest::addRow("%dx%d %s by %s", s.width(), s.height(), "sz*10", how)
+                << s << sz10 << true << keys;
+        }
+}
+
+void GameTest::longWordsFitOnTheBand()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, word);
+    QFETCH(bool, digraphs);
+    QFETCH(bool, byKeys);
+    ws->addPictures(ws->zasoby(), {word + ".jpg"}, true);
+    game = std::make_unique<Game>(false);
+    TFOperacje* w = game->window();
+    w->setScreenSizeForFitting(screen);
+    w->show();
+    FParametry->CBNoRepeat->setChecked(false);
+    FParametry->CBBeep->setChecked(false);
+    FParametry->CBKlik->setChecked(!byKeys);
+    FParametry->RBDwuznaki->setChecked(digraphs);
+    FParametry->RBBig->setChecked(true); // the widest tiles
+    w->Random.seed(3);
+    w->BMieszajClick();
+    const int tiles = w->tileCount();
+    QCOMPARE(tiles, digraphs ? 10 : 20);
+    if (byKeys) {
+        for (const QChar c : word)
+            typeLetter(c);
+    } else {
+        for (int i = 1; i <= tiles; ++i)
+            clickTile(tileOfLetter(i));
+    }
+    QTRY_COMPARE(ArrangedWord, word.toUtf8());
+    QVERIFY(w->BitBtnDalej->isEnabled());
+    for (int i = 1; i <= tiles; ++i) {
+        const QRect r = tileOfLetter(i)->geometry();
+        QVERIFY2(r.left() > w->ll->x() && r.right() < w->lp->x(),
+            qPrintable(QString("tile %1 at %2..%3, band %4..%5")
+                           .arg(i)
+                           .arg(r.left())
+                           .arg(r.right())
+                           .arg(w->ll->x())
+                           .arg(w->lp->x())));
+    }
+}
+
+// Catches the arrow pressed while the reward waits (Enter after the last typed letter, a
+// second Space, a quick click) going on at once: the word never shown, the praise never heard.
+void GameTest::arrowDuringTheWaitStillRewards()
+{
+    start({"kot.jpg", "dom.jpg"});
+    TFOperacje* w = game->window();
+    const QByteArray first = w->currentWord();
+    solve();
+    QVERIFY(w->TimerOrderOk->isActive());
+    w->BitBtnDalej->click();
+    QCOMPARE(w->currentWord(), first);
+    QCOMPARE(w->Label1->text(), QString::fromUtf8(first));
+    QVERIFY(!w->label1Attached());
+    QCOMPARE(soundNames(game->sys.sounds).last(), QString("oklaski"));
+    QCOMPARE(soundNames(game->sys.sounds).count("oklaski"), 1);
+    QVERIFY(!w->TimerOrderOk->isActive());
+    w->BitBtnDalej->click(); // the next press goes on
+    QVERIFY(w->currentWord() != first);
+    QCOMPARE(soundNames(game->sys.sounds).count("oklaski"), 1);
+    // Enter on the arrow, which a right band focuses, alike.
+    const QByteArray second = w->currentWord();
+    solve();
+    QCOMPARE(w->focusWidget(), w->BitBtnDalej);
+    QTest::keyClick(w->BitBtnDalej, Qt::Key_Return);
+    QCOMPARE(w->currentWord(), second);
+    QCOMPARE(w->Label1->text(), QString::fromUtf8(second));
+    QCOMPARE(soundNames(game->sys.sounds).count("oklaski"), 2);
+}
+
+// Catches a double click on "p o m i ń" skipping two pictures: the button is back at once
+// for the next long word and took the second press.
+void GameTest::doubleClickOnSkipSkipsOnce()
+{
+    start({"kaczka.jpg", "pociąg.jpg", "lokomotywa.jpg"}, true);
+    TFOperacje* w = game->window();
+    qint64 now = 5000;
+    w->setClock([&now] { return now; });
+    const auto next = [w] { return w->Image1->preparedPath(); };
+    const auto shown
+        = [w] { return PicturesDir + QString::fromUtf8(FParametry->catalogue().currentItem()); };
+    QVERIFY(w->BPomin->isVisible());
+    const QString second = next();
+    w->BPomin->click();
+    QVERIFY(w->BPomin->isVisible()); // the next word may be skipped too
+    now += QApplication::doubleClickInterval() - 1;
+    w->BPomin->click(); // the second press of the same double click
+    QCOMPARE(shown(), second);
+    const QString third = next();
+    now += 1; // a new press, a moment later
+    w->BPomin->click();
+    QCOMPARE(shown(), third); // no picture was lost to the run
+    QVERIFY(game->sys.exits.isEmpty());
+}
+
+// Catches a tile let go off the window staying there (the word could not be finished until
+// "@"), and a tile let go on the button row lying under the buttons, unseen.
+void GameTest::tileDraggedOffTheWindowComesBack()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    const QRect board = w->centralWidget()->rect();
+    QLabel* t = tileOfLetter(1);
+    drag(t, QPoint(board.width() + 200, 150));
+    QVERIFY2(board.contains(t->geometry()), qPrintable(QString("%1,%2").arg(t->x()).arg(t->y())));
+    QCOMPARE(t->x(), board.width() - t->width());
+    QCOMPARE(t->y(), 150);
+    drag(t, QPoint(100, board.height() + 50));
+    QVERIFY(board.contains(t->geometry()));
+    QCOMPARE(t->pos(), QPoint(100, board.height() - t->height()));
+    // Mostly on the board: it stays where it was let go.
+    drag(t, QPoint(-t->width() / 4, 150));
+    QCOMPARE(t->pos(), QPoint(-t->width() / 4, 150));
+    // Let go on the arrow: drawn over the buttons, not under them.
+    drag(t, w->BitBtnDalej->pos());
+    QCOMPARE(w->centralWidget()->childAt(w->BitBtnDalej->geometry().center()), t);
+}
+
+// Catches the focus frame left on a tile after a mouse drag, where a child who uses only the
+// mouse reads it as "chosen" or "wrong"; after keys it shows.
+void GameTest::focusMarkOnlyAfterKeyboardUse()
+{
+    start({"kot.jpg"});
+    TFOperacje* w = game->window();
+    QLabel* a = tileOfLetter(1);
+    QLabel* b = tileOfLetter(2);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    a->setFocus(Qt::TabFocusReason);
+    QVERIFY(a->hasFocus());
+    const QImage keyed = drawn(a);
+    w->BShiftLeft->setFocus(Qt::TabFocusReason);
+    QVERIFY(drawn(a) != keyed); // the keyboard's focus shows
+    a->setFocus(Qt::TabFocusReason);
+    // The child takes up a tile with the mouse: wherever the focus now is, no tile is marked.
+    drag(b, QPoint(400, 250));
+    for (QLabel* t : {a, b}) {
+        const QImage shown = drawn(t);
+        const bool focused = t->hasFocus();
+        w->BShiftLeft->setFocus(Qt::OtherFocusReason);
+        QVERIFY2(drawn(t) == shown, qPrintable(QString("focused %1").arg(focused)));
+        if (focused)
+            t->setFocus(Qt::MouseFocusReason);
+    }
+    // An arrow key on the focused tile shows the mark again.
+    QLabel* focused = qobject_cast<QLabel*>(QApplication::focusWidget());
+    if (!focused || w->tiles().numberOf(focused) == 0) {
+        b->setFocus(Qt::MouseFocusReason);
+        focused = b;
+    }
+    QTest::keyClick(focused, Qt::Key_Right);
+    QLabel* next = qobject_cast<QLabel*>(QApplication::focusWidget());
+    QVERIFY(next && w->tiles().numberOf(next) > 0);
+    const QImage marked = drawn(next);
+    w->BShiftLeft->setFocus(Qt::OtherFocusReason);
+    QVERIFY(drawn(next) != marked);
 }
 
 QTEST_MAIN(GameTest)

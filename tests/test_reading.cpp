@@ -88,6 +88,8 @@ private slots:
     void syllableTilesNeverLieOnEachOther();
     void typedLetterSendsTheTileItBegins();
     void typedSyllablesTakeTheShortestFirst();
+    void plainLetterTypesTheMarkedOne_data();
+    void plainLetterTypesTheMarkedOne();
 
 private:
     void start(const QStringList& pictures, const QString& folder = QString());
@@ -440,6 +442,52 @@ void ReadingTest::typedSyllablesTakeTheShortestFirst()
         type(QString::fromLatin1(letter)); // a, na, then s: nas takes the place of na
     QCOMPARE(FOperacje->rightmostBandTile()->text().trimmed(), QString("nas"));
     QVERIFY(!FOperacje->IsInBand(tileOf(2)));
+}
+
+// Catches a plain letter typed for a Polish one doing nothing (most words need AltGr, which
+// a young child cannot use), a marked letter taken while the plain one lies ready, and the
+// marked tile laid without its sound.
+void ReadingTest::plainLetterTypesTheMarkedOne_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("digraphs");
+    QTest::newRow("żółw") << "żółw"
+                          << "zolw" << false;
+    QTest::newRow("gęś") << "gęś"
+                         << "ges" << false;
+    QTest::newRow("źrebię") << "źrebię"
+                            << "zrebie" << false;
+    QTest::newRow("łańcuch") << "łańcuch"
+                             << "lancuch" << false;
+    QTest::newRow("ćma, wąż") << "ćmawąż"
+                              << "cmawaz" << false;
+    QTest::newRow("zżółkły, plain letters kept for plain keys") << "zżółkły"
+                                                                << "zzolkly" << false;
+    QTest::newRow("dźwig in digraphs") << "dźwig"
+                                       << "dzwig" << true;
+}
+
+void ReadingTest::plainLetterTypesTheMarkedOne()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    QFETCH(bool, digraphs);
+    QDir().mkpath(ws->zasoby() + "/gloski");
+    fixtures::writeWav(ws->zasoby() + QString::fromUtf8("/gloski/ż.wav"), 800, 104);
+    start({word + ".jpg"});
+    if (digraphs) {
+        FParametry->RBDwuznaki->setChecked(true);
+        ok();
+    }
+    FParametry->CBGloski->setChecked(true);
+    game->sys.sounds.clear();
+    for (const QChar c : typed)
+        type(c);
+    QCOMPARE(QString::fromUtf8(ArrangedWord), word);
+    if (word.contains(QString::fromUtf8("ż")))
+        QVERIFY(std::any_of(game->sys.sounds.cbegin(), game->sys.sounds.cend(),
+            [](const RecordedSound& s) { return s.content == fixtures::wavBytes(800, 104); }));
 }
 
 QTEST_MAIN(ReadingTest)

@@ -44,6 +44,10 @@ private slots:
     void pictureDrawnAheadIsDrawnAgainWhenItNoLongerHolds_data();
     void pictureDrawnAheadIsDrawnAgainWhenItNoLongerHolds();
     void switchingModesNeverRepeatsThePrevious();
+    void droppedTileComesBackInside_data();
+    void droppedTileComesBackInside();
+    void inkRoomAroundTheCaption();
+    void inkStaysOnTheBoard();
     void keepTilesInside();
     void separateTilesInRows_data();
     void separateTilesInRows();
@@ -65,6 +69,8 @@ private slots:
     void browserCommand();
     void tileUnits_data();
     void tileUnits();
+    void skipPressRule_data();
+    void skipPressRule();
     void tileForTyped_data();
     void tileForTyped();
     void shippedWordsInEveryMode_data();
@@ -567,6 +573,70 @@ void RulesTest::separateTilesInRows()
 }
 
 // Catches a tile clamped past the left edge or moved although it fits.
+// Catches a tile let go off the board left there (lost until "@"), a tile mostly on the
+// board moved, and a tile brought back further than the nearest place inside.
+void RulesTest::droppedTileComesBackInside_data()
+{
+    QTest::addColumn<QRect>("tile");
+    QTest::addColumn<QPoint>("stays");
+    const QRect board(0, 0, 1000, 700);
+    QTest::newRow("inside") << QRect(300, 200, 80, 90) << QPoint(300, 200);
+    QTest::newRow("mostly inside, right") << QRect(950, 200, 80, 90) << QPoint(950, 200);
+    QTest::newRow("half outside") << QRect(960, 200, 80, 90) << QPoint(960, 200);
+    QTest::newRow("mostly outside, right") << QRect(961, 200, 80, 90) << QPoint(920, 200);
+    QTest::newRow("wholly outside, right") << QRect(1500, 300, 80, 90) << QPoint(920, 300);
+    QTest::newRow("wholly outside, below") << QRect(100, 900, 80, 90) << QPoint(100, 610);
+    QTest::newRow("above and left") << QRect(-300, -60, 80, 90) << QPoint(0, 0);
+    QTest::newRow("corner, mostly outside") << QRect(-50, 660, 80, 90) << QPoint(0, 610);
+}
+
+void RulesTest::droppedTileComesBackInside()
+{
+    QFETCH(QRect, tile);
+    QFETCH(QPoint, stays);
+    QCOMPARE(rules::dropInside(tile, QRect(0, 0, 1000, 700)), stays);
+}
+
+// Catches a mark reaching past the font's ascent cut by the tile's edge, and room added to
+// tiles whose ink stays within the font's line.
+void RulesTest::inkRoomAroundTheCaption()
+{
+    const auto room = [](double above, double below) {
+        const rules::InkRoom r = rules::inkRoom(70.0, 20.0, above, below);
+        return QPair<int, int>(r.top, r.bottom);
+    };
+    QCOMPARE(room(65.0, 15.0), (QPair<int, int>(0, 0)));
+    QCOMPARE(room(70.0, 20.0), (QPair<int, int>(0, 0)));
+    QCOMPARE(room(72.3, 20.0), (QPair<int, int>(4, 0)));
+    QCOMPARE(room(60.0, 20.5), (QPair<int, int>(0, 2)));
+    QCOMPARE(room(71.0, 23.0), (QPair<int, int>(2, 4)));
+}
+
+// Catches a mark hidden under the menu left there, and a tile moved whose ink shows.
+void RulesTest::inkStaysOnTheBoard()
+{
+    std::array<int, 21> top {}, ink {};
+    std::array<bool, 21> visible {};
+    top.fill(-10);
+    ink.fill(8);
+    for (const int n : {1, 2, 3, 4, 5})
+        visible[n] = true;
+    ink[1] = 12; // a small letter: its ink starts low enough
+    ink[2] = 2; // Ż: its dot is near the tile's top
+    ink[3] = 11; // just clear
+    ink[4] = -3; // ink above the tile's own top
+    top[5] = 200; // a lower row
+    ink[5] = -3;
+    ink[6] = 0; // hidden tiles stay
+    const std::array<int, 21> out = rules::keepInkOnBoard(top, ink, visible);
+    QCOMPARE(out[1], -10);
+    QCOMPARE(out[2], -1);
+    QCOMPARE(out[3], -10);
+    QCOMPARE(out[4], 4);
+    QCOMPARE(out[5], 200);
+    QCOMPARE(out[6], -10);
+}
+
 void RulesTest::keepTilesInside()
 {
     std::array<int, 21> left {}, width {};
@@ -710,6 +780,43 @@ void RulesTest::solvedWordPlacement()
     QCOMPARE(rules::nextFreeLeft({}, 7, 4), 11);
     QCOMPARE(rules::nextFreeLeft({{3, 300, 60}, {5, 100, 250}, {1, 20, 60}}, 7, 4), 364);
     QCOMPARE(rules::nextFreeLeft({{2, -200, 60}}, 7, 4), 11);
+    // Catches a tile sent past the band's right line, a tile moved while there is room,
+    // and tiles brought out of reading order.
+    const auto lefts = [](const QList<rules::TileBox>& tiles) {
+        QList<int> l;
+        for (const rules::TileBox& t : tiles)
+            l << t.left;
+        return l;
+    };
+    QCOMPARE(lefts(rules::layOnBand({}, {4, 0, 60}, 7, 657, 4, 40)), QList<int> {11});
+    QCOMPARE(lefts(rules::layOnBand({{2, 300, 60}, {1, 100, 60}}, {4, 0, 60}, 7, 657, 4, 40)),
+        (QList<int> {100, 300, 364}));
+    QCOMPARE(
+        rules::layOnBand({{2, 300, 60}, {1, 100, 60}}, {4, 0, 60}, 7, 657, 4, 40).last().number, 4);
+    // No room right of the last tile: the gaps close where the word begins...
+    QCOMPARE(lefts(rules::layOnBand({{1, 100, 60}, {2, 560, 60}}, {3, 0, 60}, 7, 657, 4, 40)),
+        (QList<int> {100, 164, 228}));
+    // ... or from the left line, when the word begins too far right.
+    QCOMPARE(lefts(rules::layOnBand({{1, 500, 60}, {2, 564, 60}}, {3, 0, 60}, 7, 657, 4, 40)),
+        (QList<int> {11, 75, 139}));
+    // A tile narrower than the test point's offset ends with its test point on the line.
+    QCOMPARE(
+        lefts(rules::layOnBand({{1, 11, 602}}, {2, 0, 20}, 7, 657, 4, 40)), (QList<int> {11, 616}));
+    // Twenty wide tiles on a narrow band lie closer, in order, all on the band.
+    for (const int width : {60, 100, 240}) {
+        QList<rules::TileBox> band;
+        for (int n = 1; n <= 20; ++n)
+            band = rules::layOnBand(band, {n, 0, width}, 7, 657, 4, 45);
+        QCOMPARE(band.size(), 20);
+        QCOMPARE(band.first().left, 11);
+        for (int i = 0; i < band.size(); ++i) {
+            QCOMPARE(band[i].number, i + 1);
+            QVERIFY(band[i].left + width <= 657);
+            if (i > 0)
+                QVERIFY(band[i].left > band[i - 1].left);
+        }
+        QVERIFY(band.last().left + width >= 657 - 20); // the band's length is used
+    }
     QCOMPARE(rules::solvedWordLeft(407, 7), 207);
     QCOMPARE(rules::solvedWordLeft(8, 7), 8);
     QCOMPARE(rules::solvedWordLeft(3, 7), 5);
@@ -774,6 +881,30 @@ void RulesTest::skipRule()
     QCOMPARE(rules::skipAllowed(letters, level), allowed);
 }
 
+// Catches the second press of a double click skipping a second picture, and a later press
+// (or one after the clock went back) refused.
+void RulesTest::skipPressRule_data()
+{
+    QTest::addColumn<qint64>("last"); // -1: no skip yet
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("first skip") << qint64(-1) << qint64(0) << true;
+    QTest::newRow("same moment") << qint64(1000) << qint64(1000) << false;
+    QTest::newRow("within the interval") << qint64(1000) << qint64(1399) << false;
+    QTest::newRow("at the interval") << qint64(1000) << qint64(1400) << true;
+    QTest::newRow("long after") << qint64(1000) << qint64(9000) << true;
+    QTest::newRow("clock went back") << qint64(1000) << qint64(10) << true;
+}
+
+void RulesTest::skipPressRule()
+{
+    QFETCH(qint64, last);
+    QFETCH(qint64, now);
+    QFETCH(bool, taken);
+    QCOMPARE(rules::skipPressTaken(last < 0 ? std::nullopt : std::optional<qint64>(last), now, 400),
+        taken);
+}
+
 void RulesTest::wordUnderPicture()
 {
     const QRect box(24, 26, 369, 361);
@@ -785,6 +916,14 @@ void RulesTest::wordUnderPicture()
     // A very wide label stops at 10; no picture: centred under the box.
     QCOMPARE(rules::wordUnderPicture(box, QSize(400, 300), QSize(900, 30)).x(), 10);
     QCOMPARE(rules::wordUnderPicture(box, QSize(), label), QPoint(208 - 50, 387));
+    // Catches the band's top line running through the word, and a word moved that was clear.
+    const QRect line(7, 475, 1300, 1);
+    QCOMPARE(rules::wordOffBand({500, 440}, label, line, 0, 2), QPoint(500, 440)); // 3 px clear
+    QCOMPARE(rules::wordOffBand({500, 444}, label, line, 0, 2), QPoint(500, 443)); // 1 px short
+    QCOMPARE(rules::wordOffBand({500, 460}, label, line, 0, 2), QPoint(500, 443)); // across it
+    QCOMPARE(rules::wordOffBand({500, 480}, label, line, 0, 2), QPoint(500, 443)); // under it
+    QCOMPARE(rules::wordOffBand({1310, 460}, label, line, 0, 2), QPoint(1310, 460)); // beside
+    QCOMPARE(rules::wordOffBand({500, 20}, label, QRect(7, 30, 600, 1), 5, 2), QPoint(500, 5));
 }
 
 // ---- browser
@@ -857,6 +996,20 @@ void RulesTest::tileForTyped_data()
     QTest::newRow("shortest syllable first") << QStringList {"nas", "a", "na"} << "n" << -1 << 2;
     QTest::newRow("the focused one among equals") << QStringList {"a", "na", "a"} << "a" << 2 << 2;
     QTest::newRow("the first among equals") << QStringList {"a", "na", "a"} << "a" << 1 << 0;
+    // A plain letter types the marked one when no tile has the plain one.
+    const QList<std::pair<const char*, const char*>> marked {{"s", "ś"}, {"z", "ż"}, {"z", "ź"},
+        {"l", "ł"}, {"a", "ą"}, {"e", "ę"}, {"o", "ó"}, {"c", "ć"}, {"n", "ń"}};
+    for (const auto& [plain, mark] : marked)
+        QTest::addRow("%s types %s", plain, mark)
+            << QStringList {"k", QString::fromUtf8(mark)} << QString::fromUtf8(plain) << -1 << 1;
+    QTest::newRow("the plain letter before the marked") << QStringList {"ż", "z"} << "z" << -1 << 1;
+    QTest::newRow("the plain letter even when longer") << QStringList {"ż", "za"} << "z" << -1 << 1;
+    QTest::newRow("a marked letter never types a plain one")
+        << QStringList {"z", "a"} << "ż" << -1 << -1;
+    QTest::newRow("another mark is another letter") << QStringList {"ż", "a"} << "ź" << -1 << -1;
+    QTest::newRow("a marked syllable by plain letters")
+        << QStringList {"ża", "ba"} << "za" << -1 << 0;
+    QTest::newRow("a digraph with a mark") << QStringList {"dź", "a"} << "dz" << -1 << 0;
 }
 
 // Catches a longer unit chosen over a tile of just the typed letter or a shorter syllable,

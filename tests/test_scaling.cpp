@@ -41,6 +41,8 @@ private slots:
     void shrunkWindowFitsAndPlays();
     void fittingScreenLeavesTheWindowAlone();
     void settingsOkButtonStaysOnTheScreen();
+    void writtenWordKeepsOffTheBand_data();
+    void writtenWordKeepsOffTheBand();
 
 private:
     TFOperacje* start(QSize screen);
@@ -175,6 +177,41 @@ void ScalingTest::settingsOkButtonStaysOnTheScreen()
     QCOMPARE(FParametry->LLitera->font().pointSize(), 62);
     QVERIFY(qAbs(w->Label7->font().pointSizeF() - 62 * w->windowScale()) < 0.01);
     FParametry->hide();
+}
+
+// Catches the band's top line running through the word written under the picture (on
+// 1366x768 it crossed "księżyc"), on fitted and shrunk windows, for pictures of any shape.
+void ScalingTest::writtenWordKeepsOffTheBand_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("picture");
+    for (const QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1280, 1024),
+             QSize(1920, 1080), QSize(1024, 600), QSize(1280, 720), QSize(960, 540)})
+        for (const QSize p : {QSize(40, 30), QSize(40, 40), QSize(30, 40), QSize(40, 20)})
+            QTest::addRow("%dx%d %dx%d", s.width(), s.height(), p.width(), p.height()) << s << p;
+}
+
+void ScalingTest::writtenWordKeepsOffTheBand()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, picture);
+    QFile::remove(ws->zasoby() + "/jabłko.jpg");
+    fixtures::writeJpeg(ws->zasoby() + QString::fromUtf8("/księżyc.jpg"), picture);
+    TFOperacje* w = start(screen);
+    FParametry->CBPodpStale->setChecked(true);
+    w->BMieszajClick();
+    QTRY_VERIFY(!w->Image1->loading());
+    QCOMPARE(w->LPodp->text(), QString::fromUtf8("księżyc"));
+    const QRect word = w->LPodp->geometry();
+    for (const QFrame* line : {w->lg, w->ld, w->ll, w->lp})
+        QVERIFY2(!word.intersects(line->geometry()),
+            qPrintable(line->objectName()
+                + QString(" at y %1, the word %2..%3")
+                      .arg(line->y())
+                      .arg(word.top())
+                      .arg(word.bottom())));
+    QVERIFY(word.bottom() < w->lg->y());
+    QVERIFY(word.top() >= 0);
 }
 
 QTEST_MAIN(ScalingTest)
