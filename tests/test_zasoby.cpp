@@ -9,6 +9,8 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+
 #include <QImageReader>
 #include <QtTest>
 
@@ -76,14 +78,17 @@ void ZasobyTest::folderMatchesTheWordList()
 }
 
 // Catches a silent or missing sound (espeak-ng says nothing for a lone voiced stop), one
-// left untrimmed or unnormalised, a letter's name instead of its sound (far longer), and
-// stray files.
+// left untrimmed or unnormalised, a letter's name instead of its sound (far longer), a
+// sound too short to be heard as one (a 46 ms "t", a 69 ms "n"), and stray files.
 void ZasobyTest::letterSoundsAreAudibleAndShort()
 {
     const QString folder = QStringLiteral(KLOCKO_SOURCE_DIR "/Zasoby/gloski");
     const QStringList units = QStringLiteral(
         "a ą b c ć d e ę f g h i j k l ł m n ń o ó p r s ś t u w y z ź ż ch cz dz dź dż rz sz")
                                   .split(' ');
+    // The sounds a speaker can hold: vowels, nasals, liquids and fricatives.
+    const QStringList held
+        = QStringLiteral("a ą e ę i o ó u y f h j l ł m n ń r s ś w z ź ż ch rz sz").split(' ');
     QSet<QString> expected;
     for (const QString& u : units)
         expected << u + ".wav";
@@ -127,6 +132,13 @@ void ZasobyTest::letterSoundsAreAudibleAndShort()
         const int n = static_cast<int>(samples.size());
         QVERIFY2(!quiet(pad, pad + pad), qPrintable(u + " starts with silence"));
         QVERIFY2(!quiet(n - 2 * pad, n - pad), qPrintable(u + " ends with silence"));
+        // Heard from the first to the last sample over the trimming's threshold (-60 dBFS).
+        const auto loud = [](float v) { return std::abs(v) > 0.001f; };
+        const auto first = std::find_if(samples.begin(), samples.end(), loud);
+        const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
+        const double heard = double(std::distance(first, last.base())) / info.samplerate;
+        const double least = held.contains(u) ? 0.3 : 0.15;
+        QVERIFY2(heard >= least, qPrintable(u + " heard for " + QString::number(heard) + " s"));
     }
 }
 
