@@ -85,6 +85,9 @@ private:
 
     QTimer* m_folderTyping = nullptr;
     QString clappingFile() const;
+    // The reward of "okrzyk 'tryumfu'": the game's own or the desktop's, whichever the
+    // rule picks; empty when neither is there.
+    QString triumphFile() const;
 
     bool m_scaled = false; // shrunk once with a game window that did not fit
     bool m_dressed = false; // fonts and captions fitted, at the first showing

@@ -11,6 +11,7 @@
 #include "game/window_fit.h"
 #include "game/word_rules.h"
 #include "settings/name_check.h"
+#include "sound/sound_rules.h"
 
 #include <QtTest>
 
@@ -20,6 +21,10 @@
 class RulesTest : public QObject {
     Q_OBJECT
 private slots:
+    void triumphChoice_data();
+    void triumphChoice();
+    void wrongSoundWait_data();
+    void wrongSoundWait();
     void wordAndLetters_data();
     void wordAndLetters();
     void lettersNeverSplitACharacter();
@@ -1063,6 +1068,65 @@ void RulesTest::missingPatternsLeaveLetters()
         "żaba", {}, [&none](const QByteArray& w) { return none.breaks(w); });
     QCOMPARE(joined(tiles), QStringLiteral("ż·a·b·a"));
     QVERIFY(Hyphenator().loaded()); // the patterns this machine must have
+}
+
+// ---- sounds
+
+void RulesTest::triumphChoice_data()
+{
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<bool>("desktop");
+    QTest::addColumn<double>("desktopDb");
+    QTest::addColumn<double>("desktopSeconds");
+    QTest::addColumn<int>("expected");
+    const int none = int(rules::Triumph::None), own = int(rules::Triumph::Own),
+              desktop = int(rules::Triumph::Desktop);
+    // The game's own is at -13 dBFS for 1 s, the wrong sound at -15 dBFS for 0.5 s.
+    QTest::newRow("the desktop's quieter (Debian's complete.oga)")
+        << true << true << -23.3 << 1.09 << own;
+    QTest::newRow("the desktop's louder") << true << true << -10.0 << 1.0 << desktop;
+    QTest::newRow("as loud as ours: ours") << true << true << -13.0 << 1.0 << own;
+    QTest::newRow("louder but shorter than the wrong sound") << true << true << -10.0 << 0.3 << own;
+    QTest::newRow("no desktop sound") << true << false << 0.0 << 0.0 << own;
+    QTest::newRow("ours missing: the desktop's as it is")
+        << false << true << -23.3 << 1.09 << desktop;
+    QTest::newRow("neither") << false << false << 0.0 << 0.0 << none;
+}
+
+void RulesTest::triumphChoice()
+{
+    QFETCH(bool, own);
+    QFETCH(bool, desktop);
+    QFETCH(double, desktopDb);
+    QFETCH(double, desktopSeconds);
+    QFETCH(int, expected);
+    const rules::SoundFacts ours {own, 1.0, -13.0};
+    const rules::SoundFacts theirs {desktop, desktopSeconds, desktopDb};
+    const rules::SoundFacts wrong {true, 0.5, -15.0};
+    QCOMPARE(int(rules::triumphChoice(ours, theirs, wrong)), expected);
+}
+
+void RulesTest::wrongSoundWait_data()
+{
+    QTest::addColumn<qint64>("started");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("just started") << qint64(1000) << 240 << qint64(1000) << 240;
+    QTest::newRow("part heard") << qint64(1000) << 240 << qint64(1160) << 80;
+    QTest::newRow("over") << qint64(1000) << 240 << qint64(1240) << 0;
+    QTest::newRow("long over") << qint64(1000) << 240 << qint64(90000) << 0;
+    QTest::newRow("a long recording waits at most a second")
+        << qint64(0) << 5000 << qint64(100) << rules::kMaxWrongWaitMs;
+}
+
+void RulesTest::wrongSoundWait()
+{
+    QFETCH(qint64, started);
+    QFETCH(int, length);
+    QFETCH(qint64, now);
+    QFETCH(int, expected);
+    QCOMPARE(rules::wrongSoundWaitMs(started, length, now), expected);
 }
 
 QTEST_APPLESS_MAIN(RulesTest)

@@ -23,6 +23,7 @@ class ZasobyTest : public QObject {
 private slots:
     void folderMatchesTheWordList();
     void letterSoundsAreAudibleAndShort();
+    void rewardsAreHeardAboveTheWrongSound();
 };
 
 void ZasobyTest::folderMatchesTheWordList()
@@ -40,8 +41,8 @@ void ZasobyTest::folderMatchesTheWordList()
     }
     QCOMPARE(words.size(), 40);
 
-    QSet<QString> expected {
-        "LICENSE", "oklaski.wav", "zle.wav", "plusk_curbed.wav", "podzialy.txt", "gloski"};
+    QSet<QString> expected {"LICENSE", "oklaski.wav", "okrzyk_tryumfu.wav", "zle.wav",
+        "plusk_curbed.wav", "podzialy.txt", "gloski"};
     for (const QString& w : words) {
         QCOMPARE(w, w.normalized(QString::NormalizationForm_C));
         expected << w + ".jpg" << w + ".wav";
@@ -70,10 +71,30 @@ void ZasobyTest::folderMatchesTheWordList()
         QVERIFY2(rec.ok, qPrintable(w));
         QVERIFY2(rec.seconds() > 0.3 && rec.seconds() < 2.5, qPrintable(w));
     }
-    for (const char* effect : {"oklaski.wav", "zle.wav", "plusk_curbed.wav"}) {
+    for (const char* effect :
+        {"oklaski.wav", "okrzyk_tryumfu.wav", "zle.wav", "plusk_curbed.wav"}) {
         const SoundProbe s = probeSound(zasoby + "/" + effect);
         QVERIFY2(s.ok, effect);
         QVERIFY2(s.seconds() < 2.0, effect);
+    }
+}
+
+// Catches a reward the child hears less than the wrong-answer sound: each reward is at
+// least as loud (RMS over the whole sound) and at least as long.
+void ZasobyTest::rewardsAreHeardAboveTheWrongSound()
+{
+    const QString zasoby = QStringLiteral(KLOCKO_SOURCE_DIR "/Zasoby/");
+    const SoundProbe wrong = probeSound(zasoby + "zle.wav");
+    QVERIFY(wrong.ok);
+    for (const char* reward : {"oklaski.wav", "okrzyk_tryumfu.wav"}) {
+        const SoundProbe s = probeSound(zasoby + reward);
+        QVERIFY2(s.ok, reward);
+        QVERIFY2(s.rmsDb >= wrong.rmsDb,
+            qPrintable(QString("%1 at %2 dBFS, the wrong sound at %3")
+                           .arg(reward)
+                           .arg(s.rmsDb)
+                           .arg(wrong.rmsDb)));
+        QVERIFY2(s.seconds() >= wrong.seconds(), reward);
     }
 }
 
