@@ -12,7 +12,9 @@
 #include "game/window_scale.h"
 #include "game/word_rules.h"
 #include "platform/platform.h"
+#include "platform/sound_probe.h"
 #include "settings/u_parametry.h"
+#include "sound/sound_rules.h"
 #include "sound/u_pudlo.h"
 #include "workshop/workshop_window.h"
 
@@ -98,6 +100,14 @@ TFOperacje::TFOperacje(QWidget* parent)
     TimerOpozniacz->setInterval(750);
     TimerOrderOk = new QTimer(this);
     TimerOrderOk->setInterval(700);
+    m_wrongWait = new QTimer(this);
+    m_wrongWait->setSingleShot(true);
+    connect(m_wrongWait, &QTimer::timeout, this, [this] { PlayWav(WrongSound, false); });
+    m_clock = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
 
     connect(Parametry, &QAction::triggered, this, &TFOperacje::ParametryClick);
     connect(Warsztat, &QAction::triggered, this, &TFOperacje::WarsztatClick);
@@ -369,6 +379,9 @@ QString TFOperacje::wordRecording() const
 
 void TFOperacje::PlayWav(const QString& fileName, bool delayed)
 {
+    // Any new request ends a wait for the letter sound: the latest sound is what counts.
+    m_wrongWait->stop();
+    m_letterSoundMs = 0;
     // Only ordinary files: a FIFO or a folder under a sound's name would block or fail.
     // A request that cannot be heard still ends the sound before it.
     if (!QFileInfo(fileName).isFile()) {
@@ -438,6 +451,7 @@ void TFOperacje::ResetTiles()
     LPodp->setText(QString());
     m_tiles->setAttached(Label1, true);
     m_tilesSaid = 0;
+    m_wrongWait->stop();
     m_typedTile = nullptr;
     // The word solved in the puzzle being left is not this puzzle's, even if it reads the same.
     ArrangedWord.clear();
@@ -788,9 +802,20 @@ void TFOperacje::wordCheck()
         BGraj->setVisible(true);
     } else {
         TimerOrderOk->stop();
-        PlayWav(WrongSound, false);
+        playWrongSound();
         BitBtnDalej->setEnabled(false);
     }
+}
+
+void TFOperacje::playWrongSound()
+{
+    const int wait = m_letterSoundMs > 0
+        ? rules::wrongSoundWaitMs(m_letterSoundStartedMs, m_letterSoundMs, m_clock())
+        : 0;
+    if (wait > 0)
+        m_wrongWait->start(wait);
+    else
+        PlayWav(WrongSound, false);
 }
 
 void TFOperacje::TimerOrderOkTimer()
@@ -1079,6 +1104,8 @@ void TFOperacje::pickUp(QLabel* tile)
     if (!sound.isEmpty()) {
         PlayWav(sound, false);
         m_tilesSaid |= rules::tileBit(m_tiles->numberOf(tile));
+        m_letterSoundStartedMs = m_clock();
+        m_letterSoundMs = int(probeSound(sound).seconds() * 1000);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -148,6 +149,12 @@ public:
     void setSkipShown(bool shown);
     int letterCount() const { return LetterCount; }
 
+    // The clock, in milliseconds, the wrong sound's wait for a letter sound is measured on;
+    // a monotonic one unless a test sets its own.
+    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    // Holds the wrong-answer sound back while the letter sound before it plays.
+    QTimer* wrongSoundWait() const { return m_wrongWait; }
+
     // Screen size the window fits itself to; tests may fix it (the whole screen is then
     // the available area).
     void setScreenSizeForFitting(QSize size) { m_screenOverride = size; }
@@ -214,6 +221,13 @@ private:
     std::array<QPoint, 21> m_glideTo {};
     // Tiles whose letter sound their taking up started, each until it is let go.
     rules::TileSet m_tilesSaid = 0;
+    // The letter sound last started and its length, until another sound is asked for:
+    // the wrong-answer sound waits for its end instead of cutting it.
+    void playWrongSound();
+    qint64 m_letterSoundStartedMs = 0;
+    int m_letterSoundMs = 0; // 0: the latest sound is no letter sound
+    QTimer* m_wrongWait = nullptr;
+    std::function<qint64()> m_clock;
     // The tile the last typed letter sent, and the letters typed for it so far.
     QPointer<QLabel> m_typedTile;
     QString m_typed;

@@ -8,10 +8,10 @@
 
 #include <QtTest>
 
-using fixtures::Game;
-using fixtures::Workspace;
 using fixtures::drag;
+using fixtures::Game;
 using fixtures::sendMouse;
+using fixtures::Workspace;
 
 namespace {
 
@@ -85,6 +85,7 @@ private slots:
     void aDragIsNoTap();
     void pickedUpTileSaysItsSound();
     void placedTileIsHeardWithoutTheClick();
+    void wrongSoundWaitsForTheLetterSound();
     void syllableTilesNeverLieOnEachOther();
     void typedLetterSendsTheTileItBegins();
     void typedSyllablesTakeTheShortestFirst();
@@ -367,6 +368,50 @@ void ReadingTest::placedTileIsHeardWithoutTheClick()
     QCOMPARE(ArrangedWord, QByteArray("kotek"));
     QCOMPARE(heard(), (QList<QByteArray> {k, o, snap, snap, k, snap}));
     QCOMPARE(game->sys.beeps, beeps + 1);
+}
+
+// Catches the wrong-answer sound cutting short the sound of the tile that completed the
+// band, a wait where the letter sound is already over, and a wait that outlives a newer
+// sound. The clock is the test's: no real time passes.
+void ReadingTest::wrongSoundWaitsForTheLetterSound()
+{
+    QDir().mkpath(ws->zasoby() + "/gloski");
+    // 1920 samples at 8 kHz: 240 ms.
+    for (const auto& [letter, level] : {std::pair {"k", 201}, {"o", 202}, {"t", 203}})
+        fixtures::writeWav(ws->zasoby() + "/gloski/" + letter + ".wav", 1920, qint16(level));
+    start({"kot.jpg"});
+    FParametry->CBGloski->setChecked(true);
+    QCOMPARE(dealt(), (QStringList {"k", "o", "t"}));
+    qint64 now = 50'000, step = 0; // each reading of the clock moves it on by `step`
+    FOperacje->setClock([&] { return now += step; });
+    const QByteArray wrong = fixtures::wavBytes(800, 2000), k = fixtures::wavBytes(1920, 201);
+    const auto last = [this] { return game->sys.sounds.last().content; };
+    const auto dragToBand = [](QLabel* tile, int x) { drag(tile, QPoint(x, 470)); };
+
+    // "t o k": k is taken up and said; the verdict waits for the rest of its 240 ms.
+    dragToBand(tileOf(3), 40);
+    dragToBand(tileOf(2), 160);
+    dragToBand(tileOf(1), 280);
+    QCOMPARE(ArrangedWord, QByteArray("tok"));
+    QCOMPARE(last(), k);
+    QTimer* wait = FOperacje->wrongSoundWait();
+    QVERIFY(wait->isActive());
+    QCOMPARE(wait->interval(), 240);
+    QMetaObject::invokeMethod(wait, "timeout");
+    QCOMPARE(last(), wrong);
+
+    // Taken up again, held past its sound's end: the verdict comes at once.
+    step = 300;
+    dragToBand(tileOf(1), 300);
+    QVERIFY(!wait->isActive());
+    QCOMPARE(last(), wrong);
+
+    // A newer sound (the word, asked for) ends the wait: no verdict after it.
+    step = 0;
+    dragToBand(tileOf(1), 320);
+    QVERIFY(wait->isActive());
+    FOperacje->BGrajClick();
+    QVERIFY(!wait->isActive());
 }
 
 // Catches wide tiles of one row dealt on top of each other, or pushed out of the window.
