@@ -15,6 +15,7 @@
 #include "platform/sound_probe.h"
 #include "settings/u_parametry.h"
 #include "sound/sound_rules.h"
+#include "sound/syllable_sounds.h"
 #include "sound/u_pudlo.h"
 #include "workshop/workshop_window.h"
 
@@ -100,6 +101,8 @@ TFOperacje::TFOperacje(QWidget* parent)
     TimerOpozniacz->setInterval(750);
     TimerOrderOk = new QTimer(this);
     TimerOrderOk->setInterval(700);
+    m_syllables = new SyllableSounds(this);
+    connect(m_syllables, &SyllableSounds::made, this, &TFOperacje::syllableMade);
     m_wrongWait = new QTimer(this);
     m_wrongWait->setSingleShot(true);
     connect(m_wrongWait, &QTimer::timeout, this, [this] { PlayWav(WrongSound, false); });
@@ -382,6 +385,7 @@ void TFOperacje::PlayWav(const QString& fileName, bool delayed)
     // Any new request ends a wait for the letter sound: the latest sound is what counts.
     m_wrongWait->stop();
     m_letterSoundMs = 0;
+    m_awaitedTile = nullptr;
     // Only ordinary files: a FIFO or a folder under a sound's name would block or fail.
     // A request that cannot be heard still ends the sound before it.
     if (!QFileInfo(fileName).isFile()) {
@@ -752,6 +756,8 @@ void TFOperacje::Label1MouseUp(QLabel* tile)
     const rules::TileSet bit = rules::tileBit(m_tiles->numberOf(tile));
     const bool said = (m_tilesSaid & bit) != 0;
     m_tilesSaid &= ~bit;
+    if (m_awaitedTile == tile)
+        m_awaitedTile = nullptr;
     if (FParametry->snapToBand() && IsInBand(tile)) {
         tile->move(tile->x(), band().middle() - TileMidY);
         if (!AllTilesInBand() && FParametry->snapSound() && !said)
@@ -1082,17 +1088,43 @@ void TFOperacje::redealIfTilesChanged()
     BMieszajClick();
 }
 
+QString TFOperacje::tileUnit(const QLabel* tile)
+{
+    return QString::fromUtf8(
+        rules::lowerCase(rules::composedWord(tile->text().trimmed().toUtf8())));
+}
+
 QString TFOperacje::tileSound(const QLabel* tile) const
 {
-    const QString unit
-        = QString::fromUtf8(rules::lowerCase(rules::composedWord(tile->text().trimmed().toUtf8())));
+    const QString unit = tileUnit(tile);
     if (unit.isEmpty())
         return {};
     const QString name = QStringLiteral("gloski/") + unit + QStringLiteral(".wav");
     for (const QString& file : {PicturesDir + name, zasobyFile(name.toUtf8().constData())})
         if (QFileInfo(file).isFile())
             return file;
+    // A syllable has no recording of its own: espeak-ng's, once made.
+    if (m_dealtUnits == rules::TileUnits::Syllables)
+        return SyllableSounds::recording(unit);
     return {};
+}
+
+void TFOperacje::sayTileSound(QLabel* tile, const QString& sound)
+{
+    PlayWav(sound, false);
+    m_tilesSaid |= rules::tileBit(m_tiles->numberOf(tile));
+    m_letterSoundStartedMs = m_clock();
+    m_letterSoundMs = int(probeSound(sound).seconds() * 1000);
+}
+
+void TFOperacje::syllableMade(const QString& syllable, const QString& path)
+{
+    // Said only while it is still the latest sound asked for, by the tile still in hand.
+    if (!m_awaitedTile || syllable != m_awaitedSyllable || !FParametry->letterSounds())
+        return;
+    QLabel* tile = m_awaitedTile;
+    m_awaitedTile = nullptr;
+    sayTileSound(tile, path);
 }
 
 void TFOperacje::pickUp(QLabel* tile)
@@ -1102,10 +1134,13 @@ void TFOperacje::pickUp(QLabel* tile)
     // A new sound cuts the one before: the child hears the tile in hand at once.
     const QString sound = tileSound(tile);
     if (!sound.isEmpty()) {
-        PlayWav(sound, false);
-        m_tilesSaid |= rules::tileBit(m_tiles->numberOf(tile));
-        m_letterSoundStartedMs = m_clock();
-        m_letterSoundMs = int(probeSound(sound).seconds() * 1000);
+        sayTileSound(tile, sound);
+    } else if (m_dealtUnits == rules::TileUnits::Syllables) {
+        // Made now and said when ready, unless another sound or the tile's landing comes
+        // first (the answer may come at once).
+        m_awaitedTile = tile;
+        m_awaitedSyllable = tileUnit(tile);
+        m_syllables->request(m_awaitedSyllable);
     }
 }
 

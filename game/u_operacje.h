@@ -24,6 +24,7 @@
 class TMediaPlayerVox;
 class TileField;
 class Hyphenator;
+class SyllableSounds;
 class QPropertyAnimation;
 
 class TFOperacje : public QMainWindow, public Ui::TFOperacje {
@@ -116,8 +117,11 @@ public:
     // A tile picked up (a press, a tap, a key) says its sound when the option is on.
     void pickUp(QLabel* tile);
     // The recording of a tile's letter or digraph: "gloski/<lower case>.wav" of the
-    // picture folder, else of the default folder; empty when neither has one.
+    // picture folder, else of the default folder; for a syllable with neither, the one
+    // espeak-ng made; empty when there is none.
     QString tileSound(const QLabel* tile) const;
+    // A tile's letter, digraph or syllable in small letters, composed.
+    static QString tileUnit(const QLabel* tile);
     // After the settings: deal the same word again when the case or the units changed.
     void redealIfTilesChanged();
 
@@ -224,6 +228,13 @@ private:
     // The letter sound last started and its length, until another sound is asked for:
     // the wrong-answer sound waits for its end instead of cutting it.
     void playWrongSound();
+    void sayTileSound(QLabel* tile, const QString& sound);
+    void syllableMade(const QString& syllable, const QString& path);
+    SyllableSounds* m_syllables = nullptr;
+    // The syllable tile taken up whose sound espeak-ng is making, until it lands or another
+    // sound is asked for.
+    QPointer<QLabel> m_awaitedTile;
+    QString m_awaitedSyllable;
     qint64 m_letterSoundStartedMs = 0;
     int m_letterSoundMs = 0; // 0: the latest sound is no letter sound
     QTimer* m_wrongWait = nullptr;

@@ -4,6 +4,7 @@
 #include "game/tile_field.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
+#include "sound/syllable_sounds.h"
 #include "tests/support/fixtures.h"
 
 #include <QtTest>
@@ -86,6 +87,8 @@ private slots:
     void pickedUpTileSaysItsSound();
     void placedTileIsHeardWithoutTheClick();
     void wrongSoundWaitsForTheLetterSound();
+    void syllableTileSaysItsSyllable_data();
+    void syllableTileSaysItsSyllable();
     void syllableTilesNeverLieOnEachOther();
     void typedLetterSendsTheTileItBegins();
     void typedSyllablesTakeTheShortestFirst();
@@ -412,6 +415,56 @@ void ReadingTest::wrongSoundWaitsForTheLetterSound()
     QVERIFY(wait->isActive());
     FOperacje->BGrajClick();
     QVERIFY(!wait->isActive());
+}
+
+void ReadingTest::syllableTileSaysItsSyllable_data()
+{
+    QTest::addColumn<bool>("espeak");
+    QTest::newRow("espeak-ng installed") << true;
+    QTest::newRow("espeak-ng missing") << false;
+}
+
+// Catches a syllable tile silent with letter sounds on, espeak-ng asked again for a
+// syllable already made (or already refused), its raw output played or kept untrimmed,
+// and a missing espeak-ng leaving a file, a message or a sound behind.
+void ReadingTest::syllableTileSaysItsSyllable()
+{
+    QFETCH(bool, espeak);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(ws->path("cache")));
+    // What espeak-ng writes: the syllable between stretches of silence.
+    QByteArray speech = fixtures::wavBytes(2400, 4000);
+    speech.replace(44, 1600, QByteArray(1600, '\0'));
+    speech.replace(speech.size() - 1600, 1600, QByteArray(1600, '\0'));
+    start({"mama.jpg"});
+    game->sys.speechAnswer = espeak ? speech : QByteArray();
+    FParametry->RBSylaby->setChecked(true);
+    FParametry->CBGloski->setChecked(true);
+    ok();
+    QCOMPARE(dealt(), (QStringList {"ma", "ma"}));
+    game->sys.sounds.clear();
+    const auto press = [](QLabel* tile) {
+        const QPoint at = tile->mapToGlobal(QPoint(5, 5));
+        sendMouse(tile, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(tile, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    press(tileOf(1));
+    press(tileOf(2));
+    QCOMPARE(game->sys.spoken, QStringList {"ma"});
+    const QString kept = ws->path("cache/klockomania/sylaby/ma.wav");
+    if (espeak) {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray made = file.readAll();
+        QCOMPARE(made, trimmedSpeech(speech));
+        QCOMPARE(game->sys.sounds.size(), 2);
+        QCOMPARE(game->sys.sounds[0].content, made);
+        QCOMPARE(game->sys.sounds[1].content, made);
+    } else {
+        QVERIFY(!QFileInfo::exists(kept));
+        QVERIFY(game->sys.sounds.isEmpty());
+        QVERIFY(game->sys.errors.isEmpty() && game->sys.messages.isEmpty());
+    }
+    qunsetenv("XDG_CACHE_HOME");
 }
 
 // Catches wide tiles of one row dealt on top of each other, or pushed out of the window.

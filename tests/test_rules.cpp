@@ -12,6 +12,7 @@
 #include "game/word_rules.h"
 #include "settings/name_check.h"
 #include "sound/sound_rules.h"
+#include "sound/syllable_sounds.h"
 
 #include <QtTest>
 
@@ -25,6 +26,8 @@ private slots:
     void triumphChoice();
     void wrongSoundWait_data();
     void wrongSoundWait();
+    void spokenSyllableIsTrimmed_data();
+    void spokenSyllableIsTrimmed();
     void wordAndLetters_data();
     void wordAndLetters();
     void lettersNeverSplitACharacter();
@@ -1127,6 +1130,75 @@ void RulesTest::wrongSoundWait()
     QFETCH(qint64, now);
     QFETCH(int, expected);
     QCOMPARE(rules::wrongSoundWaitMs(started, length, now), expected);
+}
+
+// A 16-bit WAV at 8 kHz: `silence` zero samples, `sound` samples alternating +-level,
+// `silence` zero samples; `dataSize` overrides the data chunk's size field.
+static QByteArray speechWav(
+    int silence, int sound, qint16 level, int channels = 1, quint32 dataSize = 0)
+{
+    QByteArray samples;
+    const auto put16
+        = [&](QByteArray& to, quint16 v) { to.append(char(v & 0xff)).append(char(v >> 8)); };
+    const auto put32 = [&](QByteArray& to, quint32 v) {
+        put16(to, quint16(v & 0xffff));
+        put16(to, quint16(v >> 16));
+    };
+    for (int i = 0; i < silence; ++i)
+        put16(samples, 0);
+    for (int i = 0; i < sound; ++i)
+        put16(samples, quint16(i % 2 ? level : -level));
+    for (int i = 0; i < silence; ++i)
+        put16(samples, 0);
+    QByteArray wav("RIFF");
+    put32(wav, 36 + quint32(samples.size()));
+    wav.append("WAVEfmt ");
+    put32(wav, 16);
+    put16(wav, 1);
+    put16(wav, quint16(channels));
+    put32(wav, 8000);
+    put32(wav, 16000 * quint32(channels));
+    put16(wav, quint16(2 * channels));
+    put16(wav, 16);
+    wav.append("data");
+    put32(wav, dataSize ? dataSize : quint32(samples.size()));
+    return wav + samples;
+}
+
+void RulesTest::spokenSyllableIsTrimmed_data()
+{
+    QTest::addColumn<QByteArray>("wav");
+    QTest::addColumn<int>("frames"); // 0: refused
+    QTest::newRow("silence around") << speechWav(1000, 800, 3000) << 400 + 800 + 400;
+    QTest::newRow("no silence") << speechWav(0, 800, 3000) << 400 + 800 + 400;
+    // espeak-ng writing to a pipe leaves the data size at its largest.
+    QTest::newRow("size unknown") << speechWav(100, 800, 3000, 1, 0x7fffffff) << 400 + 800 + 400;
+    QTest::newRow("only silence") << speechWav(1000, 0, 0) << 0;
+    QTest::newRow("below the threshold") << speechWav(100, 800, 20) << 0;
+    QTest::newRow("stereo") << speechWav(100, 800, 3000, 2) << 0;
+    QTest::newRow("no WAV") << QByteArray("ID3 not a wave at all") << 0;
+    QTest::newRow("cut header") << speechWav(100, 800, 3000).left(30) << 0;
+}
+
+// Catches espeak-ng's silence kept (the sound comes late), a quiet syllable left quiet, a
+// clipped one, and bytes that are no WAV played as one.
+void RulesTest::spokenSyllableIsTrimmed()
+{
+    QFETCH(QByteArray, wav);
+    QFETCH(int, frames);
+    const QByteArray out = trimmedSpeech(wav);
+    if (frames == 0) {
+        QVERIFY(out.isEmpty());
+        return;
+    }
+    QCOMPARE(out.size(), 44 + 2 * frames);
+    QCOMPARE(out.left(4), QByteArray("RIFF"));
+    const auto at = [&](int frame) {
+        return qint16(quint8(out[44 + 2 * frame]) | (quint8(out[45 + 2 * frame]) << 8));
+    };
+    QCOMPARE(at(399), qint16(0)); // 50 ms of silence before
+    QCOMPARE(int(std::abs(at(400))), 29195); // -1 dBFS
+    QCOMPARE(at(frames - 400), qint16(0)); // and after
 }
 
 QTEST_APPLESS_MAIN(RulesTest)

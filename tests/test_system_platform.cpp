@@ -2,6 +2,7 @@
 // missing browser, and espeak-ng saying a syllable (or silence where it is missing).
 
 #include "platform/system_platform.h"
+#include "sound/syllable_sounds.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -52,6 +53,10 @@ void SystemPlatformTest::espeakSaysASyllable()
     QTRY_VERIFY(answered);
     QVERIFY2(wav.startsWith("RIFF") && wav.size() > 2000,
         "espeak-ng said nothing: install espeak-ng (scripts/install-deps test)");
+    // What it writes to a pipe is read as the tile's sound: trimmed to at least a tenth of
+    // a second of speech between the 50 ms pads (22,050 Hz, 16-bit).
+    const QByteArray sound = trimmedSpeech(wav);
+    QVERIFY(sound.size() > 44 + 2 * (2205 + 2 * 1102));
 }
 
 void SystemPlatformTest::noEspeakIsSilence()
