@@ -87,6 +87,7 @@ private slots:
     void pickedUpTileSaysItsSound();
     void placedTileIsHeardWithoutTheClick();
     void wrongSoundWaitsForTheLetterSound();
+    void installedLetterSoundsWhereTheFolderHasNone();
     void syllableTileSaysItsSyllable_data();
     void syllableTileSaysItsSyllable();
     void syllableTilesNeverLieOnEachOther();
@@ -415,6 +416,42 @@ void ReadingTest::wrongSoundWaitsForTheLetterSound()
     QVERIFY(wait->isActive());
     FOperacje->BGrajClick();
     QVERIFY(!wait->isActive());
+}
+
+// Catches letter sounds lost when the working folder has a "Zasoby" of its own without
+// "gloski" (a parent's pictures), and the installed ones winning over the folder's own.
+// The installed data is where this test program would find it: beside its folder as the
+// install lays it out, made for the test and removed after.
+void ReadingTest::installedLetterSoundsWhereTheFolderHasNone()
+{
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/"
+        + QStringLiteral(KLOCKO_DATA_FROM_BIN) + "/Zasoby");
+    QDir(QDir::cleanPath(installed + "/../..")).removeRecursively(); // left by a crash
+    const auto removeInstalled
+        = qScopeGuard([&] { QDir(QDir::cleanPath(installed + "/../..")).removeRecursively(); });
+    QVERIFY(QDir().mkpath(installed + "/gloski"));
+    fixtures::writeWav(installed + "/gloski/k.wav", 800, 301);
+    fixtures::writeWav(installed + "/gloski/o.wav", 800, 302);
+    QVERIFY(!QFileInfo::exists(ws->zasoby() + "/gloski"));
+    start({"kot.jpg"});
+    QCOMPARE(FParametry->catalogue().directory(), ws->zasoby());
+    FParametry->CBGloski->setChecked(true);
+    const auto press = [](QLabel* tile) {
+        const QPoint at = tile->mapToGlobal(QPoint(5, 5));
+        sendMouse(tile, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(tile, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    QCOMPARE(dealt(), (QStringList {"k", "o", "t"}));
+    press(tileOf(1));
+    QCOMPARE(game->sys.sounds.size(), 1);
+    QCOMPARE(game->sys.sounds[0].content, fixtures::wavBytes(800, 301));
+
+    // The folder's own recording, where it has one, wins.
+    QDir().mkpath(ws->zasoby() + "/gloski");
+    fixtures::writeWav(ws->zasoby() + "/gloski/o.wav", 800, 402);
+    press(tileOf(2));
+    QCOMPARE(game->sys.sounds.size(), 2);
+    QCOMPARE(game->sys.sounds[1].content, fixtures::wavBytes(800, 402));
 }
 
 void ReadingTest::syllableTileSaysItsSyllable_data()
