@@ -225,16 +225,18 @@ private:
     std::array<QPoint, 21> m_glideTo {};
     // Tiles whose letter sound their taking up started, each until it is let go.
     rules::TileSet m_tilesSaid = 0;
-    // The letter sound last started and its length, until another sound is asked for:
-    // the wrong-answer sound waits for its end instead of cutting it.
-    void playWrongSound();
+    // A tile's sound started, and a syllable's once espeak-ng has made it.
     void sayTileSound(QLabel* tile, const QString& sound);
     void syllableMade(const QString& syllable, const QString& path);
+    // The wrong-answer sound, once the letter sound still playing has ended.
+    void playWrongSound();
     SyllableSounds* m_syllables = nullptr;
     // The syllable tile taken up whose sound espeak-ng is making, until it lands or another
     // sound is asked for.
     QPointer<QLabel> m_awaitedTile;
     QString m_awaitedSyllable;
+    // The letter sound last started and its length, until another sound is asked for:
+    // the wrong-answer sound waits for its end instead of cutting it.
     qint64 m_letterSoundStartedMs = 0;
     int m_letterSoundMs = 0; // 0: the latest sound is no letter sound
     QTimer* m_wrongWait = nullptr;
