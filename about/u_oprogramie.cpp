@@ -6,9 +6,11 @@
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
@@ -150,6 +152,23 @@ void TFOprogramie::Image1Click()
     sys.diagnostic(
         QStringLiteral("Path=") + browser.program + QStringLiteral(" Params=") + browser.params);
     const QString url = makerAddress();
-    if (!sys.startProcess(browser.program, rules::browserArguments(browser.params, url)))
-        sys.errorDialog(this, QStringLiteral("Nie udało się otworzyć przeglądarki internetowej."));
+    // F1 reaches here with this window hidden: the message then stands over the game.
+    const QPointer<TFOprogramie> self(this);
+    sys.startProcess(browser.program, rules::browserArguments(browser.params, url), [self] {
+        if (self)
+            platform::current().errorDialog(
+                self->isVisible() ? self.data() : self->parentWidget(), self->noBrowserText());
+    });
+}
+
+QString TFOprogramie::noBrowserText()
+{
+    const QString configured = QStringLiteral(KLOCKO_HELP_URL);
+    if (!configured.isEmpty())
+        return tr("Nie udało się otworzyć przeglądarki internetowej.\n\n"
+                  "Strona pomocy jest pod adresem:\n%1")
+            .arg(configured);
+    return tr("Nie udało się otworzyć przeglądarki internetowej.\n\n"
+              "Stronę pomocy można otworzyć w dowolnej przeglądarce; to plik:\n%1")
+        .arg(QDir::toNativeSeparators(datapaths::locate(datapaths::Item::HelpPage)));
 }

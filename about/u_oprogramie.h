@@ -13,6 +13,8 @@ public:
 
     // The page the logo and the link open.
     static QString makerAddress();
+    // What the parent reads when no browser opened: where the help page is.
+    static QString noBrowserText();
 
     void FormCreate();
 

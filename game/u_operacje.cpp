@@ -12,7 +12,10 @@
 #include "game/window_scale.h"
 #include "game/word_rules.h"
 #include "platform/platform.h"
+#include "platform/sound_probe.h"
 #include "settings/u_parametry.h"
+#include "sound/sound_rules.h"
+#include "sound/syllable_sounds.h"
 #include "sound/u_pudlo.h"
 #include "workshop/workshop_window.h"
 
@@ -105,6 +108,16 @@ TFOperacje::TFOperacje(QWidget* parent)
     TimerOpozniacz->setInterval(750);
     TimerOrderOk = new QTimer(this);
     TimerOrderOk->setInterval(700);
+    m_syllables = new SyllableSounds(this);
+    connect(m_syllables, &SyllableSounds::made, this, &TFOperacje::syllableMade);
+    m_wrongWait = new QTimer(this);
+    m_wrongWait->setSingleShot(true);
+    connect(m_wrongWait, &QTimer::timeout, this, [this] { PlayWav(WrongSound, false); });
+    m_clock = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
 
     connect(Parametry, &QAction::triggered, this, &TFOperacje::ParametryClick);
     connect(Warsztat, &QAction::triggered, this, &TFOperacje::WarsztatClick);
@@ -379,6 +392,10 @@ QString TFOperacje::wordRecording() const
 
 void TFOperacje::PlayWav(const QString& fileName, bool delayed)
 {
+    // Any new request ends a wait for the letter sound: the latest sound is what counts.
+    m_wrongWait->stop();
+    m_letterSoundMs = 0;
+    m_awaitedTile = nullptr;
     // Only ordinary files: a FIFO or a folder under a sound's name would block or fail.
     // A request that cannot be heard still ends the sound before it.
     if (!QFileInfo(fileName).isFile()) {
@@ -448,6 +465,7 @@ void TFOperacje::ResetTiles()
     LPodp->setText(QString());
     m_tiles->setAttached(Label1, true);
     m_tilesSaid = 0;
+    m_wrongWait->stop();
     m_typedTile = nullptr;
     // The word solved in the puzzle being left is not this puzzle's, even if it reads the same.
     ArrangedWord.clear();
@@ -772,6 +790,8 @@ void TFOperacje::Label1MouseUp(QLabel* tile)
     const rules::TileSet bit = rules::tileBit(m_tiles->numberOf(tile));
     const bool said = (m_tilesSaid & bit) != 0;
     m_tilesSaid &= ~bit;
+    if (m_awaitedTile == tile)
+        m_awaitedTile = nullptr;
     if (FParametry->snapToBand() && IsInBand(tile)) {
         tile->move(tile->x(), band().middle() - TileMidY);
         if (!AllTilesInBand() && FParametry->snapSound() && !said)
@@ -822,9 +842,20 @@ void TFOperacje::wordCheck()
         BGraj->setVisible(true);
     } else {
         TimerOrderOk->stop();
-        PlayWav(WrongSound, false);
+        playWrongSound();
         BitBtnDalej->setEnabled(false);
     }
+}
+
+void TFOperacje::playWrongSound()
+{
+    const int wait = m_letterSoundMs > 0
+        ? rules::wrongSoundWaitMs(m_letterSoundStartedMs, m_letterSoundMs, m_clock())
+        : 0;
+    if (wait > 0)
+        m_wrongWait->start(wait);
+    else
+        PlayWav(WrongSound, false);
 }
 
 void TFOperacje::TimerOrderOkTimer()
@@ -1107,17 +1138,43 @@ void TFOperacje::redealIfTilesChanged()
     BMieszajClick();
 }
 
+QString TFOperacje::tileUnit(const QLabel* tile)
+{
+    return QString::fromUtf8(
+        rules::lowerCase(rules::composedWord(tile->text().trimmed().toUtf8())));
+}
+
 QString TFOperacje::tileSound(const QLabel* tile) const
 {
-    const QString unit
-        = QString::fromUtf8(rules::lowerCase(rules::composedWord(tile->text().trimmed().toUtf8())));
+    const QString unit = tileUnit(tile);
     if (unit.isEmpty())
         return {};
     const QString name = QStringLiteral("gloski/") + unit + QStringLiteral(".wav");
     for (const QString& file : {PicturesDir + name, zasobyFile(name.toUtf8().constData())})
         if (QFileInfo(file).isFile())
             return file;
+    // A syllable has no recording of its own: espeak-ng's, once made.
+    if (m_dealtUnits == rules::TileUnits::Syllables)
+        return SyllableSounds::recording(unit);
     return {};
+}
+
+void TFOperacje::sayTileSound(QLabel* tile, const QString& sound)
+{
+    PlayWav(sound, false);
+    m_tilesSaid |= rules::tileBit(m_tiles->numberOf(tile));
+    m_letterSoundStartedMs = m_clock();
+    m_letterSoundMs = int(probeSound(sound).seconds() * 1000);
+}
+
+void TFOperacje::syllableMade(const QString& syllable, const QString& path)
+{
+    // Said only while it is still the latest sound asked for, by the tile still in hand.
+    if (!m_awaitedTile || syllable != m_awaitedSyllable || !FParametry->letterSounds())
+        return;
+    QLabel* tile = m_awaitedTile;
+    m_awaitedTile = nullptr;
+    sayTileSound(tile, path);
 }
 
 void TFOperacje::pickUp(QLabel* tile)
@@ -1127,8 +1184,13 @@ void TFOperacje::pickUp(QLabel* tile)
     // A new sound cuts the one before: the child hears the tile in hand at once.
     const QString sound = tileSound(tile);
     if (!sound.isEmpty()) {
-        PlayWav(sound, false);
-        m_tilesSaid |= rules::tileBit(m_tiles->numberOf(tile));
+        sayTileSound(tile, sound);
+    } else if (m_dealtUnits == rules::TileUnits::Syllables) {
+        // Made now and said when ready, unless another sound or the tile's landing comes
+        // first (the answer may come at once).
+        m_awaitedTile = tile;
+        m_awaitedSyllable = tileUnit(tile);
+        m_syllables->request(m_awaitedSyllable);
     }
 }
 

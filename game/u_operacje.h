@@ -25,6 +25,7 @@
 class TMediaPlayerVox;
 class TileField;
 class Hyphenator;
+class SyllableSounds;
 class QPropertyAnimation;
 
 class TFOperacje : public QMainWindow, public Ui::TFOperacje {
@@ -117,8 +118,11 @@ public:
     // A tile picked up (a press, a tap, a key) says its sound when the option is on.
     void pickUp(QLabel* tile);
     // The recording of a tile's letter or digraph: "gloski/<lower case>.wav" of the
-    // picture folder, else of the default folder; empty when neither has one.
+    // picture folder, else of the default folder; for a syllable with neither, the one
+    // espeak-ng made; empty when there is none.
     QString tileSound(const QLabel* tile) const;
+    // A tile's letter, digraph or syllable in small letters, composed.
+    static QString tileUnit(const QLabel* tile);
     // After the settings: deal the same word again when the case or the units changed.
     void redealIfTilesChanged();
 
@@ -149,6 +153,12 @@ public:
     void setWrittenHintShown(bool shown);
     void setSkipShown(bool shown);
     int letterCount() const { return LetterCount; }
+
+    // The clock, in milliseconds, the wrong sound's wait for a letter sound is measured on;
+    // a monotonic one unless a test sets its own.
+    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    // Holds the wrong-answer sound back while the letter sound before it plays.
+    QTimer* wrongSoundWait() const { return m_wrongWait; }
 
     // Screen size the window fits itself to; tests may fix it (the whole screen is then
     // the available area).
@@ -224,6 +234,22 @@ private:
     std::array<QPoint, 21> m_glideTo {};
     // Tiles whose letter sound their taking up started, each until it is let go.
     rules::TileSet m_tilesSaid = 0;
+    // A tile's sound started, and a syllable's once espeak-ng has made it.
+    void sayTileSound(QLabel* tile, const QString& sound);
+    void syllableMade(const QString& syllable, const QString& path);
+    // The wrong-answer sound, once the letter sound still playing has ended.
+    void playWrongSound();
+    SyllableSounds* m_syllables = nullptr;
+    // The syllable tile taken up whose sound espeak-ng is making, until it lands or another
+    // sound is asked for.
+    QPointer<QLabel> m_awaitedTile;
+    QString m_awaitedSyllable;
+    // The letter sound last started and its length, until another sound is asked for:
+    // the wrong-answer sound waits for its end instead of cutting it.
+    qint64 m_letterSoundStartedMs = 0;
+    int m_letterSoundMs = 0; // 0: the latest sound is no letter sound
+    QTimer* m_wrongWait = nullptr;
+    std::function<qint64()> m_clock;
     // The tile the last typed letter sent, and the letters typed for it so far.
     QPointer<QLabel> m_typedTile;
     QString m_typed;

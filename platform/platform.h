@@ -3,9 +3,13 @@
 // default browser. Game code calls only this interface so that tests can install a
 // recording fake instead of the real one.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -48,8 +52,19 @@ public:
     virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
 
     virtual BrowserCommand defaultBrowser() = 0;
-    // Starts a program detached, with an argument list (never through a shell).
-    virtual bool startProcess(const QString& program, const QStringList& args) = 0;
+    // Starts a program with an argument list (never through a shell) and returns at once.
+    // `failed` runs on the interface thread when the program cannot start, or ends with an
+    // error within its first seconds (the desktop's opener does when there is no browser);
+    // after that the program runs on unwatched.
+    virtual void startProcess(
+        const QString& program, const QStringList& args, std::function<void()> failed)
+        = 0;
+    // Says `text` in Polish with espeak-ng and hands its WAV bytes to `done` on the
+    // interface thread, unless `context` is gone by then; empty bytes when espeak-ng is not
+    // installed, fails or takes too long. Never waits.
+    virtual void speak(
+        const QString& text, QObject* context, std::function<void(const QByteArray&)> done)
+        = 0;
     virtual void diagnostic(const QString& line) = 0;
 
     // The system's own "task done" sound, played as the alternative reward.

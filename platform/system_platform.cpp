@@ -14,12 +14,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace platform {
 
 namespace {
 constexpr int kSoundSetUpDelayMs = 200;
-}
+// The desktop's opener reports a missing browser within a second; a browser it started
+// may keep it running for hours.
+constexpr int kProcessWatchMs = 10'000;
+constexpr int kSpeechLimitMs = 5'000;
+} // namespace
 
 SystemPlatform::SystemPlatform()
     : m_audio(std::make_unique<AudioOutput>())
@@ -104,9 +109,74 @@ BrowserCommand SystemPlatform::defaultBrowser()
     return {opener, QStringLiteral("%s")};
 }
 
-bool SystemPlatform::startProcess(const QString& program, const QStringList& args)
+void SystemPlatform::startProcess(
+    const QString& program, const QStringList& args, std::function<void()> failed)
 {
-    return QProcess::startDetached(program, args);
+    // Watched, not detached: the opener's exit code is the only word that no browser
+    // opened. It may run as long as the browser it started, so it lives on the
+    // application; past the watch its end is no longer reported.
+    auto* process = new QProcess(qApp);
+    auto watched = std::make_shared<bool>(true);
+    const auto fail = [watched, failed = std::move(failed)] {
+        if (*watched && failed)
+            failed();
+        *watched = false;
+    };
+    QObject::connect(
+        process, &QProcess::errorOccurred, process, [process, fail](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                fail();
+                process->deleteLater();
+            }
+        });
+    QObject::connect(process, &QProcess::finished, process,
+        [process, fail, watched](int code, QProcess::ExitStatus status) {
+            if (status != QProcess::NormalExit || code != 0)
+                fail();
+            *watched = false;
+            process->deleteLater();
+        });
+    QTimer::singleShot(kProcessWatchMs, process, [watched] { *watched = false; });
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->start(program, args);
+}
+
+void SystemPlatform::speak(
+    const QString& text, QObject* context, std::function<void(const QByteArray&)> done)
+{
+    const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    if (espeak.isEmpty()) {
+        QTimer::singleShot(0, context, [done = std::move(done)] { done({}); });
+        return;
+    }
+    // A child of the context: gone with it, and espeak-ng with it.
+    auto* process = new QProcess(context);
+    auto answered = std::make_shared<bool>(false);
+    const auto answer = [process, answered, done = std::move(done)](const QByteArray& wav) {
+        if (*answered)
+            return;
+        *answered = true;
+        process->deleteLater();
+        done(wav);
+    };
+    QObject::connect(
+        process, &QProcess::errorOccurred, process, [answer](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                answer({});
+        });
+    QObject::connect(process, &QProcess::finished, process,
+        [process, answer](int code, QProcess::ExitStatus status) {
+            answer(status == QProcess::NormalExit && code == 0 ? process->readAllStandardOutput()
+                                                               : QByteArray());
+        });
+    // A syllable takes espeak-ng a few tens of milliseconds; one that hangs is ended.
+    QTimer::singleShot(kSpeechLimitMs, process, [process] { process->kill(); });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(espeak,
+        {QStringLiteral("-v"), QStringLiteral("pl"), QStringLiteral("-s"), QStringLiteral("130"),
+            QStringLiteral("--stdout"), text});
 }
 
 void SystemPlatform::diagnostic(const QString& line)

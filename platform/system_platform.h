@@ -25,7 +25,10 @@ public:
         const QString& filter) override;
     bool askYesNo(QWidget* parent, const QString& caption, const QString& text) override;
     BrowserCommand defaultBrowser() override;
-    bool startProcess(const QString& program, const QStringList& args) override;
+    void startProcess(
+        const QString& program, const QStringList& args, std::function<void()> failed) override;
+    void speak(const QString& text, QObject* context,
+        std::function<void(const QByteArray&)> done) override;
     void diagnostic(const QString& line) override;
     QString systemRewardSound() const override;
 

@@ -7,7 +7,9 @@
 #include "game/word_rules.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
+#include "platform/sound_probe.h"
 #include "settings/name_check.h"
+#include "sound/sound_rules.h"
 #include "workshop/catalogue_reread.h"
 
 #include <QAbstractButton>
@@ -111,6 +113,27 @@ QString TFParametry::clappingFile() const
     return zasobyFile("oklaski.wav");
 }
 
+QString TFParametry::triumphFile() const
+{
+    const auto facts = [](const QString& path) {
+        if (!QFileInfo(path).isFile())
+            return rules::SoundFacts {};
+        const SoundProbe probe = probeSound(path);
+        return rules::SoundFacts {probe.ok, probe.seconds(), probe.rmsDb};
+    };
+    const QString own = zasobyFile("okrzyk_tryumfu.wav");
+    const QString desktop = platform::current().systemRewardSound();
+    switch (rules::triumphChoice(facts(own), facts(desktop), facts(zasobyFile("zle.wav")))) {
+    case rules::Triumph::Own:
+        return own;
+    case rules::Triumph::Desktop:
+        return desktop;
+    case rules::Triumph::None:
+        break;
+    }
+    return {};
+}
+
 void TFParametry::SetDefaults()
 {
     DEKatalog->setText(datapaths::locate(datapaths::Item::PictureFolder));
@@ -134,8 +157,8 @@ void TFParametry::SetDefaults()
     CBKlik->setChecked(false);
     RBJakWNazwie->setChecked(true);
     RBLitera->setChecked(true);
-    const QString tada = platform::current().systemRewardSound();
-    if (QFileInfo(tada).isFile()) {
+    const QString tada = triumphFile();
+    if (!tada.isEmpty()) {
         RBOkrzyk->setChecked(true);
         FOperacje->setRewardSound(tada);
     } else {
@@ -441,8 +464,8 @@ void TFParametry::RBOklaskiMouseUp()
 
 void TFParametry::RBOkrzykMouseUp()
 {
-    const QString tada = platform::current().systemRewardSound();
-    const bool exists = QFileInfo(tada).isFile();
+    const QString tada = triumphFile();
+    const bool exists = !tada.isEmpty();
     if (RBOkrzyk->isChecked() && !exists) {
         platform::current().errorDialog(
             this, QStringLiteral("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!"));

@@ -89,6 +89,9 @@ private:
 
     QTimer* m_folderTyping = nullptr;
     QString clappingFile() const;
+    // The reward of "okrzyk 'tryumfu'": the game's own or the desktop's, whichever the
+    // rule picks; empty when neither is there.
+    QString triumphFile() const;
 
     bool m_scaled = false; // shrunk once, for a game window or a screen it did not fit
     QSize m_designSize; // the form's own size

@@ -4,6 +4,7 @@
 #include "game/tile_field.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
+#include "sound/syllable_sounds.h"
 #include "tests/support/fixtures.h"
 
 #include <QtTest>
@@ -85,6 +86,10 @@ private slots:
     void aDragIsNoTap();
     void pickedUpTileSaysItsSound();
     void placedTileIsHeardWithoutTheClick();
+    void wrongSoundWaitsForTheLetterSound();
+    void installedLetterSoundsWhereTheFolderHasNone();
+    void syllableTileSaysItsSyllable_data();
+    void syllableTileSaysItsSyllable();
     void syllableTilesNeverLieOnEachOther();
     void typedLetterSendsTheTileItBegins();
     void typedSyllablesTakeTheShortestFirst();
@@ -369,6 +374,136 @@ void ReadingTest::placedTileIsHeardWithoutTheClick()
     QCOMPARE(ArrangedWord, QByteArray("kotek"));
     QCOMPARE(heard(), (QList<QByteArray> {k, o, snap, snap, k, snap}));
     QCOMPARE(game->sys.beeps, beeps + 1);
+}
+
+// Catches the wrong-answer sound cutting short the sound of the tile that completed the
+// band, a wait where the letter sound is already over, and a wait that outlives a newer
+// sound. The clock is the test's: no real time passes.
+void ReadingTest::wrongSoundWaitsForTheLetterSound()
+{
+    QDir().mkpath(ws->zasoby() + "/gloski");
+    // 1920 samples at 8 kHz: 240 ms.
+    for (const auto& [letter, level] : {std::pair {"k", 201}, {"o", 202}, {"t", 203}})
+        fixtures::writeWav(ws->zasoby() + "/gloski/" + letter + ".wav", 1920, qint16(level));
+    start({"kot.jpg"});
+    FParametry->CBGloski->setChecked(true);
+    QCOMPARE(dealt(), (QStringList {"k", "o", "t"}));
+    qint64 now = 50'000, step = 0; // each reading of the clock moves it on by `step`
+    FOperacje->setClock([&] { return now += step; });
+    const QByteArray wrong = fixtures::wavBytes(800, 2000), k = fixtures::wavBytes(1920, 201);
+    const auto last = [this] { return game->sys.sounds.last().content; };
+    const auto dragToBand = [](QLabel* tile, int x) { drag(tile, QPoint(x, 470)); };
+
+    // "t o k": k is taken up and said; the verdict waits for the rest of its 240 ms.
+    dragToBand(tileOf(3), 40);
+    dragToBand(tileOf(2), 160);
+    dragToBand(tileOf(1), 280);
+    QCOMPARE(ArrangedWord, QByteArray("tok"));
+    QCOMPARE(last(), k);
+    QTimer* wait = FOperacje->wrongSoundWait();
+    QVERIFY(wait->isActive());
+    QCOMPARE(wait->interval(), 240);
+    QMetaObject::invokeMethod(wait, "timeout");
+    QCOMPARE(last(), wrong);
+
+    // Taken up again, held past its sound's end: the verdict comes at once.
+    step = 300;
+    dragToBand(tileOf(1), 300);
+    QVERIFY(!wait->isActive());
+    QCOMPARE(last(), wrong);
+
+    // A newer sound (the word, asked for) ends the wait: no verdict after it.
+    step = 0;
+    dragToBand(tileOf(1), 320);
+    QVERIFY(wait->isActive());
+    FOperacje->BGrajClick();
+    QVERIFY(!wait->isActive());
+}
+
+// Catches letter sounds lost when the working folder has a "Zasoby" of its own without
+// "gloski" (a parent's pictures), and the installed ones winning over the folder's own.
+// The installed data is where this test program would find it: beside its folder as the
+// install lays it out, made for the test and removed after.
+void ReadingTest::installedLetterSoundsWhereTheFolderHasNone()
+{
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/"
+        + QStringLiteral(KLOCKO_DATA_FROM_BIN) + "/Zasoby");
+    QDir(QDir::cleanPath(installed + "/../..")).removeRecursively(); // left by a crash
+    const auto removeInstalled
+        = qScopeGuard([&] { QDir(QDir::cleanPath(installed + "/../..")).removeRecursively(); });
+    QVERIFY(QDir().mkpath(installed + "/gloski"));
+    fixtures::writeWav(installed + "/gloski/k.wav", 800, 301);
+    fixtures::writeWav(installed + "/gloski/o.wav", 800, 302);
+    QVERIFY(!QFileInfo::exists(ws->zasoby() + "/gloski"));
+    start({"kot.jpg"});
+    QCOMPARE(FParametry->catalogue().directory(), ws->zasoby());
+    FParametry->CBGloski->setChecked(true);
+    const auto press = [](QLabel* tile) {
+        const QPoint at = tile->mapToGlobal(QPoint(5, 5));
+        sendMouse(tile, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(tile, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    QCOMPARE(dealt(), (QStringList {"k", "o", "t"}));
+    press(tileOf(1));
+    QCOMPARE(game->sys.sounds.size(), 1);
+    QCOMPARE(game->sys.sounds[0].content, fixtures::wavBytes(800, 301));
+
+    // The folder's own recording, where it has one, wins.
+    QDir().mkpath(ws->zasoby() + "/gloski");
+    fixtures::writeWav(ws->zasoby() + "/gloski/o.wav", 800, 402);
+    press(tileOf(2));
+    QCOMPARE(game->sys.sounds.size(), 2);
+    QCOMPARE(game->sys.sounds[1].content, fixtures::wavBytes(800, 402));
+}
+
+void ReadingTest::syllableTileSaysItsSyllable_data()
+{
+    QTest::addColumn<bool>("espeak");
+    QTest::newRow("espeak-ng installed") << true;
+    QTest::newRow("espeak-ng missing") << false;
+}
+
+// Catches a syllable tile silent with letter sounds on, espeak-ng asked again for a
+// syllable already made (or already refused), its raw output played or kept untrimmed,
+// and a missing espeak-ng leaving a file, a message or a sound behind.
+void ReadingTest::syllableTileSaysItsSyllable()
+{
+    QFETCH(bool, espeak);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(ws->path("cache")));
+    // What espeak-ng writes: the syllable between stretches of silence.
+    QByteArray speech = fixtures::wavBytes(2400, 4000);
+    speech.replace(44, 1600, QByteArray(1600, '\0'));
+    speech.replace(speech.size() - 1600, 1600, QByteArray(1600, '\0'));
+    start({"mama.jpg"});
+    game->sys.speechAnswer = espeak ? speech : QByteArray();
+    FParametry->RBSylaby->setChecked(true);
+    FParametry->CBGloski->setChecked(true);
+    ok();
+    QCOMPARE(dealt(), (QStringList {"ma", "ma"}));
+    game->sys.sounds.clear();
+    const auto press = [](QLabel* tile) {
+        const QPoint at = tile->mapToGlobal(QPoint(5, 5));
+        sendMouse(tile, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(tile, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    press(tileOf(1));
+    press(tileOf(2));
+    QCOMPARE(game->sys.spoken, QStringList {"ma"});
+    const QString kept = ws->path("cache/klockomania/sylaby/ma.wav");
+    if (espeak) {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray made = file.readAll();
+        QCOMPARE(made, trimmedSpeech(speech));
+        QCOMPARE(game->sys.sounds.size(), 2);
+        QCOMPARE(game->sys.sounds[0].content, made);
+        QCOMPARE(game->sys.sounds[1].content, made);
+    } else {
+        QVERIFY(!QFileInfo::exists(kept));
+        QVERIFY(game->sys.sounds.isEmpty());
+        QVERIFY(game->sys.errors.isEmpty() && game->sys.messages.isEmpty());
+    }
+    qunsetenv("XDG_CACHE_HOME");
 }
 
 // Catches wide tiles of one row dealt on top of each other, or pushed out of the window.

@@ -12,6 +12,8 @@
 #include "game/window_fit.h"
 #include "game/word_rules.h"
 #include "settings/name_check.h"
+#include "sound/sound_rules.h"
+#include "sound/syllable_sounds.h"
 
 #include <QtTest>
 
@@ -21,6 +23,12 @@
 class RulesTest : public QObject {
     Q_OBJECT
 private slots:
+    void triumphChoice_data();
+    void triumphChoice();
+    void wrongSoundWait_data();
+    void wrongSoundWait();
+    void spokenSyllableIsTrimmed_data();
+    void spokenSyllableIsTrimmed();
     void wordAndLetters_data();
     void wordAndLetters();
     void lettersNeverSplitACharacter();
@@ -1245,6 +1253,134 @@ void RulesTest::dialogFitting()
     QCOMPARE(rules::keptOnArea({100, 100, 600, 500}, area, 30), QRect(100, 70, 600, 500));
     QCOMPARE(rules::keptOnArea({-50, 0, 300, 200}, area, 30), QRect(0, 24, 300, 200));
     QCOMPARE(rules::keptOnArea({10, 40, 900, 700}, area, 30), QRect(0, 24, 900, 700));
+}
+
+// ---- sounds
+
+void RulesTest::triumphChoice_data()
+{
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<bool>("desktop");
+    QTest::addColumn<double>("desktopDb");
+    QTest::addColumn<double>("desktopSeconds");
+    QTest::addColumn<int>("expected");
+    const int none = int(rules::Triumph::None), own = int(rules::Triumph::Own),
+              desktop = int(rules::Triumph::Desktop);
+    // The game's own is at -13 dBFS for 1 s, the wrong sound at -15 dBFS for 0.5 s.
+    QTest::newRow("the desktop's quieter (Debian's complete.oga)")
+        << true << true << -23.3 << 1.09 << own;
+    QTest::newRow("the desktop's louder") << true << true << -10.0 << 1.0 << desktop;
+    QTest::newRow("as loud as ours: ours") << true << true << -13.0 << 1.0 << own;
+    QTest::newRow("louder but shorter than the wrong sound") << true << true << -10.0 << 0.3 << own;
+    QTest::newRow("no desktop sound") << true << false << 0.0 << 0.0 << own;
+    QTest::newRow("ours missing: the desktop's as it is")
+        << false << true << -23.3 << 1.09 << desktop;
+    QTest::newRow("neither") << false << false << 0.0 << 0.0 << none;
+}
+
+void RulesTest::triumphChoice()
+{
+    QFETCH(bool, own);
+    QFETCH(bool, desktop);
+    QFETCH(double, desktopDb);
+    QFETCH(double, desktopSeconds);
+    QFETCH(int, expected);
+    const rules::SoundFacts ours {own, 1.0, -13.0};
+    const rules::SoundFacts theirs {desktop, desktopSeconds, desktopDb};
+    const rules::SoundFacts wrong {true, 0.5, -15.0};
+    QCOMPARE(int(rules::triumphChoice(ours, theirs, wrong)), expected);
+}
+
+void RulesTest::wrongSoundWait_data()
+{
+    QTest::addColumn<qint64>("started");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("just started") << qint64(1000) << 240 << qint64(1000) << 240;
+    QTest::newRow("part heard") << qint64(1000) << 240 << qint64(1160) << 80;
+    QTest::newRow("over") << qint64(1000) << 240 << qint64(1240) << 0;
+    QTest::newRow("long over") << qint64(1000) << 240 << qint64(90000) << 0;
+    QTest::newRow("a long recording waits at most a second")
+        << qint64(0) << 5000 << qint64(100) << rules::kMaxWrongWaitMs;
+}
+
+void RulesTest::wrongSoundWait()
+{
+    QFETCH(qint64, started);
+    QFETCH(int, length);
+    QFETCH(qint64, now);
+    QFETCH(int, expected);
+    QCOMPARE(rules::wrongSoundWaitMs(started, length, now), expected);
+}
+
+// A 16-bit WAV at 8 kHz: `silence` zero samples, `sound` samples alternating +-level,
+// `silence` zero samples; `dataSize` overrides the data chunk's size field.
+static QByteArray speechWav(
+    int silence, int sound, qint16 level, int channels = 1, quint32 dataSize = 0)
+{
+    QByteArray samples;
+    const auto put16
+        = [&](QByteArray& to, quint16 v) { to.append(char(v & 0xff)).append(char(v >> 8)); };
+    const auto put32 = [&](QByteArray& to, quint32 v) {
+        put16(to, quint16(v & 0xffff));
+        put16(to, quint16(v >> 16));
+    };
+    for (int i = 0; i < silence; ++i)
+        put16(samples, 0);
+    for (int i = 0; i < sound; ++i)
+        put16(samples, quint16(i % 2 ? level : -level));
+    for (int i = 0; i < silence; ++i)
+        put16(samples, 0);
+    QByteArray wav("RIFF");
+    put32(wav, 36 + quint32(samples.size()));
+    wav.append("WAVEfmt ");
+    put32(wav, 16);
+    put16(wav, 1);
+    put16(wav, quint16(channels));
+    put32(wav, 8000);
+    put32(wav, 16000 * quint32(channels));
+    put16(wav, quint16(2 * channels));
+    put16(wav, 16);
+    wav.append("data");
+    put32(wav, dataSize ? dataSize : quint32(samples.size()));
+    return wav + samples;
+}
+
+void RulesTest::spokenSyllableIsTrimmed_data()
+{
+    QTest::addColumn<QByteArray>("wav");
+    QTest::addColumn<int>("frames"); // 0: refused
+    QTest::newRow("silence around") << speechWav(1000, 800, 3000) << 400 + 800 + 400;
+    QTest::newRow("no silence") << speechWav(0, 800, 3000) << 400 + 800 + 400;
+    // espeak-ng writing to a pipe leaves the data size at its largest.
+    QTest::newRow("size unknown") << speechWav(100, 800, 3000, 1, 0x7fffffff) << 400 + 800 + 400;
+    QTest::newRow("only silence") << speechWav(1000, 0, 0) << 0;
+    QTest::newRow("below the threshold") << speechWav(100, 800, 20) << 0;
+    QTest::newRow("stereo") << speechWav(100, 800, 3000, 2) << 0;
+    QTest::newRow("no WAV") << QByteArray("ID3 not a wave at all") << 0;
+    QTest::newRow("cut header") << speechWav(100, 800, 3000).left(30) << 0;
+}
+
+// Catches espeak-ng's silence kept (the sound comes late), a quiet syllable left quiet, a
+// clipped one, and bytes that are no WAV played as one.
+void RulesTest::spokenSyllableIsTrimmed()
+{
+    QFETCH(QByteArray, wav);
+    QFETCH(int, frames);
+    const QByteArray out = trimmedSpeech(wav);
+    if (frames == 0) {
+        QVERIFY(out.isEmpty());
+        return;
+    }
+    QCOMPARE(out.size(), 44 + 2 * frames);
+    QCOMPARE(out.left(4), QByteArray("RIFF"));
+    const auto at = [&](int frame) {
+        return qint16(quint8(out[44 + 2 * frame]) | (quint8(out[45 + 2 * frame]) << 8));
+    };
+    QCOMPARE(at(399), qint16(0)); // 50 ms of silence before
+    QCOMPARE(int(std::abs(at(400))), 29195); // -1 dBFS
+    QCOMPARE(at(frames - 400), qint16(0)); // and after
 }
 
 QTEST_APPLESS_MAIN(RulesTest)

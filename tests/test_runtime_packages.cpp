@@ -17,8 +17,8 @@ private slots:
 
 void RuntimePackagesTest::systemRewardSoundPlays()
 {
-    // Without sound-theme-freedesktop the settings' "okrzyk 'tryumfu'" can only answer that
-    // the sound is missing.
+    // sound-theme-freedesktop's "complete" sound: "okrzyk 'tryumfu'" plays it in place of
+    // the game's own where it is the louder one.
     platform::SystemPlatform system;
     const QString reward = system.systemRewardSound();
     QVERIFY2(QFileInfo(reward).isFile(),

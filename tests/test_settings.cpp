@@ -2,9 +2,11 @@
 
 #include "about/u_oprogramie.h"
 #include "game/u_operacje.h"
+#include "platform/data_paths.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
 
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -282,9 +284,19 @@ void SettingsTest::aboutLinkStartsTheBrowserWithoutAShell()
     QCOMPARE(game->sys.started[0].args, QStringList {TFOprogramie::makerAddress()});
     QVERIFY(TFOprogramie::makerAddress().startsWith("file://"));
     QCOMPARE(game->sys.diagnostics[0], QString("Path=/usr/bin/xdg-open Params=%s"));
+    // No browser: the parent reads where the help page is, from the link and from F1.
     game->sys.startResult = false;
     QTest::mouseClick(about->LWebLink, Qt::LeftButton);
     QCOMPARE(game->sys.errors.size(), 1);
+    const QString page = QDir::toNativeSeparators(datapaths::locate(datapaths::Item::HelpPage));
+    QVERIFY2(game->sys.errors[0].contains(page), qPrintable(game->sys.errors[0]));
+    QVERIFY(game->sys.errors[0].startsWith(QString("Nie udało się otworzyć przeglądarki")));
+    // F1 (the offscreen platform delivers no shortcut to an inactive window).
+    for (QShortcut* shortcut : game->window()->findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_F1))
+            emit shortcut->activated();
+    QCOMPARE(game->sys.errors.size(), 2);
+    QCOMPARE(game->sys.errors[1], game->sys.errors[0]);
     // Hand cursor over the link, default when the mouse leaves.
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(about->Image1, &enter);

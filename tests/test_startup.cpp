@@ -25,6 +25,7 @@ private slots:
     void skipButtonFollowsTheFirstWord_data();
     void skipButtonFollowsTheFirstWord();
     void systemRewardSoundIsPreferredWhenPresent();
+    void ownTriumphUnlessTheDesktopsIsLouder();
     void badNameStopsTheProgram_data();
     void badNameStopsTheProgram();
     void firstBadNameInPolishOrderIsReported();
@@ -107,6 +108,27 @@ void StartupTest::systemRewardSoundIsPreferredWhenPresent()
     sys.rewardSound = ws.path("complete.oga");
     std::unique_ptr<TFOperacje> game(startup::createWindows());
     QVERIFY(FParametry->RBOkrzyk->isChecked());
+    QCOMPARE(game->RewardSound, ws.path("complete.oga"));
+}
+
+// Catches the desktop's quiet "complete" sound chosen as the default reward over the
+// game's own, and the desktop's sound refused where it is the louder one.
+void StartupTest::ownTriumphUnlessTheDesktopsIsLouder()
+{
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    // 4000 samples at 8 kHz: as long as the wrong sound (0.5 s); the levels in full scale.
+    fixtures::writeWav(ws.zasoby() + "/zle.wav", 4000, 6000);
+    fixtures::writeWav(ws.zasoby() + "/okrzyk_tryumfu.wav", 8000, 9000);
+    fixtures::writeWav(ws.path("complete.oga"), 8000, 2000);
+    RecordingPlatform sys;
+    sys.rewardSound = ws.path("complete.oga");
+    std::unique_ptr<TFOperacje> game(startup::createWindows());
+    QVERIFY(FParametry->RBOkrzyk->isChecked());
+    QCOMPARE(game->RewardSound, QDir::currentPath() + "/Zasoby/okrzyk_tryumfu.wav");
+
+    fixtures::writeWav(ws.path("complete.oga"), 8000, 12000);
+    FParametry->BDomyslne->click();
     QCOMPARE(game->RewardSound, ws.path("complete.oga"));
 }
 

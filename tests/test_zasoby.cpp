@@ -9,6 +9,8 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+
 #include <QImageReader>
 #include <QtTest>
 
@@ -21,6 +23,7 @@ class ZasobyTest : public QObject {
 private slots:
     void folderMatchesTheWordList();
     void letterSoundsAreAudibleAndShort();
+    void rewardsAreHeardAboveTheWrongSound();
 };
 
 void ZasobyTest::folderMatchesTheWordList()
@@ -38,8 +41,8 @@ void ZasobyTest::folderMatchesTheWordList()
     }
     QCOMPARE(words.size(), 40);
 
-    QSet<QString> expected {
-        "LICENSE", "oklaski.wav", "zle.wav", "plusk_curbed.wav", "podzialy.txt", "gloski"};
+    QSet<QString> expected {"LICENSE", "oklaski.wav", "okrzyk_tryumfu.wav", "zle.wav",
+        "plusk_curbed.wav", "podzialy.txt", "gloski"};
     for (const QString& w : words) {
         QCOMPARE(w, w.normalized(QString::NormalizationForm_C));
         expected << w + ".jpg" << w + ".wav";
@@ -68,22 +71,45 @@ void ZasobyTest::folderMatchesTheWordList()
         QVERIFY2(rec.ok, qPrintable(w));
         QVERIFY2(rec.seconds() > 0.3 && rec.seconds() < 2.5, qPrintable(w));
     }
-    for (const char* effect : {"oklaski.wav", "zle.wav", "plusk_curbed.wav"}) {
+    for (const char* effect :
+        {"oklaski.wav", "okrzyk_tryumfu.wav", "zle.wav", "plusk_curbed.wav"}) {
         const SoundProbe s = probeSound(zasoby + "/" + effect);
         QVERIFY2(s.ok, effect);
         QVERIFY2(s.seconds() < 2.0, effect);
     }
 }
 
+// Catches a reward the child hears less than the wrong-answer sound: each reward is at
+// least as loud (RMS over the whole sound) and at least as long.
+void ZasobyTest::rewardsAreHeardAboveTheWrongSound()
+{
+    const QString zasoby = QStringLiteral(KLOCKO_SOURCE_DIR "/Zasoby/");
+    const SoundProbe wrong = probeSound(zasoby + "zle.wav");
+    QVERIFY(wrong.ok);
+    for (const char* reward : {"oklaski.wav", "okrzyk_tryumfu.wav"}) {
+        const SoundProbe s = probeSound(zasoby + reward);
+        QVERIFY2(s.ok, reward);
+        QVERIFY2(s.rmsDb >= wrong.rmsDb,
+            qPrintable(QString("%1 at %2 dBFS, the wrong sound at %3")
+                           .arg(reward)
+                           .arg(s.rmsDb)
+                           .arg(wrong.rmsDb)));
+        QVERIFY2(s.seconds() >= wrong.seconds(), reward);
+    }
+}
+
 // Catches a silent or missing sound (espeak-ng says nothing for a lone voiced stop), one
-// left untrimmed or unnormalised, a letter's name instead of its sound (far longer), and
-// stray files.
+// left untrimmed or unnormalised, a letter's name instead of its sound (far longer), a
+// sound too short to be heard as one (a 46 ms "t", a 69 ms "n"), and stray files.
 void ZasobyTest::letterSoundsAreAudibleAndShort()
 {
     const QString folder = QStringLiteral(KLOCKO_SOURCE_DIR "/Zasoby/gloski");
     const QStringList units = QStringLiteral(
         "a ą b c ć d e ę f g h i j k l ł m n ń o ó p r s ś t u w y z ź ż ch cz dz dź dż rz sz")
                                   .split(' ');
+    // The sounds a speaker can hold: vowels, nasals, liquids and fricatives.
+    const QStringList held
+        = QStringLiteral("a ą e ę i o ó u y f h j l ł m n ń r s ś w z ź ż ch rz sz").split(' ');
     QSet<QString> expected;
     for (const QString& u : units)
         expected << u + ".wav";
@@ -127,6 +153,13 @@ void ZasobyTest::letterSoundsAreAudibleAndShort()
         const int n = static_cast<int>(samples.size());
         QVERIFY2(!quiet(pad, pad + pad), qPrintable(u + " starts with silence"));
         QVERIFY2(!quiet(n - 2 * pad, n - pad), qPrintable(u + " ends with silence"));
+        // Heard from the first to the last sample over the trimming's threshold (-60 dBFS).
+        const auto loud = [](float v) { return std::abs(v) > 0.001f; };
+        const auto first = std::find_if(samples.begin(), samples.end(), loud);
+        const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
+        const double heard = double(std::distance(first, last.base())) / info.samplerate;
+        const double least = held.contains(u) ? 0.3 : 0.15;
+        QVERIFY2(heard >= least, qPrintable(u + " heard for " + QString::number(heard) + " s"));
     }
 }
 

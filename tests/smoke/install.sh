@@ -63,7 +63,7 @@ if [ "${1:-}" = --in-display ]; then
   word=""
   for wav in "$data"/Zasoby/*.wav; do
     name=$(basename "$wav" .wav)
-    case $name in oklaski | zle | plusk_curbed) continue ;; esac
+    case $name in oklaski | okrzyk_tryumfu | zle | plusk_curbed) continue ;; esac
     if cmp -s "$wav" "$copy"; then word=$name; break; fi
   done
   [ -n "$word" ] || fail "the sound copy is none of the installed word recordings"
@@ -108,7 +108,8 @@ data=$share/klockomania
 [ -x "$prefix/bin/klockomania" ] || fail "the program is not installed"
 pictures=("$data"/Zasoby/*.jpg)
 [ "${#pictures[@]}" -eq 40 ] || fail "${#pictures[@]} pictures installed, not 40"
-for f in Zasoby/oklaski.wav Zasoby/zle.wav Zasoby/plusk_curbed.wav pomoc.html; do
+for f in Zasoby/oklaski.wav Zasoby/okrzyk_tryumfu.wav Zasoby/zle.wav Zasoby/plusk_curbed.wav \
+         Zasoby/gloski/sz.wav pomoc.html; do
   [ -f "$data/$f" ] || fail "missing $data/$f"
 done
 for f in applications/$app.desktop metainfo/$app.metainfo.xml man/man6/klockomania.6.gz \

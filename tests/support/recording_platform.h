@@ -69,10 +69,20 @@ public:
         return yesNoAnswer;
     }
     platform::BrowserCommand defaultBrowser() override { return browser; }
-    bool startProcess(const QString& program, const QStringList& args) override
+    void startProcess(
+        const QString& program, const QStringList& args, std::function<void()> failed) override
     {
         started.append({program, args});
-        return startResult;
+        if (!startResult && failed)
+            failed();
+    }
+    // What was said, and the WAV bytes every request gets (empty: espeak-ng not installed).
+    QStringList spoken;
+    QByteArray speechAnswer;
+    void speak(const QString& text, QObject*, std::function<void(const QByteArray&)> done) override
+    {
+        spoken.append(text);
+        done(speechAnswer);
     }
     void diagnostic(const QString& line) override { diagnostics.append(line); }
     QString systemRewardSound() const override { return rewardSound; }
