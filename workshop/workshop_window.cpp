@@ -1,6 +1,7 @@
 #include "workshop/workshop_window.h"
 
 #include "game/builtin_images.h"
+#include "game/game_access.h"
 #include "game/word_rules.h"
 #include "platform/platform.h"
 #include "workshop/folder_changes.h"
@@ -88,6 +89,7 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
     for (QPushButton* b :
         {BDodajZPliku, BWklej, BZapisz, BZmienNazwe, BNagraj, BOdsluchaj, BUsun, BZamknij})
         b->setAutoDefault(false);
+    a11y::pressButtonsWithReturn(this);
 
     // The folder may change under the workshop (a file manager, a copy from a phone).
     m_refreshTimer->setSingleShot(true);
