@@ -122,7 +122,25 @@ public:
                 return;
             }
         }
+        // A button wears the mark round its whole face: the style's own focus frame sits
+        // inside its margins, which leave no room on the small "+" and "-".
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                QStyleOptionButton plain = *button;
+                plain.state &= ~State_HasFocus;
+                QProxyStyle::drawControl(element, &plain, painter, widget);
+                a11y::drawFocusMark(painter, option->rect, option->palette);
+                return;
+            }
+        }
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+        QPainter* painter, const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ToolButton && (option->state & State_HasFocus))
+            a11y::drawFocusMark(painter, option->rect, option->palette);
     }
     QIcon standardIcon(
         StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override

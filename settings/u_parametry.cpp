@@ -192,8 +192,11 @@ void TFParametry::dress()
                 w->resize(w->sizeHint().width(), w->height());
     // The reward's captions wear the desktop's font, which may be large: each takes its
     // caption's height, they stack under the group's title, and the group grows to hold them.
-    int below = GroupBox6->fontMetrics().height() + 2;
-    int right = GroupBox6->width() - 6;
+    const QRect inside = GroupBox6->contentsRect();
+    const int rightMargin = GroupBox6->width() - inside.right() - 1;
+    const int bottomMargin = GroupBox6->height() - inside.bottom() - 1;
+    int below = inside.top();
+    int right = inside.right();
     for (QRadioButton* rb : {RBOkrzyk, RBOklaski, RBNoAward}) {
         rb->resize(std::max(rb->width(), rb->sizeHint().width()),
             std::max(rb->height(), rb->sizeHint().height()));
@@ -201,7 +204,7 @@ void TFParametry::dress()
         below = rb->geometry().bottom() + 1;
         right = std::max(right, rb->geometry().right());
     }
-    GroupBox6->resize(right + 6, std::max(GroupBox6->height(), below + 6));
+    GroupBox6->resize(right + 1 + rightMargin, std::max(GroupBox6->height(), below + bottomMargin));
     // The skip level is read even while it cannot be edited.
     QPalette level = EPoziom->palette();
     level.setColor(QPalette::Disabled, QPalette::Text,
