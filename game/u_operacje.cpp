@@ -669,8 +669,14 @@ void TFOperacje::focusFollows(QLabel* tile)
 {
     // A tile sent by a key takes the focus, so that a screen reader says where it went; a
     // right band has given the focus to the arrow.
-    if (!BitBtnDalej->isEnabled() && tile->isVisibleTo(this) && tile->focusPolicy() != Qt::NoFocus)
-        tile->setFocus(Qt::OtherFocusReason);
+    if (BitBtnDalej->isEnabled() || !tile->isVisibleTo(this) || tile->focusPolicy() == Qt::NoFocus)
+        return;
+    // A screen reader says a focused object when the focus comes to it, but misses a change
+    // of its name (Orca 43 with Qt 6.4): a tile that keeps the focus passes it through the
+    // board and takes it back.
+    if (tile->hasFocus())
+        centralWidget()->setFocus(Qt::OtherFocusReason);
+    tile->setFocus(Qt::OtherFocusReason);
 }
 
 void TFOperacje::BPodpowiedzClick()
@@ -903,6 +909,7 @@ void TFOperacje::tileActivated(QLabel* tile)
         sendHome(tile);
     else
         placeOnBand(tile);
+    focusFollows(tile);
 }
 
 QLabel* TFOperacje::tileWithLetter(const QString& text) const

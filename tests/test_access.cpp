@@ -353,6 +353,16 @@ void AccessTest::screenReaderHearsTheBandAndTheVerdict()
     QCOMPARE(listen.lastSaid(), QString("litera o, poza taśmą"));
     key(QApplication::focusWidget(), Qt::Key_Backspace);
     QCOMPARE(listen.lastSaid(), QString("litera t, poza taśmą"));
+    // Space on the focused tile lays it, and the focus comes to it again, for a screen
+    // reader to say its new place (the change of its name alone goes unsaid).
+    QLabel* t = tileOfLetter(3);
+    QCOMPARE(QApplication::focusWidget(), t);
+    listen.focusedNames.clear();
+    key(t, Qt::Key_Space, " ");
+    QCOMPARE(listen.focusedNames.value(listen.focusMoves() - 1),
+        QString("litera t, na taśmie, miejsce 2"));
+    key(t, Qt::Key_Space, " ");
+    QCOMPARE(listen.focusedNames.value(listen.focusMoves() - 1), QString("litera t, poza taśmą"));
     key(QApplication::focusWidget(), Qt::Key_O, "o");
     key(QApplication::focusWidget(), Qt::Key_T, "t");
     // The right word: the arrow takes the focus at once, then the solved word with praise.

@@ -16,7 +16,7 @@ for l in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launc
   [ -x "$l" ] && launcher=$l && break
 done
 [ -n "$launcher" ] || { echo "at-spi-bus-launcher is missing (scripts/install-deps: at-spi2-core)" >&2; exit 1; }
-for tool in orca xdotool gdbus; do
+for tool in orca speech-dispatcher xdotool gdbus; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps test)" >&2; exit 1; }
 done
 
@@ -24,9 +24,11 @@ done
 bus_pid=$!
 orca_pid=""
 app_pid=""
+speech_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill -TERM "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
   [ -n "$orca_pid" ] && kill -TERM "$orca_pid" 2>/dev/null && wait "$orca_pid" 2>/dev/null
+  [ -n "$speech_pid" ] && kill -TERM "$speech_pid" 2>/dev/null && wait "$speech_pid" 2>/dev/null
   kill -TERM "$bus_pid" 2>/dev/null
   wait "$bus_pid" 2>/dev/null
 }
@@ -37,8 +39,17 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-# Orca with a settings folder of its own (the defaults) and no speech server: its debug
-# log holds every utterance as "SPEECH OUTPUT: '...'", with the time it was spoken.
+# A speech server of this run's own (Orca waits for one; with no sound server it speaks
+# to nobody), then Orca with a settings folder of its own (the defaults): its debug log
+# holds every utterance as "SPEECH OUTPUT: '...'", with the time it was said.
+export XDG_RUNTIME_DIR="$dir/run"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+speech-dispatcher -s -t 0 -c unix_socket >"$dir/speech.log" 2>&1 &
+speech_pid=$!
+for _ in $(seq 50); do
+  [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+  sleep 0.1
+done
 prefs="$dir/orca-prefs"
 mkdir -p "$prefs"
 HOME="$dir" orca --replace -u "$prefs" --debug-file "$out" >"$dir/orca.stdout" 2>&1 &
@@ -55,7 +66,9 @@ id=$("$xwin" wait-title "Liczba obrazkow" 60) || { echo "the game window did not
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
 sleep 3
 
-mark() { echo "KLOCKO MARK $1 $(date +%s.%N)" >>"$out"; }
+# Steps of the run, at the clock Orca's log keeps (it holds its log open: a line written
+# into it would be lost).
+mark() { echo "$(date +%H:%M:%S.%6N) $1" >>"$out.marks"; }
 press() { xdotool key --clearmodifiers "$@"; sleep 1.2; }
 
 # The letters of either word, in a wrong order: a letter the word lacks moves nothing.
