@@ -129,6 +129,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     if (auto* game = qobject_cast<TFOperacje*>(w->parentWidget());
         game && game->centralWidget() == w)
         return new BoardAccessible(w);
+    if (isAnnouncer(w))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (qobject_cast<TFOperacje*>(w->window()) && isTileName(w->objectName()))
         return new TileAccessible(w);
     if (auto* about = qobject_cast<TFOprogramie*>(w->window()); about && w == about->LWebLink)

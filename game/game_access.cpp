@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -118,6 +119,34 @@ QString tileName(const QString& caption, int bandPlace, bool wrongWord)
 QString solvedWordName(const QString& word)
 {
     return QStringLiteral("Dobrze! Ułożony wyraz: ") + word.trimmed();
+}
+
+namespace {
+const char* const kAnnouncer = "klockoAnnouncer";
+} // namespace
+
+void announce(QWidget* board, const QString& text)
+{
+    auto* note = board->findChild<QLabel*>(QLatin1String(kAnnouncer), Qt::FindDirectChildrenOnly);
+    if (!note) {
+        // One pixel, under everything and drawn in no colour: for the ear only.
+        note = new QLabel(board);
+        note->setObjectName(QLatin1String(kAnnouncer));
+        note->setGeometry(0, 0, 1, 1);
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note->setFocusPolicy(Qt::NoFocus);
+        note->setStyleSheet(QStringLiteral("color: transparent; background: transparent;"));
+        markDecorative(note);
+    }
+    note->hide();
+    note->setAccessibleName(text);
+    note->lower();
+    note->show();
+}
+
+bool isAnnouncer(const QWidget* widget)
+{
+    return widget->objectName() == QLatin1String(kAnnouncer);
 }
 
 void markDecorative(QWidget* widget)

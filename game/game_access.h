@@ -24,6 +24,12 @@ QString tileName(const QString& caption, int bandPlace, bool wrongWord = false);
 // The solved word, shown whole in place of the tiles.
 QString solvedWordName(const QString& word);
 
+// Says `text` through a screen reader without moving the focus: a notification on the
+// board, shown anew for each text (a screen reader speaks a notification as it shows).
+// For a change of the focused object, whose new name a screen reader may not say.
+void announce(QWidget* board, const QString& text);
+bool isAnnouncer(const QWidget* widget);
+
 // Children that only draw (the band's lines) are left out of the accessible tree.
 void markDecorative(QWidget* widget);
 bool isDecorative(const QWidget* widget);

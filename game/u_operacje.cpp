@@ -671,12 +671,13 @@ void TFOperacje::focusFollows(QLabel* tile)
     // right band has given the focus to the arrow.
     if (BitBtnDalej->isEnabled() || !tile->isVisibleTo(this) || tile->focusPolicy() == Qt::NoFocus)
         return;
-    // A screen reader says a focused object when the focus comes to it, but misses a change
-    // of its name (Orca 43 with Qt 6.4): a tile that keeps the focus passes it through the
-    // board and takes it back.
+    // A screen reader says a focused object when the focus comes to it, but may miss a
+    // change of its name (Orca 43 with Qt 6.4 does): a tile that keeps the focus has its
+    // new name announced.
     if (tile->hasFocus())
-        centralWidget()->setFocus(Qt::OtherFocusReason);
-    tile->setFocus(Qt::OtherFocusReason);
+        a11y::announce(centralWidget(), tile->accessibleName());
+    else
+        tile->setFocus(Qt::OtherFocusReason);
 }
 
 void TFOperacje::BPodpowiedzClick()

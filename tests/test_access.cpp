@@ -353,16 +353,22 @@ void AccessTest::screenReaderHearsTheBandAndTheVerdict()
     QCOMPARE(listen.lastSaid(), QString("litera o, poza taśmą"));
     key(QApplication::focusWidget(), Qt::Key_Backspace);
     QCOMPARE(listen.lastSaid(), QString("litera t, poza taśmą"));
-    // Space on the focused tile lays it, and the focus comes to it again, for a screen
-    // reader to say its new place (the change of its name alone goes unsaid).
+    // Space on the focused tile lays it, and its new place is announced (a screen reader
+    // may leave the change of a focused object's name unsaid).
     QLabel* t = tileOfLetter(3);
     QCOMPARE(QApplication::focusWidget(), t);
-    listen.focusedNames.clear();
+    const auto announced = [] {
+        auto* note = FOperacje->centralWidget()->findChild<QLabel*>("klockoAnnouncer");
+        QAccessibleInterface* i = note ? QAccessible::queryAccessibleInterface(note) : nullptr;
+        return i && note->isVisible() && i->role() == QAccessible::Notification
+            ? i->text(QAccessible::Name)
+            : QString();
+    };
     key(t, Qt::Key_Space, " ");
-    QCOMPARE(listen.focusedNames.value(listen.focusMoves() - 1),
-        QString("litera t, na taśmie, miejsce 2"));
+    QCOMPARE(announced(), QString("litera t, na taśmie, miejsce 2"));
     key(t, Qt::Key_Space, " ");
-    QCOMPARE(listen.focusedNames.value(listen.focusMoves() - 1), QString("litera t, poza taśmą"));
+    QCOMPARE(announced(), QString("litera t, poza taśmą"));
+    QCOMPARE(QApplication::focusWidget(), t);
     key(QApplication::focusWidget(), Qt::Key_O, "o");
     key(QApplication::focusWidget(), Qt::Key_T, "t");
     // The right word: the arrow takes the focus at once, then the solved word with praise.

@@ -77,6 +77,11 @@ for k in t o k w e l; do press "$k"; done
 sleep 1
 mark clear
 for _ in 1 2 3; do press BackSpace; done
+# The focused tile (the one Backspace took back last) laid with Space and taken back: it
+# keeps the focus, and its new place must still be said.
+mark space
+press space
+press space
 mark right
 for k in k o t l e w; do press "$k"; done
 sleep 2

@@ -57,7 +57,8 @@ echo "--- Orca's speech, as logged, and the steps of the run"
 echo "---"
 expect wrong clear "litera [tw], na taśmie, miejsce 1" "a typed tile is said with its place on the band"
 expect wrong clear "na taśmie, miejsce 3, wyraz ułożony źle" "a full band read wrong is said to be wrong"
-expect clear right "poza taśmą" "Backspace says the tile went back"
+expect clear space "poza taśmą" "Backspace says the tile went back"
+expect space right "litera [tw], na taśmie, miejsce 1" "Space on the focused tile says its place on the band"
 expect right next "Dobrze! Ułożony wyraz: (kot|lew)" "the right word is praised"
 
 # Nothing but Orca's echo of the Return key between the arrow and the end of the new word
