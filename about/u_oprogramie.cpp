@@ -3,6 +3,7 @@
 #include "about/browser_command.h"
 #include "game/builtin_images.h"
 #include "game/form_fonts.h"
+#include "game/game_access.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 
@@ -59,7 +60,8 @@ TFOprogramie::TFOprogramie(QWidget* parent)
     setTabOrder(Memo1, LWebLink);
     Image1->setAccessibleName(QStringLiteral("Logo programu"));
     Memo1->setAccessibleName(QStringLiteral("O programie"));
-    Button1->setAccessibleName(QStringLiteral("Zamknij okno"));
+    Button1->setAccessibleName(QStringLiteral("OK"));
+    Button1->setAccessibleDescription(QStringLiteral("Zamyka okno"));
     FormCreate();
 }
 
@@ -82,8 +84,13 @@ void TFOprogramie::FormCreate()
 void TFOprogramie::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        // The link stays blue where it can; on a dark desktop a lighter blue.
+        LWebLink->setStyleSheet(
+            QStringLiteral("color: %1;")
+                .arg(a11y::readableOn(QColor(Qt::blue), palette().color(QPalette::Window)).name()));
+    }
 }
 
 void TFOprogramie::FormShow()

@@ -3,6 +3,7 @@
 #include "about/u_oprogramie.h"
 #include "game/game_access.h"
 #include "game/picture_box.h"
+#include "game/tile_field.h"
 #include "game/u_operacje.h"
 
 #include <QAccessible>
@@ -84,6 +85,40 @@ public:
     }
 };
 
+// A tile is a button: Space or Return lays it on the band or takes it back, and the solved
+// word in its place goes on to the next picture. A screen reader says the name of a focused
+// button again when it changes (the tile's place on the band is in its name); the name of
+// a focused label it does not.
+class TileAccessible : public QAccessibleWidget {
+public:
+    explicit TileAccessible(QWidget* tile)
+        : QAccessibleWidget(tile, QAccessible::Button)
+    { }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        auto* game = qobject_cast<TFOperacje*>(widget()->window());
+        auto* tile = static_cast<QLabel*>(widget());
+        if (action != pressAction() || !game || !tile->isVisible() || !game->isEnabled())
+            return;
+        if (game->tiles().isAttached(tile))
+            game->tileActivated(tile);
+        else if (tile == game->Label1)
+            game->BitBtnDalej->click();
+    }
+};
+
+// Known by name: the factory is asked while the window is still being built, before its
+// tile field exists, and the answer is kept for the tile's life.
+bool isTileName(const QString& name)
+{
+    bool number = false;
+    const int n = name.startsWith(QLatin1String("Label")) ? name.mid(5).toInt(&number) : 0;
+    return number && n >= 1 && n <= 20;
+}
+
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
     auto* w = qobject_cast<QWidget*>(object);
@@ -94,6 +129,10 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     if (auto* game = qobject_cast<TFOperacje*>(w->parentWidget());
         game && game->centralWidget() == w)
         return new BoardAccessible(w);
+    if (isAnnouncer(w))
+        return new QAccessibleWidget(w, QAccessible::Notification);
+    if (qobject_cast<TFOperacje*>(w->window()) && isTileName(w->objectName()))
+        return new TileAccessible(w);
     if (auto* about = qobject_cast<TFOprogramie*>(w->window()); about && w == about->LWebLink)
         return new LinkAccessible(w);
     return nullptr;

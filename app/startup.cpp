@@ -3,6 +3,7 @@
 #include "about/u_oprogramie.h"
 #include "app/accessible_tree.h"
 #include "game/builtin_images.h"
+#include "game/game_access.h"
 #include "game/picture_decode.h"
 #include "game/picture_worker.h"
 #include "game/u_operacje.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QTranslator>
 
@@ -92,6 +94,53 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    // The focus is marked always, not only after a key was pressed, by a frame thick and
+    // dark (or light) enough to be seen against the window.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect) {
+            a11y::drawFocusMark(painter, option->rect, option->palette);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_FrameLineEdit && (option->state & State_HasFocus))
+            a11y::drawFocusMark(painter, option->rect, option->palette);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        // A menu entry under the mouse or chosen with Alt and the arrows is highlighted as
+        // an open one is: the menu's entries open no submenu, so they are never "open".
+        if (element == CE_MenuBarItem && (option->state & State_Selected)
+            && (option->state & State_Enabled)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem lit = *item;
+                lit.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &lit, painter, widget);
+                return;
+            }
+        }
+        // A button wears the mark round its whole face: the style's own focus frame sits
+        // inside its margins, which leave no room on the small "+" and "-".
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                QStyleOptionButton plain = *button;
+                plain.state &= ~State_HasFocus;
+                QProxyStyle::drawControl(element, &plain, painter, widget);
+                a11y::drawFocusMark(painter, option->rect, option->palette);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+        QPainter* painter, const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ToolButton && (option->state & State_HasFocus))
+            a11y::drawFocusMark(painter, option->rect, option->palette);
     }
     QIcon standardIcon(
         StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override

@@ -2,9 +2,15 @@
 
 #include "game/u_operacje.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +32,7 @@ protected:
             auto* ke = static_cast<QKeyEvent*>(event);
             if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
                 && ke->modifiers() == Qt::NoModifier) {
-                auto* button = static_cast<QPushButton*>(watched);
+                auto* button = static_cast<QAbstractButton*>(watched);
                 if (!ke->isAutoRepeat() && button->isEnabled())
                     button->click();
                 return true;
@@ -34,6 +40,47 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Remembers the game window's last focused control other than the menu bar, and gives it
+// the focus back when the window comes back with the menu bar holding it.
+class MenuBarFocusKeeper : public QObject {
+public:
+    explicit MenuBarFocusKeeper(TFOperacje& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && now->window() == &m_window && now != m_window.MainMenu1)
+                m_last = now;
+        });
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::WindowActivate)
+            // After the menu bar has settled: it leaves Alt's mode as the window returns.
+            QMetaObject::invokeMethod(this, &MenuBarFocusKeeper::settle, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void settle()
+    {
+        QMenuBar* bar = m_window.MainMenu1;
+        if (m_window.focusWidget() != bar || bar->activeAction())
+            return;
+        if (m_last && m_last->isVisible() && m_last->isEnabled()
+            && m_last->focusPolicy() != Qt::NoFocus)
+            m_last->setFocus(Qt::OtherFocusReason);
+        else
+            bar->clearFocus();
+    }
+
+    TFOperacje& m_window;
+    QPointer<QWidget> m_last;
 };
 
 } // namespace
@@ -58,15 +105,48 @@ void nameGameControls(TFOperacje& w)
         markDecorative(line);
 }
 
-QString tileName(const QString& caption)
+QString tileName(const QString& caption, int bandPlace, bool wrongWord)
 {
-    return QStringLiteral("litera ") + caption.trimmed();
+    QString name = QStringLiteral("litera ") + caption.trimmed() + QStringLiteral(", ");
+    if (bandPlace <= 0)
+        return name + QStringLiteral("poza taśmą");
+    name += QStringLiteral("na taśmie, miejsce %1").arg(bandPlace);
+    if (wrongWord)
+        name += QStringLiteral(", wyraz ułożony źle");
+    return name;
 }
 
-QString tileDescription(int bandPlace)
+QString solvedWordName(const QString& word)
 {
-    return bandPlace > 0 ? QStringLiteral("na taśmie, miejsce %1").arg(bandPlace)
-                         : QStringLiteral("poza taśmą");
+    return QStringLiteral("Dobrze! Ułożony wyraz: ") + word.trimmed();
+}
+
+namespace {
+const char* const kAnnouncer = "klockoAnnouncer";
+} // namespace
+
+void announce(QWidget* board, const QString& text)
+{
+    auto* note = board->findChild<QLabel*>(QLatin1String(kAnnouncer), Qt::FindDirectChildrenOnly);
+    if (!note) {
+        // One pixel, under everything and drawn in no colour: for the ear only.
+        note = new QLabel(board);
+        note->setObjectName(QLatin1String(kAnnouncer));
+        note->setGeometry(0, 0, 1, 1);
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note->setFocusPolicy(Qt::NoFocus);
+        note->setStyleSheet(QStringLiteral("color: transparent; background: transparent;"));
+        markDecorative(note);
+    }
+    note->hide();
+    note->setAccessibleName(text);
+    note->lower();
+    note->show();
+}
+
+bool isAnnouncer(const QWidget* widget)
+{
+    return widget->objectName() == QLatin1String(kAnnouncer);
 }
 
 void markDecorative(QWidget* widget)
@@ -83,6 +163,8 @@ void pressButtonsWithReturn(QWidget* window)
 {
     auto* filter = new ReturnPresses(window);
     for (QPushButton* b : window->findChildren<QPushButton*>())
+        b->installEventFilter(filter);
+    for (QToolButton* b : window->findChildren<QToolButton*>())
         b->installEventFilter(filter);
 }
 
@@ -120,6 +202,49 @@ double contrastRatio(const QColor& a, const QColor& b)
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor& wanted, const QColor& background)
+{
+    const QColor towards
+        = contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background)
+        ? QColor(Qt::white)
+        : QColor(Qt::black);
+    QColor c = wanted;
+    for (int step = 1; step <= 20 && contrastRatio(c, background) < 4.5; ++step) {
+        const double t = step / 20.0;
+        c = QColor::fromRgbF(
+            static_cast<float>(wanted.redF() + (towards.redF() - wanted.redF()) * t),
+            static_cast<float>(wanted.greenF() + (towards.greenF() - wanted.greenF()) * t),
+            static_cast<float>(wanted.blueF() + (towards.blueF() - wanted.blueF()) * t));
+    }
+    return c;
+}
+
+QColor focusMarkColour(const QPalette& palette)
+{
+    const QColor dark(0x00, 0x3D, 0xA5), light(0xFF, 0xC8, 0x3D);
+    const auto worst = [&](const QColor& mark) {
+        return std::min(contrastRatio(mark, palette.color(QPalette::Window)),
+            contrastRatio(mark, palette.color(QPalette::Button)));
+    };
+    return worst(dark) >= worst(light) ? dark : light;
+}
+
+void drawFocusMark(QPainter* painter, const QRect& rect, const QPalette& palette)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const int w = kFocusMarkWidth;
+    painter->setPen(QPen(focusMarkColour(palette), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(rect).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
+    painter->restore();
+}
+
+void keepFocusOffMenuBar(TFOperacje& window)
+{
+    new MenuBarFocusKeeper(window);
 }
 
 } // namespace a11y

@@ -139,6 +139,7 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(help, &QShortcut::activated, this, [this] { aboutWindow(this)->Image1Click(); });
     a11y::nameGameControls(*this);
     a11y::pressButtonsWithReturn(this);
+    a11y::keepFocusOffMenuBar(*this);
 
     FormCreate();
     TimerOpozniacz->start();
@@ -250,10 +251,19 @@ void TFOperacje::PlaceBand()
 
 void TFOperacje::PlaceButtonRow()
 {
-    const rules::ButtonRow placed = rules::placeButtonRow(
+    rules::ButtonRow placed = rules::placeButtonRow(
         {BitBtnDalej->geometry(), BMieszaj->geometry(), BGraj->geometry(), BPodpowiedz->geometry(),
             BPomin->geometry(), BShiftLeft->geometry()},
         width(), height(), ld->y(), ll->x(), screenSize().height());
+    // A large desktop font makes the menu bar taller than the form's: the row keeps its top
+    // and gives up its last pixels rather than leave the window.
+    const int menu = MainMenu1->heightForWidth(width()) > 0 ? MainMenu1->heightForWidth(width())
+                                                            : MainMenu1->sizeHint().height();
+    const int board = height() - menu;
+    for (QRect* r : {&placed.dalej, &placed.mieszaj, &placed.graj, &placed.podpowiedz,
+             &placed.pomin, &placed.shiftLeft})
+        if (r->bottom() >= board)
+            r->setBottom(board - 1);
     BitBtnDalej->setGeometry(placed.dalej);
     BMieszaj->setGeometry(placed.mieszaj);
     BGraj->setGeometry(placed.graj);
@@ -645,16 +655,17 @@ void TFOperacje::FormShow()
     keepTilesInWindow();
     if (FParametry->permanentHint())
         PokazNazwePodObrazkiem(QString::fromUtf8(currentWord()));
-    BShiftLeft->setFocus();
 }
 
 void TFOperacje::BitBtnDalejClick()
 {
+    // A screen reader says whatever takes the focus, over the word that is about to play:
+    // the focus goes nowhere, and the arrow or solved word that held it goes quietly.
+    dropFocusQuietly();
     ResetTiles();
     ChooseNextPicture();
     SpreadTiles();
     BitBtnDalej->setEnabled(false);
-    BShiftLeft->setFocus();
     if (FParametry->sayWordOnEntry()) {
         PlayWav(wordRecording(), true);
         BGraj->setVisible(FParametry->spokenHint());
@@ -691,8 +702,30 @@ void TFOperacje::BGrajClick()
 {
     if (FParametry->sayWordOnEntry())
         PlayWav(wordRecording(), false);
+    if (BGraj->hasFocus())
+        dropFocusQuietly(); // hidden with the focus, it would pass it on over the word
     BGraj->setVisible(false);
-    BShiftLeft->setFocus();
+}
+
+void TFOperacje::dropFocusQuietly()
+{
+    if (QWidget* f = focusWidget())
+        f->clearFocus();
+}
+
+void TFOperacje::focusFollows(QLabel* tile)
+{
+    // A tile sent by a key takes the focus, so that a screen reader says where it went; a
+    // right band has given the focus to the arrow.
+    if (BitBtnDalej->isEnabled() || !tile->isVisibleTo(this) || tile->focusPolicy() == Qt::NoFocus)
+        return;
+    // A screen reader says a focused object when the focus comes to it, but may miss a
+    // change of its name (Orca 43 with Qt 6.4 does): a tile that keeps the focus has its
+    // new name announced.
+    if (tile->hasFocus())
+        a11y::announce(centralWidget(), tile->accessibleName());
+    else
+        tile->setFocus(Qt::OtherFocusReason);
 }
 
 void TFOperacje::BPodpowiedzClick()
@@ -877,11 +910,16 @@ void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
             tile->setVisible(false);
     Label1->setVisible(true);
     m_tiles->setAttached(Label1, false);
-    Label1->setAccessibleName(QStringLiteral("ułożony wyraz ") + Label1->text());
+    Label1->setAccessibleName(a11y::solvedWordName(Label1->text()));
     Label1->setAccessibleDescription(QString());
     Label1->setCursor(Qt::ArrowCursor);
     // Whatever happened during the wait, the solved puzzle always lets the child go on.
     BitBtnDalej->setEnabled(true);
+    // The solved word takes the focus, so that a screen reader praises the child; Return
+    // or Space on it goes on as the arrow does.
+    Label1->setFocusPolicy(Qt::StrongFocus);
+    if (isActiveWindow())
+        Label1->setFocus(Qt::OtherFocusReason);
     if (!FParametry->rewardSilent())
         PlayWav(RewardSound, false);
 }
@@ -906,6 +944,8 @@ void TFOperacje::describeTiles()
 {
     const rules::TileSet onBand = bandTiles();
     const QList<rules::TileBox> band = boxesOf(onBand & VisibleTiles());
+    // A full band read wrong says so on every tile, the one just laid included.
+    const bool wrong = AllTilesInBand() && ArrangedWord != currentWord();
     for (int n = 1; n <= 20; ++n) {
         QLabel* t = tileLabel(n);
         if (!m_tiles->isAttached(t))
@@ -917,12 +957,13 @@ void TFOperacje::describeTiles()
                 if (b.number != n && (b.left < t->x() || (b.left == t->x() && b.number < n)))
                     ++place;
         }
-        const QString name = t->text().isEmpty() ? QString() : a11y::tileName(t->text());
+        // The state is in the name: a screen reader says a focused object's name when it
+        // changes, but not always its description.
+        const QString name = t->text().isEmpty()
+            ? QString()
+            : a11y::tileName(t->text(), place, wrong && place > 0);
         if (t->accessibleName() != name)
             t->setAccessibleName(name);
-        const QString description = t->text().isEmpty() ? QString() : a11y::tileDescription(place);
-        if (t->accessibleDescription() != description)
-            t->setAccessibleDescription(description);
     }
 }
 
@@ -934,6 +975,7 @@ void TFOperacje::tileActivated(QLabel* tile)
         sendHome(tile);
     else
         placeOnBand(tile);
+    focusFollows(tile);
 }
 
 QLabel* TFOperacje::tileWithLetter(const QString& text) const
@@ -972,6 +1014,7 @@ bool TFOperacje::typeLetter(const QString& text)
             sendHome(last);
             pickUp(t);
             placeOnBand(t);
+            focusFollows(t);
             m_typedTile = t;
             m_typed = longer;
             return true;
@@ -982,6 +1025,7 @@ bool TFOperacje::typeLetter(const QString& text)
         return false;
     pickUp(t);
     placeOnBand(t);
+    focusFollows(t);
     m_typedTile = t;
     m_typed = key;
     return true;
@@ -993,8 +1037,18 @@ void TFOperacje::keyPressEvent(QKeyEvent* event)
     // keyboard layout typed it, so Polish letters come through) sends a tile with it.
     if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
         QLabel* last = rightmostBandTile();
-        if (last && m_tiles->isAttached(last))
+        if (last && m_tiles->isAttached(last)) {
             sendHome(last);
+            focusFollows(last);
+        }
+        return;
+    }
+    // The solved word holds the focus: Return or Space on it goes on to the next picture.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_Space)
+        && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat() && Label1->hasFocus()
+        && !label1Attached()) {
+        BitBtnDalej->click();
         return;
     }
     if (typeLetter(event->text()))

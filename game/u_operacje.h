@@ -108,8 +108,13 @@ public:
     // A showing tile off the band whose letter is `text` (the focused one first), if any.
     QLabel* tileWithLetter(const QString& text) const;
     bool typeLetter(const QString& text);
-    // Every tile's accessible name (its letter) and description (on the band or not).
+    // Every tile's accessible name: its letter, whether and where it lies on the band, and
+    // a full band read wrong.
     void describeTiles();
+    // A tile sent by a key takes the focus (not when the band came out right).
+    void focusFollows(QLabel* tile);
+    // The focus leaves without going anywhere, so a screen reader announces nothing.
+    void dropFocusQuietly();
 
     // Reading helps. The tiles of the current word (letters, digraphs or syllables, in
     // the chosen case) and how many there are: the letter count while tiles are letters.

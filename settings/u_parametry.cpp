@@ -2,6 +2,7 @@
 
 #include "game/dialog_fit.h"
 #include "game/form_fonts.h"
+#include "game/game_access.h"
 #include "game/u_operacje.h"
 #include "game/window_scale.h"
 #include "game/word_rules.h"
@@ -44,13 +45,21 @@ TFParametry::TFParametry(QWidget* parent)
     DEKatalog->setAccessibleName(QStringLiteral("Katalog z obrazkami"));
     DEKatalogBrowse->setAccessibleName(QStringLiteral("Wybierz katalog"));
     ListBox1->setAccessibleName(QStringLiteral("Obrazki w katalogu"));
+    // The caption keeps the form's spelling; a screen reader says the word right.
+    BDomyslne->setAccessibleName(QStringLiteral("Wartości domyślne"));
+    // The menu calls this window "Ustawienia"; its title is the form's "Parametry".
+    setAccessibleName(QStringLiteral("Ustawienia"));
+    setAccessibleDescription(QStringLiteral("Parametry gry"));
+    a11y::pressButtonsWithReturn(this);
 
     // The sample letter: the template of the tiles' font.
     QFont litera(QStringLiteral("Arial"));
     litera.setPixelSize(35);
     litera.setBold(true);
     LLitera->setFont(litera);
-    LLitera->setStyleSheet(QStringLiteral("color: black;"));
+    // Black on the game board's colour, as the tiles are, whatever the desktop's colours.
+    LLitera->setStyleSheet(QStringLiteral("color: black; background-color: %1;")
+                               .arg(a11y::gamePalette().color(QPalette::Window).name()));
     // The rest of the window's dress waits for its first showing: the game needs none of
     // it, and fitting the captions to their fonts costs more than building the window.
 
@@ -206,6 +215,27 @@ void TFParametry::dress()
             || qobject_cast<QLabel*>(w))
             if (w->sizeHint().width() > w->width())
                 w->resize(w->sizeHint().width(), w->height());
+    // The reward's captions wear the desktop's font, which may be large: each takes its
+    // caption's height, they stack under the group's title, and the group grows to hold them.
+    const QRect inside = GroupBox6->contentsRect();
+    const int rightMargin = GroupBox6->width() - inside.right() - 1;
+    const int bottomMargin = GroupBox6->height() - inside.bottom() - 1;
+    int below = inside.top();
+    int right = inside.right();
+    for (QRadioButton* rb : {RBOkrzyk, RBOklaski, RBNoAward}) {
+        rb->resize(std::max(rb->width(), rb->sizeHint().width()),
+            std::max(rb->height(), rb->sizeHint().height()));
+        rb->move(rb->x(), std::max(rb->y(), below));
+        below = rb->geometry().bottom() + 1;
+        right = std::max(right, rb->geometry().right());
+    }
+    GroupBox6->resize(right + 1 + rightMargin, std::max(GroupBox6->height(), below + bottomMargin));
+    // The skip level is read even while it cannot be edited.
+    QPalette level = EPoziom->palette();
+    level.setColor(QPalette::Disabled, QPalette::Text,
+        a11y::readableOn(level.color(QPalette::Disabled, QPalette::Text),
+            level.color(QPalette::Disabled, QPalette::Base)));
+    EPoziom->setPalette(level);
     // The count stands between its two captions, whatever their widths.
     LCount->move(Label1->geometry().right() + 2, LCount->y());
     showCount(LCount->text());
@@ -242,6 +272,8 @@ void TFParametry::FormShow()
         resize(width(), (game->height() / 10) * 9);
         setGeometry(rules::keptOnArea(geometry(), game->availableArea(), titleBar));
     }
+    // Every opening starts at the first option, top left, not where the last one ended.
+    CBNoGlos->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TFParametry::maySkip(int letterCount) const
@@ -307,9 +339,11 @@ void TFParametry::fillListBox()
 
 void TFParametry::keyPressEvent(QKeyEvent* event)
 {
-    // Escape would close the window behind OK's back.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+    // Escape leaves as OK does, never behind its back; not while OK is refused (a folder
+    // without pictures).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (BOK->isEnabled())
+            BOK->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -8,6 +8,7 @@
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
+#include "workshop/workshop_window.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -85,6 +86,59 @@ Ink inkOf(const QImage& image, const QRect& box)
     return {QColor(ink), QColor(bg)};
 }
 
+// Whether `image` holds a line of `colour` at least two pixels thick: two neighbouring rows
+// sharing a run of ten pixels, and two neighbouring columns sharing one of eight.
+bool hasThickLine(const QImage& image, const QColor& colour)
+{
+    const QRgb c = colour.rgb() & 0xFFFFFF;
+    const auto is = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == c; };
+    bool across = false, down = false;
+    for (int y = 0; y + 1 < image.height() && !across; ++y)
+        for (int x = 0, run = 0; x < image.width() && !across; ++x) {
+            run = is(x, y) && is(x, y + 1) ? run + 1 : 0;
+            across = run >= 10;
+        }
+    for (int x = 0; x + 1 < image.width() && !down; ++x)
+        for (int y = 0, run = 0; y < image.height() && !down; ++y) {
+            run = is(x, y) && is(x + 1, y) ? run + 1 : 0;
+            down = run >= 8;
+        }
+    return across && down;
+}
+
+// A dark desktop theme, as a desktop gives it (the button colour sets the rest).
+QPalette darkDesktop()
+{
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x22, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x7F, 0x7F, 0x7F));
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Disabled, QPalette::Base, QColor(0x22, 0x20, 0x20));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x55, 0x55, 0x55));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    return dark;
+}
+
+// Where a control's text is drawn: a button's or a box's label, not its frame or box.
+QRect textBoxOf(QWidget* w)
+{
+    QStyleOptionButton option;
+    option.initFrom(w);
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        option.text = b->text();
+    QStyle* style = w->style();
+    QRect r = w->rect();
+    if (qobject_cast<QCheckBox*>(w))
+        r = style->subElementRect(QStyle::SE_CheckBoxContents, &option, w);
+    else if (qobject_cast<QRadioButton*>(w))
+        r = style->subElementRect(QStyle::SE_RadioButtonContents, &option, w);
+    else if (qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w))
+        r = w->rect().adjusted(5, 5, -5, -5);
+    return r.intersected(w->rect());
+}
+
 } // namespace
 
 class AccessTest : public QObject {
@@ -95,7 +149,9 @@ private slots:
     void contrastRatioFollowsTheDefinition();
     void screenReaderReadsPolishNamesAndNoHiddenTiles();
     void namesNeverGiveTheWordAway();
-    void tileDescriptionFollowsTheBand();
+    void tileNameSaysWhereItLies();
+    void screenReaderHearsTheBandAndTheVerdict();
+    void newPuzzleMovesNoFocusOverTheWord();
     void aboutLinkIsAFocusableLink();
     void settingsControlsHaveNames();
     void keyboardPlaysAWholePuzzle();
@@ -105,6 +161,14 @@ private slots:
     void focusMarkCoversTheTileWithoutResizingIt();
     void tilesAndWordKeepTheirContrast_data();
     void tilesAndWordKeepTheirContrast();
+    void dialogButtonsTakeReturnAndEscapeLeavesAsOk();
+    void dialogsOpenAtTheirFirstControlAndSayTheirNames();
+    void focusIsMarkedOnEveryControl();
+    void menuEntriesLightUp();
+    void focusLeavesTheMenuBarAfterADialog();
+    void dialogTextsKeepTheirContrast_data();
+    void dialogTextsKeepTheirContrast();
+    void largeDesktopFontClipsNothing();
 
 private:
     void start(const QStringList& pictures, bool permanentHint = false);
@@ -176,8 +240,8 @@ void AccessTest::screenReaderReadsPolishNamesAndNoHiddenTiles()
         }
         if (FOperacje->tiles().numberOf(n.object) > 0) {
             ++tiles;
-            QVERIFY2(
-                QRegularExpression("^litera [kot]$").match(n.name).hasMatch(), qPrintable(n.name));
+            QVERIFY2(QRegularExpression("^litera [kot], poza taśmą$").match(n.name).hasMatch(),
+                qPrintable(n.name));
         }
         names << n.name;
     }
@@ -210,20 +274,143 @@ void AccessTest::namesNeverGiveTheWordAway()
         !QAccessible::queryAccessibleInterface(FOperacje)->text(QAccessible::Name).contains(word));
 }
 
-void AccessTest::tileDescriptionFollowsTheBand()
+void AccessTest::tileNameSaysWhereItLies()
 {
+    // The state is in the name, which a screen reader says when it changes on the focused
+    // tile; a description it may leave out.
     start({"kot.jpg"});
     TFOperacje* w = FOperacje;
-    QCOMPARE(tileOfLetter(1)->accessibleDescription(), QString("poza taśmą"));
+    const auto name = [](int i) {
+        return QAccessible::queryAccessibleInterface(tileOfLetter(i))->text(QAccessible::Name);
+    };
+    QCOMPARE(name(1), QString("litera k, poza taśmą"));
     w->placeOnBand(tileOfLetter(3));
     w->placeOnBand(tileOfLetter(1));
-    QCOMPARE(tileOfLetter(3)->accessibleDescription(), QString("na taśmie, miejsce 1"));
-    QCOMPARE(tileOfLetter(1)->accessibleDescription(), QString("na taśmie, miejsce 2"));
+    QCOMPARE(name(3), QString("litera t, na taśmie, miejsce 1"));
+    QCOMPARE(name(1), QString("litera k, na taśmie, miejsce 2"));
     w->sendHome(tileOfLetter(3));
-    QCOMPARE(tileOfLetter(3)->accessibleDescription(), QString("poza taśmą"));
-    QCOMPARE(tileOfLetter(1)->accessibleDescription(), QString("na taśmie, miejsce 1"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(tileOfLetter(1))->text(QAccessible::Description),
-        QString("na taśmie, miejsce 1"));
+    QCOMPARE(name(3), QString("litera t, poza taśmą"));
+    QCOMPARE(name(1), QString("litera k, na taśmie, miejsce 1"));
+    // A full band read wrong says so on each of its tiles; one taken off, it no longer does.
+    w->placeOnBand(tileOfLetter(3));
+    w->placeOnBand(tileOfLetter(2));
+    QCOMPARE(name(2), QString("litera o, na taśmie, miejsce 3, wyraz ułożony źle"));
+    QCOMPARE(name(1), QString("litera k, na taśmie, miejsce 1, wyraz ułożony źle"));
+    w->sendHome(tileOfLetter(3));
+    QCOMPARE(name(1), QString("litera k, na taśmie, miejsce 1"));
+    QCOMPARE(name(2), QString("litera o, na taśmie, miejsce 2"));
+}
+
+namespace {
+
+// What a screen reader hears: the name of each object that takes the focus as it takes it,
+// and afterwards the focused object's name (it says a change of that name). Focus moves are
+// what the accessibility bridge announces; the offscreen platform has no bridge to listen to.
+struct Listener : QObject {
+    QStringList focusedNames;
+    Listener()
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now)
+                focusedNames << QAccessible::queryAccessibleInterface(now)->text(QAccessible::Name);
+        });
+    }
+    static QString lastSaid()
+    {
+        QWidget* f = QApplication::focusWidget();
+        return f ? QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name) : QString();
+    }
+    int focusMoves() const { return static_cast<int>(focusedNames.size()); }
+};
+
+} // namespace
+
+void AccessTest::screenReaderHearsTheBandAndTheVerdict()
+{
+    // Catches a typed tile whose going to the band reaches no screen reader (the focus
+    // stayed on a button, the place only in a description), a wrong word that is not said,
+    // and a right word praised only by a sound.
+    start({"kot.jpg"});
+    TFOperacje* w = FOperacje;
+    Listener listen;
+    w->BShiftLeft->setFocus();
+    key(w->BShiftLeft, Qt::Key_K, "k");
+    QCOMPARE(QApplication::focusWidget(), tileOfLetter(1));
+    QCOMPARE(listen.lastSaid(), QString("litera k, na taśmie, miejsce 1"));
+    key(QApplication::focusWidget(), Qt::Key_T, "t");
+    QCOMPARE(listen.lastSaid(), QString("litera t, na taśmie, miejsce 2"));
+    // A letter the word lacks moves nothing and says nothing.
+    const int before = listen.focusMoves();
+    key(QApplication::focusWidget(), Qt::Key_X, "x");
+    QCOMPARE(listen.focusMoves(), before);
+    QCOMPARE(listen.lastSaid(), QString("litera t, na taśmie, miejsce 2"));
+    key(QApplication::focusWidget(), Qt::Key_O, "o");
+    QCOMPARE(listen.lastSaid(), QString("litera o, na taśmie, miejsce 3, wyraz ułożony źle"));
+    QVERIFY(!w->BitBtnDalej->isEnabled());
+    // Backspace takes the last tile back, and says where it went.
+    key(QApplication::focusWidget(), Qt::Key_Backspace);
+    QCOMPARE(QApplication::focusWidget(), tileOfLetter(2));
+    QCOMPARE(listen.lastSaid(), QString("litera o, poza taśmą"));
+    key(QApplication::focusWidget(), Qt::Key_Backspace);
+    QCOMPARE(listen.lastSaid(), QString("litera t, poza taśmą"));
+    // Space on the focused tile lays it, and its new place is announced (a screen reader
+    // may leave the change of a focused object's name unsaid).
+    QLabel* t = tileOfLetter(3);
+    QCOMPARE(QApplication::focusWidget(), t);
+    const auto announced = [] {
+        auto* note = FOperacje->centralWidget()->findChild<QLabel*>("klockoAnnouncer");
+        QAccessibleInterface* i = note ? QAccessible::queryAccessibleInterface(note) : nullptr;
+        return i && note->isVisible() && i->role() == QAccessible::Notification
+            ? i->text(QAccessible::Name)
+            : QString();
+    };
+    key(t, Qt::Key_Space, " ");
+    QCOMPARE(announced(), QString("litera t, na taśmie, miejsce 2"));
+    key(t, Qt::Key_Space, " ");
+    QCOMPARE(announced(), QString("litera t, poza taśmą"));
+    QCOMPARE(QApplication::focusWidget(), t);
+    key(QApplication::focusWidget(), Qt::Key_O, "o");
+    key(QApplication::focusWidget(), Qt::Key_T, "t");
+    // The right word: the arrow takes the focus at once, then the solved word with praise.
+    QVERIFY(w->BitBtnDalej->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), w->BitBtnDalej);
+    w->TimerOrderOkTimer();
+    QCOMPARE(QApplication::focusWidget(), w->Label1);
+    QCOMPARE(listen.lastSaid(), QString("Dobrze! Ułożony wyraz: kot"));
+    // Space or Return on the solved word goes on, as the arrow does.
+    const QByteArray solved = w->currentWord();
+    ws->addPictures(ws->zasoby(), {"dom.jpg"}, true);
+    FParametry->RereadCatalogue();
+    key(w->Label1, Qt::Key_Space, " ");
+    QVERIFY(w->currentWord() != solved);
+}
+
+void AccessTest::newPuzzleMovesNoFocusOverTheWord()
+{
+    // Catches the focus sent to "<<<<" (or passed on by the arrow going grey, or by the
+    // hidden "..." button) as the word is about to play: a screen reader would talk over it.
+    start({"kot.jpg", "dom.jpg", "lew.jpg"});
+    TFOperacje* w = FOperacje;
+    for (const QChar letter : QString::fromUtf8(w->currentWord()))
+        key(w, Qt::Key_unknown, QString(letter));
+    QCOMPARE(QApplication::focusWidget(), w->BitBtnDalej);
+    Listener listen;
+    key(w->BitBtnDalej, Qt::Key_Return);
+    QVERIFY(!w->BitBtnDalej->isEnabled());
+    QVERIFY(w->TimerOpozniacz->isActive() || !game->sys.sounds.isEmpty()); // the word is on its way
+    QCOMPARE(listen.focusMoves(), 0);
+    QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == w);
+    // Typing goes on with no focus anywhere.
+    key(w, Qt::Key_unknown, QString::fromUtf8(w->currentWord()).left(1));
+    QCOMPARE(qPopulationCount(w->bandTiles() & w->VisibleTiles()), 1u);
+    // "..." says the word and hides itself: the focus it had goes nowhere either.
+    FParametry->CBPodpGlos->setChecked(true);
+    w->BGraj->setVisible(true);
+    w->BGraj->setFocus();
+    listen.focusedNames.clear();
+    key(w->BGraj, Qt::Key_Return);
+    QVERIFY(!w->BGraj->isVisible());
+    QCOMPARE(listen.focusMoves(), 0);
 }
 
 void AccessTest::aboutLinkIsAFocusableLink()
@@ -357,9 +544,6 @@ void AccessTest::arrowsAndTabMoveAmongTiles()
          f = f->nextInFocusChain())
         if (w->tiles().numberOf(f) > 0 && (f->focusPolicy() & Qt::TabFocus))
             QVERIFY(f->isVisible() || !f->isEnabled() || !shown.contains(static_cast<QLabel*>(f)));
-    // The solved word takes no focus.
-    w->ZobrazujRownoUlozoneSlowo("ciężarówka");
-    QCOMPARE(w->Label1->focusPolicy(), Qt::NoFocus);
 }
 
 void AccessTest::returnPressesButtonsAndF1OpensHelp()
@@ -439,6 +623,267 @@ void AccessTest::tilesAndWordKeepTheirContrast()
         QVERIFY2(ratio >= 4.5, qPrintable(label->objectName() + QString(" %1").arg(ratio)));
     }
     QApplication::setPalette(before);
+}
+
+void AccessTest::dialogButtonsTakeReturnAndEscapeLeavesAsOk()
+{
+    // Catches Return doing nothing on the settings and workshop buttons, and Escape
+    // swallowed by the settings window (or closing it without what OK does).
+    start({"kot.jpg", "dom.jpg"});
+    TFParametry* s = FParametry;
+    s->show();
+    QCOMPARE(s->poziom(), 5);
+    key(s->BPlus, Qt::Key_Return);
+    QCOMPARE(s->poziom(), 6);
+    key(s->BMinus, Qt::Key_Enter);
+    key(s->BMinus, Qt::Key_Return);
+    QCOMPARE(s->poziom(), 4);
+    key(s->BDomyslne, Qt::Key_Return);
+    QCOMPARE(s->poziom(), 5);
+    game->sys.folderAnswer = ws->zasoby();
+    s->DEKatalog->setText(ws->root());
+    key(s->DEKatalogBrowse, Qt::Key_Return); // the folder chooser's button too
+    QCOMPARE(s->DEKatalog->text(), ws->zasoby());
+    // Return in the folder field is not a button's: the window stays.
+    key(s->DEKatalog, Qt::Key_Return);
+    QVERIFY(s->isVisible());
+    // Escape leaves as OK: the drag colour chosen is taken by the game.
+    s->RBBlue->setChecked(true);
+    QVERIFY(FOperacje->DragColor != QColor(Qt::blue));
+    key(s->CBNoGlos, Qt::Key_Escape);
+    QVERIFY(!s->isVisible());
+    QCOMPARE(s->result(), int(QDialog::Accepted));
+    QCOMPARE(FOperacje->DragColor, QColor(Qt::blue));
+    // Return on OK leaves too.
+    s->show();
+    key(s->BOK, Qt::Key_Return);
+    QVERIFY(!s->isVisible());
+
+    TFWarsztat workshop(ws->zasoby(), FOperacje);
+    workshop.show();
+    key(workshop.BZamknij, Qt::Key_Return);
+    QVERIFY(!workshop.isVisible());
+    QCOMPARE(workshop.result(), int(QDialog::Accepted));
+    workshop.show();
+    key(workshop.LWObrazki, Qt::Key_Escape);
+    QVERIFY(!workshop.isVisible());
+}
+
+void AccessTest::dialogsOpenAtTheirFirstControlAndSayTheirNames()
+{
+    // Catches the settings opening with the focus in the middle of the window, the default
+    // button read as "Wartości domyśne", the about window's OK read as something else, and
+    // a settings window a screen reader calls only "Parametry" where the menu says
+    // "Ustawienia".
+    start({"kot.jpg"});
+    TFParametry* s = FParametry;
+    for (int opening = 0; opening < 2; ++opening) {
+        s->show();
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QCOMPARE(s->focusWidget(), s->CBNoGlos);
+        s->BPlus->setFocus(); // somewhere else: the next opening starts at the top again
+        s->BOKClick();
+    }
+    QCOMPARE(s->BDomyslne->text(), QString::fromUtf8("Wartości domyśne"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(s->BDomyslne)->text(QAccessible::Name),
+        QString::fromUtf8("Wartości domyślne"));
+    QCOMPARE(s->windowTitle(), QString("Parametry"));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(s);
+    QVERIFY2((window->text(QAccessible::Name) + window->text(QAccessible::Description))
+                 .contains(FOperacje->Parametry->text().remove('&')),
+        qPrintable(window->text(QAccessible::Name)));
+    TFOprogramie* about = aboutWindow(FOperacje);
+    QCOMPARE(QAccessible::queryAccessibleInterface(about->Button1)->text(QAccessible::Name),
+        QString("OK"));
+}
+
+void AccessTest::focusIsMarkedOnEveryControl()
+{
+    // Catches a focus shown only after a key was pressed, or as a 1 px frame in a pale
+    // colour: every focused control wears a mark of 2 px or more, 3:1 against the window.
+    start({"kot.jpg"});
+    TFOperacje* w = FOperacje;
+    TFParametry* s = FParametry;
+    s->show();
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    const QList<QWidget*> settings {s->CBNoGlos, s->CBGloski, s->RBBig, s->RBBlue, s->BPlus, s->BOK,
+        s->BDomyslne, s->DEKatalogBrowse, s->DEKatalog};
+    // The offscreen platform leaves the game window active under a window shown beside it.
+    QApplication::setActiveWindow(s);
+    for (QWidget* c : settings) {
+        const QColor mark = a11y::focusMarkColour(c->palette());
+        c->clearFocus();
+        const QImage plain = c->grab().toImage();
+        QVERIFY2(!hasThickLine(plain, mark), qPrintable(c->objectName()));
+        // Against what surrounds it: the window, or a colour button's own colour.
+        const QColor around = inkOf(plain, plain.rect()).background;
+        QVERIFY2(a11y::contrastRatio(mark, around) >= 3.0,
+            qPrintable(c->objectName() + ": " + mark.name() + " on " + around.name()));
+        c->setFocus(Qt::MouseFocusReason); // a mouse click gives it: no key pressed yet
+        QVERIFY2(c->hasFocus(),
+            qPrintable(c->objectName() + " "
+                + (QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                : QString("none"))));
+        QVERIFY2(hasThickLine(c->grab().toImage(), mark), qPrintable(c->objectName()));
+    }
+    s->BOKClick();
+    QApplication::setActiveWindow(w);
+    for (QWidget* c : QList<QWidget*> {w->BShiftLeft, w->BMieszaj}) {
+        const QColor mark = a11y::focusMarkColour(c->palette());
+        QVERIFY(a11y::contrastRatio(mark, w->palette().color(QPalette::Window)) >= 3.0);
+        c->setFocus(Qt::MouseFocusReason);
+        QVERIFY2(hasThickLine(c->grab().toImage(), mark), qPrintable(c->objectName()));
+    }
+    // On a dark window the mark is light.
+    QPalette dark = darkDesktop();
+    QVERIFY(a11y::contrastRatio(a11y::focusMarkColour(dark), dark.color(QPalette::Window)) >= 3.0);
+    QVERIFY(a11y::contrastRatio(a11y::focusMarkColour(dark), dark.color(QPalette::Button)) >= 3.0);
+}
+
+void AccessTest::menuEntriesLightUp()
+{
+    // Catches a menu entry that looks the same under the mouse, or chosen with Alt and the
+    // arrows, as when nothing chooses it.
+    start({"kot.jpg"});
+    QMenuBar* bar = FOperacje->MainMenu1;
+    const QRect entry = bar->actionGeometry(FOperacje->Parametry);
+    QVERIFY(entry.isValid());
+    const QColor lit = bar->palette().color(QPalette::Highlight);
+    const auto litShare = [&] {
+        const QImage shot = bar->grab().toImage();
+        int n = 0;
+        for (int y = entry.top(); y <= entry.bottom(); ++y)
+            for (int x = entry.left(); x <= entry.right(); ++x)
+                n += (shot.pixel(x, y) & 0xFFFFFF) == (lit.rgb() & 0xFFFFFF);
+        return double(n) / (entry.width() * entry.height());
+    };
+    QVERIFY(litShare() < 0.1);
+    QMouseEvent hover(QEvent::MouseMove, QPointF(entry.center()), bar->mapToGlobal(entry.center()),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &hover);
+    QCOMPARE(bar->activeAction(), FOperacje->Parametry);
+    QVERIFY2(litShare() > 0.5, qPrintable(QString::number(litShare())));
+    QVERIFY(a11y::contrastRatio(lit, bar->palette().color(QPalette::Window)) >= 3.0);
+    QVERIFY(a11y::contrastRatio(lit, bar->palette().color(QPalette::HighlightedText)) >= 4.5);
+    bar->setActiveAction(nullptr);
+    QVERIFY(litShare() < 0.1);
+    bar->setActiveAction(FOperacje->Parametry); // as Alt and the arrows choose it
+    QVERIFY2(litShare() > 0.5, qPrintable(QString::number(litShare())));
+}
+
+void AccessTest::focusLeavesTheMenuBarAfterADialog()
+{
+    // Catches the focus left on the menu bar (which the menu takes while used with Alt)
+    // when a dialog opened from it closes: nothing on the board would show it.
+    start({"kot.jpg"});
+    TFOperacje* w = FOperacje;
+    QLabel* tile = tileOfLetter(2);
+    tile->setFocus();
+    w->MainMenu1->setFocus(Qt::MenuBarFocusReason);
+    TFOprogramie* about = aboutWindow(w);
+    about->show();
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    about->accept();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTRY_VERIFY(w->focusWidget() != w->MainMenu1);
+    QCOMPARE(w->focusWidget(), tile);
+}
+
+void AccessTest::dialogTextsKeepTheirContrast_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::newRow("light desktop") << QApplication::style()->standardPalette();
+    QTest::newRow("dark desktop") << darkDesktop();
+}
+
+void AccessTest::dialogTextsKeepTheirContrast()
+{
+    // Catches the sample letter black on a dark window, the about link pure blue on it, and
+    // the greyed skip level faint on either: every text of the settings and about windows
+    // reads at 4.5:1 or more.
+    QFETCH(QPalette, desktop);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    start({"kot.jpg"});
+    QVERIFY(!FParametry->EPoziom->isEnabled());
+    TFOprogramie* about = aboutWindow(FOperacje);
+    for (QDialog* d : QList<QDialog*> {FParametry, about}) {
+        d->show();
+        const QImage shot = d->grab().toImage();
+        for (QWidget* c : d->findChildren<QWidget*>()) {
+            if (!c->isVisible()
+                || !(qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c)
+                    || qobject_cast<QLineEdit*>(c)))
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(c); l && l->text().trimmed().isEmpty())
+                continue; // a picture
+            const QRect box = textBoxOf(c).translated(c->mapTo(d, QPoint(0, 0)));
+            // The colour the text is drawn in (small anti-aliased text never shows it whole)
+            // on the colour it is drawn on, as rendered.
+            Ink ink = inkOf(shot, box);
+            ink.text = c->palette().color(
+                c->isEnabled() ? QPalette::Active : QPalette::Disabled, c->foregroundRole());
+            const double ratio = a11y::contrastRatio(ink.text, ink.background);
+            QVERIFY2(ratio >= 4.5,
+                qPrintable(QString("%1: %2 on %3, %4:1")
+                               .arg(c->objectName(), ink.text.name(), ink.background.name())
+                               .arg(ratio)));
+        }
+        d->hide();
+    }
+    QApplication::setPalette(before);
+}
+
+void AccessTest::largeDesktopFontClipsNothing()
+{
+    // Catches the reward's captions cut in their group, and the game's button row pushed
+    // out of the window by a menu bar grown with a 16 pt desktop font.
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSize(16);
+    QApplication::setFont(large);
+    ws->addPictures(ws->zasoby(), {"kot.jpg"}, true);
+    game = std::make_unique<Game>(false);
+    TFOperacje* w = FOperacje;
+    w->setScreenSizeForFitting(QSize(1024, 768));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect board = w->centralWidget()->rect();
+    for (QWidget* b : QList<QWidget*> {
+             w->BitBtnDalej, w->BMieszaj, w->BGraj, w->BPodpowiedz, w->BPomin, w->BShiftLeft})
+        QVERIFY2(board.contains(b->geometry()),
+            qPrintable(QString("%1 bottom %2 > %3")
+                           .arg(b->objectName())
+                           .arg(b->geometry().bottom())
+                           .arg(board.bottom())));
+    TFParametry* s = FParametry;
+    s->show();
+    const QRect inside = s->GroupBox6->contentsRect();
+    QRect taken;
+    for (QRadioButton* rb : {s->RBOkrzyk, s->RBOklaski, s->RBNoAward}) {
+        QVERIFY2(rb->height() >= rb->sizeHint().height() && rb->width() >= rb->sizeHint().width(),
+            qPrintable(rb->objectName()));
+        QVERIFY2(inside.contains(rb->geometry()),
+            qPrintable(QString("%1 %2,%3 %4x%5 in %6,%7 %8x%9")
+                           .arg(rb->objectName())
+                           .arg(rb->x())
+                           .arg(rb->y())
+                           .arg(rb->width())
+                           .arg(rb->height())
+                           .arg(inside.x())
+                           .arg(inside.y())
+                           .arg(inside.width())
+                           .arg(inside.height())));
+        QVERIFY2(!taken.intersects(rb->geometry()), qPrintable(rb->objectName()));
+        taken |= rb->geometry();
+    }
+    s->hide();
+    game.reset();
+    QApplication::setFont(before);
 }
 
 QTEST_MAIN(AccessTest)

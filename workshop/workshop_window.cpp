@@ -2,6 +2,7 @@
 
 #include "game/builtin_images.h"
 #include "game/dialog_fit.h"
+#include "game/game_access.h"
 #include "game/window_scale.h"
 #include "game/word_rules.h"
 #include "platform/data_paths.h"
@@ -116,6 +117,7 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
         m_effects << canonicalIn(
             QDir::current().filePath(QStringLiteral("Zasoby")), QString::fromUtf8(name));
     }
+    a11y::pressButtonsWithReturn(this);
 
     // The folder may change under the workshop (a file manager, a copy from a phone).
     m_refreshTimer->setSingleShot(true);

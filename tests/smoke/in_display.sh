@@ -136,7 +136,7 @@ run_access() {
               "push button	Przesuń litery w lewo" "graphic	Obrazek" "menu item	Ustawienia"; do
     grep -qF "$line" "$tree" || { cat "$tree" >>"$log"; fail "no '$line' in the tree"; return; }
   done
-  grep -qE "^3	label	litera .	poza taśmą$" "$tree" || { cat "$tree" >>"$log"; fail "no tile read as a letter"; return; }
+  grep -qE "^3	push button	litera ., poza taśmą	$" "$tree" || { cat "$tree" >>"$log"; fail "no tile read as a letter"; return; }
   if grep -qE "	Label[0-9]|	\.\.\.	|	label	 . " "$tree"; then
     cat "$tree" >>"$log"; fail "a hidden tile, a '...' button or a bare caption is exposed"; return
   fi
