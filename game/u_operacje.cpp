@@ -113,11 +113,6 @@ TFOperacje::TFOperacje(QWidget* parent)
     m_wrongWait = new QTimer(this);
     m_wrongWait->setSingleShot(true);
     connect(m_wrongWait, &QTimer::timeout, this, [this] { PlayWav(WrongSound, false); });
-    m_clock = [] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    };
 
     connect(Parametry, &QAction::triggered, this, &TFOperacje::ParametryClick);
     connect(Warsztat, &QAction::triggered, this, &TFOperacje::WarsztatClick);

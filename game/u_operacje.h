@@ -159,16 +159,14 @@ public:
     void setSkipShown(bool shown);
     int letterCount() const { return LetterCount; }
 
-    // The clock, in milliseconds, the wrong sound's wait for a letter sound is measured on;
-    // a monotonic one unless a test sets its own.
-    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
     // Holds the wrong-answer sound back while the letter sound before it plays.
     QTimer* wrongSoundWait() const { return m_wrongWait; }
 
     // Screen size the window fits itself to; tests may fix it (the whole screen is then
     // the available area).
     void setScreenSizeForFitting(QSize size) { m_screenOverride = size; }
-    // The clock the window's own timing rules read, in milliseconds; tests set it.
+    // The clock the window's own timing rules read (a skip's double press, the wrong sound's
+    // wait for a letter sound), in milliseconds: a monotonic one unless a test sets its own.
     void setClock(std::function<qint64()> msNow) { m_clock = std::move(msNow); }
     // The factor the window is drawn at: 1 where the fitted window fits the screen.
     double windowScale() const { return m_scale; }
@@ -254,7 +252,6 @@ private:
     qint64 m_letterSoundStartedMs = 0;
     int m_letterSoundMs = 0; // 0: the latest sound is no letter sound
     QTimer* m_wrongWait = nullptr;
-    std::function<qint64()> m_clock;
     // The tile the last typed letter sent, and the letters typed for it so far.
     QPointer<QLabel> m_typedTile;
     QString m_typed;
