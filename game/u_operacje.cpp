@@ -541,6 +541,7 @@ void TFOperacje::ChooseNextPicture()
         return;
     Image1->load(PicturesDir + QString::fromUtf8(fileName));
     DealTiles(fileName);
+    emit puzzleDealt();
     ChoosePictureAhead();
 }
 
@@ -635,6 +636,7 @@ void TFOperacje::BitBtnDalejClick()
 
 void TFOperacje::BPominClick()
 {
+    emit puzzleSkipped();
     BPomin->setVisible(false);
     BitBtnDalejClick();
 }
@@ -643,6 +645,7 @@ void TFOperacje::BGrajClick()
 {
     if (FParametry->sayWordOnEntry())
         PlayWav(wordRecording(), false);
+    emit hintUsed(1);
     BGraj->setVisible(false);
     BShiftLeft->setFocus();
 }
@@ -654,6 +657,7 @@ void TFOperacje::BPodpowiedzClick()
         const QString word = QString::fromUtf8(currentWord());
         setWindowTitle(kHintIndent + word);
         PokazNazwePodObrazkiem(word);
+        emit hintUsed(2);
     } else {
         setWindowTitle(QString());
         LPodp->setText(QString());
@@ -745,6 +749,7 @@ void TFOperacje::Label1MouseUp(QLabel* tile)
     }
     wordCheck();
     describeTiles();
+    emit tileLetGo();
 }
 
 // ---------------------------------------------------------------- word check
@@ -775,6 +780,7 @@ void TFOperacje::wordCheck()
     }
     ArrangedWord = rules::inCase(
         rules::readBand(m_tiles->bandTiles(VisibleTiles())), FParametry->letterCase());
+    emit fullBandRead(ArrangedWord == currentWord(), ArrangedWord);
     if (ArrangedWord == currentWord()) {
         if (FParametry->snapSound()) {
             PlayWav(SnapSound, false);
