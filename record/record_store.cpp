@@ -246,7 +246,8 @@ bool RecordStore::fail(const QString& what)
         m_lastError = tr("Nie można zapisać postępów dziecka: plik albo katalog jest tylko do "
                          "odczytu.");
     else
-        m_lastError = tr("Nie można zapisać postępów dziecka (%1).").arg(what);
+        m_lastError = tr("Nie można zapisać postępów dziecka: błąd zapisu pliku %1.")
+                          .arg(quoted(QDir::toNativeSeparators(m_path)));
     return false;
 }
 
