@@ -191,6 +191,16 @@ void ChildSession::childrenChanged()
             disconnect(c);
         m_links.clear();
     }
+    if (m_store->childCount() == 0) {
+        // The last child removed: the computer is again one with no profile, and the guest
+        // plays as on a fresh install, with nothing opened at the next start.
+        m_store.reset();
+        record::RecordStore::removeFiles(m_path);
+        if (m_chooser)
+            m_chooser->hide();
+        updateBadge();
+        return;
+    }
     if (m_chooser && !m_chooser->isHidden()) {
         if (m_store->childCount() > 0)
             m_chooser->setChildren(m_store->children());

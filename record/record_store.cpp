@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -208,6 +209,18 @@ std::unique_ptr<RecordStore> RecordStore::open(
         }
     }
     return store;
+}
+
+bool RecordStore::removeFiles(const QString& path)
+{
+    bool all = true;
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm"),
+             QStringLiteral(""), QStringLiteral(".lock")}) {
+        const QString file = path + suffix;
+        if (QFileInfo::exists(file) && !QFile::remove(file))
+            all = false;
+    }
+    return all;
 }
 
 int RecordStore::versionOf(const QString& path)

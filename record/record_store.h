@@ -102,6 +102,9 @@ public:
         int schemaUpTo = kSchemaVersion);
     // The Polish sentence for a failure to open `path`.
     static QString failureText(OpenFailure failure, const QString& path);
+    // Removes a store that is not open, with its log and lock: the computer is again one
+    // with no profile. False when a file stays.
+    static bool removeFiles(const QString& path);
     // The schema version of a store file without changing it (0 for a new file, -1 when it
     // cannot be read).
     static int versionOf(const QString& path);

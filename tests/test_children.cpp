@@ -85,7 +85,9 @@ void ChildrenTest::init()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
     ws = std::make_unique<Workspace>();
     ws->addEffects();
-    ws->addPictures(ws->zasoby(), {"kot.jpg", "dom.jpg", "las.jpg", "osa.jpg", "lis.jpg", "ul.jpg", "sok.jpg", "wąż.jpg"}, true);
+    ws->addPictures(ws->zasoby(),
+        {"kot.jpg", "dom.jpg", "las.jpg", "osa.jpg", "lis.jpg", "ul.jpg", "sok.jpg", "wąż.jpg"},
+        true);
 }
 
 void ChildrenTest::cleanup()
@@ -224,6 +226,12 @@ void ChildrenTest::childrenWindowAddsRenamesAndRemoves()
     window.BUsun->click();
     QCOMPARE(session().store()->childCount(), 1);
     QCOMPARE(window.LWDzieci->count(), 1);
+    // With the last child gone, the computer is one with no profile again: no file left.
+    window.selectChild(session().store()->children().first().id);
+    window.BUsun->click();
+    QVERIFY(!session().store());
+    QCOMPARE(window.LWDzieci->count(), 0);
+    QCOMPARE(filesUnder(m_data->path()), QStringList());
 }
 
 void ChildrenTest::gameStartsOnTheChooser()
