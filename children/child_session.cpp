@@ -166,6 +166,11 @@ void ChildSession::showChooser()
     if (!m_store)
         return;
     endTry(record::TryEnd::ChildChanged);
+    // While the chooser is up nobody plays: a puzzle dealt beneath it (the workshop closed,
+    // say) is no child's try.
+    for (const QMetaObject::Connection& c : std::as_const(m_links))
+        disconnect(c);
+    m_links.clear();
     if (!m_chooser) {
         m_chooser = new WhoPlays(m_game);
         connect(m_chooser, &WhoPlays::chosen, this, [this](qint64 id) {

@@ -273,6 +273,9 @@ void ChildrenTest::gameStartsOnTheChooser()
     const QList<TryRecord> tries = session().store()->triesOf(ids[29]);
     QCOMPARE(tries.size(), 1);
     QCOMPARE(tries.first().end, std::optional(TryEnd::ChildChanged));
+    // A puzzle dealt beneath the chooser (the workshop closed, say) is nobody's try.
+    FOperacje->BitBtnDalejClick();
+    QCOMPARE(session().store()->tryCount(), 1);
     // The guest's button: the guest plays, nothing recorded.
     chooser->guestButton()->click();
     QVERIFY(session().isGuest());
