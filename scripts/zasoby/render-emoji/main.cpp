@@ -239,8 +239,9 @@ int main(int argc, char** argv)
         return 0;
     }
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: render-emoji WORDS.tsv OUTDIR\n"
-                             "       render-emoji --badges DRAWINGS.tsv OUTDIR\n");
+        std::fprintf(stderr,
+            "usage: render-emoji WORDS.tsv OUTDIR\n"
+            "       render-emoji --badges DRAWINGS.tsv OUTDIR\n");
         return 2;
     }
 
