@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStandardPaths>
@@ -100,9 +101,11 @@ int main(int argc, char* argv[])
             timed([&] { store->endTry(t, TryEnd::Solved); });
         }
     }
-    std::printf("record/try-write: %.3f ms (median of %zu)\n", median(writes), writes.size());
+    // The median and the worst of the 1,000 writes; opening is the median of seven.
+    std::printf("record/try-write: %.3f ms\n", median(writes));
     std::printf(
         "record/try-write-worst: %.3f ms\n", *std::max_element(writes.begin(), writes.end()));
-    std::printf("record/open: %.3f ms (%d tries)\n", median(opens), tries);
+    std::printf("record/open: %.3f ms\n", median(opens));
+    std::printf("record/store-size: %.1f MB\n", QFileInfo(path).size() / 1e6);
     return 0;
 }
