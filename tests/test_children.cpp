@@ -64,6 +64,7 @@ private slots:
     void everyTryOfAChildIsRecorded();
     void childSettingsAreTheChilds();
     void unusableStoreMeansTheGuestToldOnce();
+    void secondCopyPlaysAsTheGuest();
 
 private:
     children::ChildSession& session() { return *children::ChildSession::instance(); }
@@ -407,6 +408,26 @@ void ChildrenTest::unusableStoreMeansTheGuestToldOnce()
     QFile f(RecordStore::defaultPath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), garbage);
+}
+
+void ChildrenTest::secondCopyPlaysAsTheGuest()
+{
+    const QList<qint64> ids = makeChildren({QStringLiteral("Ola")});
+    // Another copy of the game holds the store.
+    auto first = RecordStore::open(RecordStore::defaultPath(), m_clock);
+    QVERIFY(first);
+    startGame();
+    QCOMPARE(game->sys.messages.size(), 1);
+    QVERIFY(game->sys.messages.first().text.contains(QStringLiteral("już uruchomiona")));
+    QVERIFY(!session().store());
+    QVERIFY(!session().chooser());
+    solve();
+    FOperacje->BitBtnDalejClick();
+    game.reset();
+    // The first copy's record is untouched and it goes on writing.
+    QCOMPARE(first->childCount(), 1);
+    QVERIFY(first->triesOf(ids[0]).isEmpty());
+    QVERIFY(first->beginTry(ids[0], {QStringLiteral("kot"), {}, {}, 0}));
 }
 
 QTEST_MAIN(ChildrenTest)
