@@ -2,11 +2,13 @@
 
 #include "about/u_oprogramie.h"
 #include "app/accessible_tree.h"
+#include "children/child_session.h"
 #include "game/builtin_images.h"
 #include "game/game_access.h"
 #include "game/picture_decode.h"
 #include "game/picture_worker.h"
 #include "game/u_operacje.h"
+#include "record/record_store.h"
 #include "settings/u_parametry.h"
 
 #include <QApplication>
@@ -256,6 +258,10 @@ TFOperacje* createWindows()
     FParametry = new TFParametry(game);
     // The first picture decodes on the worker while the rest is built.
     game->PrepareFirstPicture();
+    // Who plays: with no child's profile on this computer nothing is opened or read.
+    auto* session = new children::ChildSession(
+        game, record::RecordStore::defaultPath(), record::SystemClock::instance());
+    session->start();
     // The about window is built when first opened.
     return game;
 }

@@ -578,6 +578,7 @@ void TFOperacje::ChooseNextPicture()
         return;
     Image1->load(PicturesDir + QString::fromUtf8(fileName));
     DealTiles(fileName);
+    emit puzzleDealt();
     ChoosePictureAhead();
 }
 
@@ -689,6 +690,7 @@ void TFOperacje::BPominClick()
     if (!rules::skipPressTaken(m_lastSkip, now, QApplication::doubleClickInterval()))
         return;
     m_lastSkip = now;
+    emit puzzleSkipped();
     BPomin->setVisible(false);
     BitBtnDalejClick();
 }
@@ -697,6 +699,7 @@ void TFOperacje::BGrajClick()
 {
     if (FParametry->sayWordOnEntry())
         PlayWav(wordRecording(), false);
+    emit hintUsed(1);
     if (BGraj->hasFocus())
         dropFocusQuietly(); // hidden with the focus, it would pass it on over the word
     BGraj->setVisible(false);
@@ -730,6 +733,7 @@ void TFOperacje::BPodpowiedzClick()
         const QString word = QString::fromUtf8(currentWord());
         setWindowTitle(kHintIndent + word);
         PokazNazwePodObrazkiem(word);
+        emit hintUsed(2);
     } else {
         setWindowTitle(QString());
         LPodp->setText(QString());
@@ -827,6 +831,7 @@ void TFOperacje::Label1MouseUp(QLabel* tile)
     }
     wordCheck();
     describeTiles();
+    emit tileLetGo();
 }
 
 // ---------------------------------------------------------------- word check
@@ -857,6 +862,7 @@ void TFOperacje::wordCheck()
     }
     ArrangedWord = rules::inCase(
         rules::readBand(m_tiles->bandTiles(VisibleTiles())), FParametry->letterCase());
+    emit fullBandRead(ArrangedWord == currentWord(), ArrangedWord);
     if (ArrangedWord == currentWord()) {
         if (FParametry->snapSound()) {
             PlayWav(SnapSound, false);

@@ -200,6 +200,15 @@ public slots:
     // A tile let go: a click with tap-to-place on sends it, anything else is a drop.
     void tileReleased(QLabel* tile);
 
+signals:
+    // What happens in a puzzle, for whoever keeps a record of it (a chosen child's session;
+    // nothing listens in the guest's game).
+    void puzzleDealt();
+    void puzzleSkipped();
+    void fullBandRead(bool right, const QByteArray& read);
+    void tileLetGo();
+    void hintUsed(int kind); // 1: the word said, 2: the word shown
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

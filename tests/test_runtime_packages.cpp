@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QSqlDatabase>
 #include <QtTest>
 
 class RuntimePackagesTest : public QObject {
@@ -13,6 +14,7 @@ class RuntimePackagesTest : public QObject {
 private slots:
     void systemRewardSoundPlays();
     void qtPolishTranslationsPresent();
+    void sqliteDriverPresent();
 };
 
 void RuntimePackagesTest::systemRewardSoundPlays()
@@ -32,6 +34,13 @@ void RuntimePackagesTest::qtPolishTranslationsPresent()
     // Qt's own texts (dialog buttons, the folder chooser) in Polish: qt6-translations-l10n.
     const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pl.qm";
     QVERIFY2(QFileInfo(qm).isFile(), qPrintable(qm + " is missing: install qt6-translations-l10n"));
+}
+
+void RuntimePackagesTest::sqliteDriverPresent()
+{
+    // The children's record is a SQLite file read through Qt's driver: libqt6sql6-sqlite.
+    QVERIFY2(QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")),
+        "Qt's SQLite driver is missing: install libqt6sql6-sqlite");
 }
 
 QTEST_MAIN(RuntimePackagesTest)

@@ -576,7 +576,8 @@ void WorkshopTest::menuCommandStandsAfterSettings()
     QStringList texts;
     for (QAction* a : game.window()->MainMenu1->actions())
         texts << a->text().trimmed();
-    QCOMPARE(texts, (QStringList {"Ustawienia", "Warsztat", "", "o programie"}));
+    // The children's window stands beside the workshop.
+    QCOMPARE(texts, (QStringList {"Ustawienia", "Warsztat", "Dzieci", "", "o programie"}));
     QVERIFY(!game.window()->MenuItem6->isEnabled());
 }
 

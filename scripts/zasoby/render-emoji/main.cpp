@@ -1,9 +1,13 @@
 // Renders one JPEG picture per word from the colour emoji font.
 //
 //   render-emoji WORDS.tsv OUTDIR
+//   render-emoji --badges DRAWINGS.tsv OUTDIR
 //
 // WORDS.tsv lines are "word<TAB>hex code points separated by spaces[<TAB>comment]";
 // empty lines and lines starting with '#' are skipped. Writes OUTDIR/<word>.jpg.
+// With --badges, the third field is a background colour (#rrggbb) and each drawing is
+// written as OUTDIR/<name>.png: the emoji on a rounded square of that colour, the
+// pictures a child may choose to stand for them in the game.
 // Any word the game would refuse, or any emoji the font cannot draw, stops the run
 // with an error rather than shipping a blank or wrong picture.
 
@@ -32,7 +36,11 @@ struct Entry {
     QString word;
     QString emoji;
     int line = 0;
+    QString extra; // the third field, if any
 };
+
+constexpr int kBadgeSide = 256;
+constexpr double kBadgeFill = 0.74;
 
 [[noreturn]] void fail(const QString& message)
 {
@@ -77,7 +85,7 @@ QList<Entry> readWords(const QString& path)
         if (fields.size() < 2)
             fail(QStringLiteral("%1:%2: expected word<TAB>code points").arg(path).arg(lineNo));
 
-        Entry e {fields[0], {}, lineNo};
+        Entry e {fields[0], {}, lineNo, fields.size() > 2 ? fields[2] : QString()};
         if (auto problem = nameProblem(e.word))
             fail(QStringLiteral("%1:%2: \"%3\": %4").arg(path).arg(lineNo).arg(e.word, *problem));
         if (seen.contains(e.word))
@@ -167,6 +175,34 @@ QImage renderPicture(const Entry& e)
     return out;
 }
 
+QImage renderBadge(const Entry& e)
+{
+    const QColor background(e.extra);
+    if (!background.isValid())
+        fail(QStringLiteral("\"%1\": bad background colour \"%2\"").arg(e.word, e.extra));
+    const QImage probe = drawCropped(e.emoji, kProbePixelSize);
+    if (probe.isNull())
+        fail(QStringLiteral("\"%1\": the emoji draws nothing").arg(e.word));
+    const int longest = std::max(probe.width(), probe.height());
+    const int pixelSize = qRound(kProbePixelSize * kBadgeSide * kBadgeFill / longest);
+    QImage emoji = drawCropped(e.emoji, pixelSize);
+    if (emoji.isNull())
+        fail(QStringLiteral("\"%1\": the emoji draws nothing at %2 px").arg(e.word).arg(pixelSize));
+    if (emoji.width() > kBadgeSide || emoji.height() > kBadgeSide)
+        emoji = emoji.scaled(kBadgeSide, kBadgeSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+
+    QImage out(kBadgeSide, kBadgeSide, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(background);
+    p.drawRoundedRect(QRectF(0, 0, kBadgeSide, kBadgeSide), kBadgeSide / 6.0, kBadgeSide / 6.0);
+    p.drawImage((kBadgeSide - emoji.width()) / 2, (kBadgeSide - emoji.height()) / 2, emoji);
+    p.end();
+    return out.convertToFormat(QImage::Format_ARGB32);
+}
+
 void checkFont(const QList<Entry>& entries)
 {
     const QFont font = emojiFont(kProbePixelSize);
@@ -192,8 +228,20 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--badges")) {
+        const QList<Entry> entries = readWords(args[2]);
+        checkFont(entries);
+        for (const Entry& e : entries) {
+            const QString path = args[3] + u'/' + e.word + QStringLiteral(".png");
+            if (!renderBadge(e).save(path, "PNG"))
+                fail(QStringLiteral("cannot write %1").arg(path));
+        }
+        return 0;
+    }
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: render-emoji WORDS.tsv OUTDIR\n");
+        std::fprintf(stderr,
+            "usage: render-emoji WORDS.tsv OUTDIR\n"
+            "       render-emoji --badges DRAWINGS.tsv OUTDIR\n");
         return 2;
     }
 

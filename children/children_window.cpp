@@ -1,0 +1,357 @@
+#include "children/children_window.h"
+
+#include "children/child_session.h"
+#include "children/drawings.h"
+#include "children/who_plays.h"
+#include "game/builtin_images.h"
+#include "platform/platform.h"
+#include "record/child_photo.h"
+#include "record/child_rules.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace children {
+
+namespace {
+
+constexpr int kIdRole = Qt::UserRole;
+
+QString quoted(const QString& s)
+{
+    return QStringLiteral("„") + s + QStringLiteral("”");
+}
+
+QListWidget* pictureGrid(int side, QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    list->setViewMode(QListView::IconMode);
+    list->setIconSize(QSize(side, side));
+    list->setGridSize(QSize(side + 30, side + 44));
+    list->setResizeMode(QListView::Adjust);
+    list->setMovement(QListView::Static);
+    list->setWordWrap(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+} // namespace
+
+TFDzieci::TFDzieci(ChildSession& session, QWidget* parent)
+    : QDialog(parent)
+    , m_session(session)
+{
+    setObjectName(QStringLiteral("TFDzieci"));
+    setWindowTitle(tr("Dzieci: kto gra w Klockomanię"));
+    setAccessibleName(tr("Dzieci"));
+    setWindowIcon(programIcon());
+    resize(980, 640);
+
+    LWDzieci = pictureGrid(96, this);
+    LWDzieci->setAccessibleName(tr("Dzieci z profilem"));
+    LWDzieci->setAccessibleDescription(
+        tr("Każde dziecko ze swoim obrazkiem; wybierz, aby zmienić imię, obrazek albo usunąć."));
+    LWDzieci->setMinimumSize(420, 300);
+    auto* legend = new QLabel(tr("Gdy jest tu choć jedno dziecko, gra zaczyna się od ekranu "
+                                 "„Kto gra?”. Postępy dziecka zostają tylko na tym komputerze."),
+        this);
+    legend->setWordWrap(true);
+    legend->setAccessibleName(tr("Objaśnienie"));
+
+    auto* nameLabel = new QLabel(tr("&Imię dziecka:"), this);
+    EImie = new QLineEdit(this);
+    EImie->setAccessibleName(tr("Imię dziecka"));
+    EImie->setAccessibleDescription(tr("Od 1 do 30 znaków; sprawdzane w czasie pisania."));
+    EImie->setPlaceholderText(tr("np. Ola"));
+    nameLabel->setBuddy(EImie);
+    LPowod = new QLabel(this);
+    LPowod->setWordWrap(true);
+    LPowod->setAccessibleName(tr("Ocena imienia"));
+
+    LObrazek = new QLabel(this);
+    LObrazek->setFixedSize(WhoPlays::kPictureSide + 8, WhoPlays::kPictureSide + 8);
+    LObrazek->setAlignment(Qt::AlignCenter);
+    LObrazek->setFrameShape(QFrame::StyledPanel);
+    LObrazek->setAccessibleName(tr("Obrazek dziecka"));
+    BZdjecie = new QPushButton(tr("Zdjęcie z &pliku…"), this);
+    BZdjecie->setAccessibleName(tr("Wybierz zdjęcie dziecka z pliku"));
+    auto* drawingsLabel = new QLabel(tr("albo &rysunek:"), this);
+    LWRysunki = pictureGrid(64, this);
+    LWRysunki->setAccessibleName(tr("Rysunki do wyboru"));
+    LWRysunki->setMinimumHeight(200);
+    drawingsLabel->setBuddy(LWRysunki);
+    for (const Drawing& d : drawings()) {
+        auto* item = new QListWidgetItem(QIcon(d.resource), d.name, LWRysunki);
+        item->setData(Qt::AccessibleTextRole, tr("rysunek: %1").arg(d.name));
+    }
+
+    BDodaj = new QPushButton(tr("&Dodaj dziecko"), this);
+    BDodaj->setAccessibleName(tr("Dodaj dziecko z wpisanym imieniem i wybranym obrazkiem"));
+    BZmienImie = new QPushButton(tr("Zmień i&mię"), this);
+    BZmienImie->setAccessibleName(tr("Zmień imię wybranego dziecka na wpisane"));
+    BZmienObrazek = new QPushButton(tr("Zmień &obrazek"), this);
+    BZmienObrazek->setAccessibleName(tr("Daj wybranemu dziecku wybrany obrazek"));
+    BUsun = new QPushButton(tr("&Usuń dziecko…"), this);
+    BUsun->setAccessibleName(tr("Usuń wybrane dziecko i wszystkie jego postępy"));
+    BZamknij = new QPushButton(tr("&Zamknij"), this);
+    BZamknij->setAccessibleName(tr("Zamknij okno dzieci i wróć do gry"));
+    for (QPushButton* b : {BZdjecie, BDodaj, BZmienImie, BZmienObrazek, BUsun, BZamknij})
+        b->setAutoDefault(false);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(LWDzieci, 1);
+    left->addWidget(legend);
+    auto* pictureRow = new QHBoxLayout;
+    pictureRow->addWidget(LObrazek);
+    auto* pictureButtons = new QVBoxLayout;
+    pictureButtons->addWidget(BZdjecie);
+    pictureButtons->addStretch(1);
+    pictureRow->addLayout(pictureButtons, 1);
+    auto* nameButtons = new QHBoxLayout;
+    nameButtons->addWidget(BDodaj);
+    nameButtons->addWidget(BZmienImie);
+    nameButtons->addWidget(BZmienObrazek);
+    auto* right = new QVBoxLayout;
+    right->addWidget(nameLabel);
+    right->addWidget(EImie);
+    right->addWidget(LPowod);
+    right->addLayout(pictureRow);
+    right->addWidget(drawingsLabel);
+    right->addWidget(LWRysunki, 1);
+    right->addLayout(nameButtons);
+    right->addWidget(BUsun);
+    right->addWidget(BZamknij);
+    auto* main = new QHBoxLayout(this);
+    main->addLayout(left, 1);
+    main->addLayout(right, 1);
+
+    connect(BZdjecie, &QPushButton::clicked, this, &TFDzieci::BZdjecieClick);
+    connect(BDodaj, &QPushButton::clicked, this, &TFDzieci::BDodajClick);
+    connect(BZmienImie, &QPushButton::clicked, this, &TFDzieci::BZmienImieClick);
+    connect(BZmienObrazek, &QPushButton::clicked, this, &TFDzieci::BZmienObrazekClick);
+    connect(BUsun, &QPushButton::clicked, this, &TFDzieci::BUsunClick);
+    connect(BZamknij, &QPushButton::clicked, this, &QDialog::accept);
+    connect(EImie, &QLineEdit::textChanged, this, &TFDzieci::EImieChange);
+    connect(LWDzieci, &QListWidget::itemSelectionChanged, this, &TFDzieci::LWDzieciSelectionChange);
+    connect(LWRysunki, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_filling && LWRysunki->currentRow() >= 0 && !LWRysunki->selectedItems().isEmpty())
+            takeDrawing(LWRysunki->currentRow());
+    });
+
+    refresh();
+    showPicture({});
+    EImieChange();
+}
+
+qint64 TFDzieci::selectedChild() const
+{
+    const QList<QListWidgetItem*> chosen = LWDzieci->selectedItems();
+    return chosen.isEmpty() ? 0 : chosen.first()->data(kIdRole).toLongLong();
+}
+
+void TFDzieci::selectChild(qint64 id)
+{
+    for (int i = 0; i < LWDzieci->count(); ++i)
+        if (LWDzieci->item(i)->data(kIdRole).toLongLong() == id) {
+            LWDzieci->setCurrentRow(i);
+            LWDzieci->item(i)->setSelected(true);
+        }
+}
+
+void TFDzieci::refresh()
+{
+    const qint64 keep = selectedChild();
+    m_filling = true;
+    LWDzieci->clear();
+    if (record::RecordStore* store = m_session.store())
+        for (const record::Child& c : store->children()) {
+            auto* item = new QListWidgetItem(childIcon(c.photo, 96), c.name, LWDzieci);
+            item->setData(kIdRole, c.id);
+            item->setData(Qt::AccessibleTextRole, c.name);
+        }
+    m_filling = false;
+    if (keep)
+        selectChild(keep);
+    updateButtons();
+}
+
+void TFDzieci::showPicture(const QImage& picture)
+{
+    if (picture.isNull()) {
+        LObrazek->setPixmap(QPixmap());
+        LObrazek->setText(tr("(bez obrazka)"));
+        return;
+    }
+    LObrazek->setPixmap(childIcon(picture, WhoPlays::kPictureSide)
+                            .pixmap(WhoPlays::kPictureSide, WhoPlays::kPictureSide));
+}
+
+void TFDzieci::EImieChange()
+{
+    const record::NameVerdict verdict = record::checkChildName(EImie->text());
+    if (EImie->text().isEmpty()) {
+        LPowod->clear();
+    } else {
+        LPowod->setText(verdict == record::NameVerdict::Acceptable
+                ? tr("Imię w porządku.")
+                : record::nameVerdictText(verdict, EImie->text()));
+        LPowod->setStyleSheet(verdict == record::NameVerdict::Acceptable
+                ? QStringLiteral("color: #1a6b1a;")
+                : QStringLiteral("color: #a40000;"));
+    }
+    updateButtons();
+}
+
+void TFDzieci::updateButtons()
+{
+    const bool nameOk = record::checkChildName(EImie->text()) == record::NameVerdict::Acceptable;
+    const qint64 child = selectedChild();
+    BDodaj->setEnabled(nameOk && !m_picture.isNull());
+    BZmienImie->setEnabled(nameOk && child != 0);
+    BZmienObrazek->setEnabled(child != 0 && !m_picture.isNull());
+    BUsun->setEnabled(child != 0);
+}
+
+void TFDzieci::LWDzieciSelectionChange()
+{
+    if (m_filling)
+        return;
+    const qint64 id = selectedChild();
+    if (id != 0 && m_session.store()) {
+        if (const std::optional<record::Child> c = m_session.store()->child(id)) {
+            const QSignalBlocker quiet(EImie);
+            EImie->setText(c->name);
+            showPicture(m_picture.isNull() ? c->photo : m_picture);
+        }
+    }
+    EImieChange();
+}
+
+bool TFDzieci::takePhotoFile(const QString& path)
+{
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QImage photo = record::readChildPhoto(path, &error);
+    QApplication::restoreOverrideCursor();
+    if (photo.isNull()) {
+        tell(error);
+        return false;
+    }
+    m_picture = photo;
+    {
+        const QSignalBlocker quiet(LWRysunki);
+        LWRysunki->clearSelection();
+    }
+    showPicture(m_picture);
+    updateButtons();
+    return true;
+}
+
+void TFDzieci::takeDrawing(int index)
+{
+    if (index < 0 || index >= drawings().size())
+        return;
+    m_picture = drawingImage(drawings()[index]);
+    showPicture(m_picture);
+    updateButtons();
+}
+
+void TFDzieci::BZdjecieClick()
+{
+    const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString path = platform::current().chooseFile(this, tr("Wybierz zdjęcie dziecka"), start,
+        tr("Obrazki (*.jpg *.jpeg *.png *.webp *.bmp *.gif);;Wszystkie pliki (*)"));
+    if (!path.isEmpty())
+        takePhotoFile(path);
+}
+
+void TFDzieci::BDodajClick()
+{
+    if (m_picture.isNull()) {
+        tell(tr("Wybierz obrazek dziecka: zdjęcie z pliku albo jeden z rysunków."));
+        return;
+    }
+    // The store is made only now, when an adult adds the first child.
+    record::RecordStore* store = m_session.openForAdult(this);
+    if (!store)
+        return;
+    const std::optional<qint64> id = store->addChild(EImie->text(), m_picture);
+    if (!id) {
+        tell(store->lastError());
+        return;
+    }
+    m_picture = QImage();
+    {
+        const QSignalBlocker quiet(LWRysunki);
+        LWRysunki->clearSelection();
+    }
+    refresh();
+    selectChild(*id);
+    m_session.childrenChanged();
+}
+
+void TFDzieci::BZmienImieClick()
+{
+    const qint64 id = selectedChild();
+    if (!id || !m_session.store())
+        return;
+    if (!m_session.store()->renameChild(id, EImie->text())) {
+        tell(m_session.store()->lastError());
+        return;
+    }
+    refresh();
+    m_session.childrenChanged();
+}
+
+void TFDzieci::BZmienObrazekClick()
+{
+    const qint64 id = selectedChild();
+    if (!id || !m_session.store() || m_picture.isNull())
+        return;
+    if (!m_session.store()->setPhoto(id, m_picture)) {
+        tell(m_session.store()->lastError());
+        return;
+    }
+    m_picture = QImage();
+    refresh();
+    m_session.childrenChanged();
+}
+
+void TFDzieci::BUsunClick()
+{
+    const qint64 id = selectedChild();
+    record::RecordStore* store = m_session.store();
+    if (!id || !store)
+        return;
+    const std::optional<record::Child> c = store->child(id);
+    if (!c)
+        return;
+    if (!platform::current().askYesNo(this, tr("Dzieci"),
+            tr("Usunąć dziecko %1? Jego imię, obrazek, ustawienia i wszystkie zapisane postępy "
+               "zostaną usunięte na zawsze; tego nie można cofnąć.")
+                .arg(quoted(c->name))))
+        return;
+    if (!store->removeChild(id))
+        tell(store->lastError());
+    {
+        const QSignalBlocker quiet(EImie);
+        EImie->clear();
+    }
+    refresh();
+    EImieChange();
+    m_session.childrenChanged();
+}
+
+void TFDzieci::tell(const QString& error)
+{
+    platform::current().errorDialog(this, error);
+}
+
+} // namespace children

@@ -1,0 +1,63 @@
+#pragma once
+// The adult's window for the children: add a child (a first name and a picture, a photo
+// from a file or one of the shipped drawings), rename, change the picture, remove. Reached
+// from the menu beside "Warsztat"; laid out like the workshop.
+
+#include <QDialog>
+#include <QImage>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace children {
+
+class ChildSession;
+
+class TFDzieci : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFDzieci(ChildSession& session, QWidget* parent = nullptr);
+
+    QListWidget* LWDzieci;
+    QLineEdit* EImie;
+    QLabel* LPowod;
+    QLabel* LObrazek;
+    QPushButton* BZdjecie;
+    QListWidget* LWRysunki;
+    QPushButton* BDodaj;
+    QPushButton* BZmienImie;
+    QPushButton* BZmienObrazek;
+    QPushButton* BUsun;
+    QPushButton* BZamknij;
+
+    // The child selected in the list, 0 when none.
+    qint64 selectedChild() const;
+    void selectChild(qint64 id);
+    // The picture waiting to be given to a child.
+    const QImage& chosenPicture() const { return m_picture; }
+    bool takePhotoFile(const QString& path);
+    void takeDrawing(int index);
+
+public slots:
+    void BZdjecieClick();
+    void BDodajClick();
+    void BZmienImieClick();
+    void BZmienObrazekClick();
+    void BUsunClick();
+    void EImieChange();
+    void LWDzieciSelectionChange();
+
+private:
+    void refresh();
+    void updateButtons();
+    void showPicture(const QImage& picture);
+    void tell(const QString& error);
+
+    ChildSession& m_session;
+    QImage m_picture;
+    bool m_filling = false;
+};
+
+} // namespace children

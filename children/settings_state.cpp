@@ -1,0 +1,56 @@
+#include "children/settings_state.h"
+
+#include "settings/u_parametry.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace children {
+
+namespace {
+const QString kFolderKey = QStringLiteral("DEKatalog");
+}
+
+QByteArray settingsState(const TFParametry& settings)
+{
+    QJsonObject state;
+    for (const QCheckBox* box : settings.findChildren<QCheckBox*>())
+        state.insert(box->objectName(), box->isChecked());
+    for (const QRadioButton* radio : settings.findChildren<QRadioButton*>())
+        if (radio->isChecked())
+            state.insert(radio->objectName(), true);
+    for (const QLineEdit* line : settings.findChildren<QLineEdit*>())
+        state.insert(line->objectName(), line->text());
+    return QJsonDocument(state).toJson(QJsonDocument::Compact);
+}
+
+QString restoreSettingsState(TFParametry& settings, const QByteArray& state)
+{
+    settings.BDomyslneClick();
+    const QJsonObject saved = QJsonDocument::fromJson(state).object();
+    // Through the controls, as the adult would: their own handlers tell the game.
+    for (QCheckBox* box : settings.findChildren<QCheckBox*>())
+        if (saved.contains(box->objectName()))
+            box->setChecked(saved.value(box->objectName()).toBool());
+    for (QRadioButton* radio : settings.findChildren<QRadioButton*>())
+        if (saved.value(radio->objectName()).toBool())
+            radio->setChecked(true);
+    QString gone;
+    for (QLineEdit* line : settings.findChildren<QLineEdit*>()) {
+        if (!saved.contains(line->objectName()))
+            continue;
+        const QString value = saved.value(line->objectName()).toString();
+        if (line->objectName() == kFolderKey && !QFileInfo(value).isDir()) {
+            gone = value;
+            continue;
+        }
+        line->setText(value);
+    }
+    return gone;
+}
+
+} // namespace children
