@@ -394,6 +394,9 @@ void AccessTest::newPuzzleMovesNoFocusOverTheWord()
     for (const QChar letter : QString::fromUtf8(w->currentWord()))
         key(w, Qt::Key_unknown, QString(letter));
     QCOMPARE(QApplication::focusWidget(), w->BitBtnDalej);
+    // Return during the reward's wait brings the reward at once; the next Return goes on.
+    key(w->BitBtnDalej, Qt::Key_Return);
+    QVERIFY(w->BitBtnDalej->isEnabled());
     Listener listen;
     key(w->BitBtnDalej, Qt::Key_Return);
     QVERIFY(!w->BitBtnDalej->isEnabled());
