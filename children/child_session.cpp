@@ -38,6 +38,8 @@ ChildSession::ChildSession(TFOperacje* game, QString storePath, const record::Cl
     connect(m_command, &QAction::triggered, this, &ChildSession::manageChildren);
     // A child's settings are theirs once the adult presses OK.
     connect(FParametry, &QDialog::accepted, this, &ChildSession::saveSettings);
+    // So is the own folder the workshop makes from the installed one.
+    connect(FParametry, &TFParametry::pictureFolderSwitched, this, &ChildSession::saveSettings);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { endTry(record::TryEnd::Closed); });
 }
 

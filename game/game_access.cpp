@@ -121,6 +121,11 @@ QString solvedWordName(const QString& word)
     return QStringLiteral("Dobrze! Ułożony wyraz: ") + word.trimmed();
 }
 
+QString missingLetterText(const QString& typed)
+{
+    return QStringLiteral("nie ma litery ") + typed;
+}
+
 namespace {
 const char* const kAnnouncer = "klockoAnnouncer";
 } // namespace

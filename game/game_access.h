@@ -23,6 +23,8 @@ void nameGameControls(TFOperacje& window);
 QString tileName(const QString& caption, int bandPlace, bool wrongWord = false);
 // The solved word, shown whole in place of the tiles.
 QString solvedWordName(const QString& word);
+// What a screen reader says when a typed letter has no tile left to send.
+QString missingLetterText(const QString& typed);
 
 // Says `text` through a screen reader without moving the focus: a notification on the
 // board, shown anew for each text (a screen reader speaks a notification as it shows).

@@ -1022,8 +1022,11 @@ bool TFOperacje::typeLetter(const QString& text)
         }
     }
     QLabel* t = tileWithLetter(key);
-    if (!t)
+    if (!t) {
+        // Nothing moves; a listener still learns that the key was heard.
+        a11y::announce(centralWidget(), a11y::missingLetterText(key));
         return false;
+    }
     pickUp(t);
     placeOnBand(t);
     focusFollows(t);

@@ -568,6 +568,7 @@ void TFParametry::usePictureFolder(const QString& folder)
     const QByteArray shown = FileListBox1.currentItem();
     DEKatalog->setText(folder);
     FileListBox1.setItemIndex(FileListBox1.items().indexOf(shown));
+    emit pictureFolderSwitched();
 }
 
 void TFParametry::ValidatePictureNames()

@@ -57,6 +57,10 @@ public:
     rules::LetterCase letterCase() const;
     rules::TileUnits tileUnits() const;
 
+signals:
+    // The workshop switched the game to the parent's own folder: a child keeps it.
+    void pictureFolderSwitched();
+
 public slots:
     void BOKClick();
     void BPlusClick();

@@ -339,11 +339,19 @@ void AccessTest::screenReaderHearsTheBandAndTheVerdict()
     QCOMPARE(listen.lastSaid(), QString("litera k, na taśmie, miejsce 1"));
     key(QApplication::focusWidget(), Qt::Key_T, "t");
     QCOMPARE(listen.lastSaid(), QString("litera t, na taśmie, miejsce 2"));
-    // A letter the word lacks moves nothing and says nothing.
+    const auto announced = [] {
+        auto* note = FOperacje->centralWidget()->findChild<QLabel*>("klockoAnnouncer");
+        QAccessibleInterface* i = note ? QAccessible::queryAccessibleInterface(note) : nullptr;
+        return i && note->isVisible() && i->role() == QAccessible::Notification
+            ? i->text(QAccessible::Name)
+            : QString();
+    };
+    // A letter the word lacks moves nothing, and says so without moving the focus.
     const int before = listen.focusMoves();
     key(QApplication::focusWidget(), Qt::Key_X, "x");
     QCOMPARE(listen.focusMoves(), before);
     QCOMPARE(listen.lastSaid(), QString("litera t, na taśmie, miejsce 2"));
+    QCOMPARE(announced(), QString("nie ma litery x"));
     key(QApplication::focusWidget(), Qt::Key_O, "o");
     QCOMPARE(listen.lastSaid(), QString("litera o, na taśmie, miejsce 3, wyraz ułożony źle"));
     QVERIFY(!w->BitBtnDalej->isEnabled());
@@ -357,13 +365,6 @@ void AccessTest::screenReaderHearsTheBandAndTheVerdict()
     // may leave the change of a focused object's name unsaid).
     QLabel* t = tileOfLetter(3);
     QCOMPARE(QApplication::focusWidget(), t);
-    const auto announced = [] {
-        auto* note = FOperacje->centralWidget()->findChild<QLabel*>("klockoAnnouncer");
-        QAccessibleInterface* i = note ? QAccessible::queryAccessibleInterface(note) : nullptr;
-        return i && note->isVisible() && i->role() == QAccessible::Notification
-            ? i->text(QAccessible::Name)
-            : QString();
-    };
     key(t, Qt::Key_Space, " ");
     QCOMPARE(announced(), QString("litera t, na taśmie, miejsce 2"));
     key(t, Qt::Key_Space, " ");

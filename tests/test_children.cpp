@@ -379,6 +379,16 @@ void ChildrenTest::childSettingsAreTheChilds()
     QVERIFY(FParametry->catalogue().count() > 0);
     QVERIFY(FParametry->RBSylaby->isChecked()); // the rest of her settings stay
 
+    // The own folder the workshop makes is hers without a press of OK.
+    const QString made = ws->path(QStringLiteral("Moje"));
+    ws->addPictures(made, {"ryba.jpg", "rak.jpg"});
+    FParametry->usePictureFolder(made);
+    session().showChooser();
+    session().chooser()->buttons()[1]->click();
+    session().showChooser();
+    session().chooser()->buttons()[0]->click();
+    QCOMPARE(FParametry->catalogue().directory(), made);
+
     // The guest plays from the defaults.
     session().showChooser();
     session().chooser()->guestButton()->click();

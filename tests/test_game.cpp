@@ -862,6 +862,8 @@ void GameTest::focusMarkOnlyAfterKeyboardUse()
 {
     start({"kot.jpg"});
     TFOperacje* w = game->window();
+    // The first deal came before the seed: deal again, so the tiles lie where the seed says.
+    w->BitBtnDalejClick();
     QLabel* a = tileOfLetter(1);
     QLabel* b = tileOfLetter(2);
     w->activateWindow();
