@@ -868,6 +868,8 @@ void GameTest::focusMarkOnlyAfterKeyboardUse()
     QLabel* b = tileOfLetter(2);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
+    // The window may have given the tile its focus as it came up: the Tab must bring it.
+    w->BShiftLeft->setFocus(Qt::OtherFocusReason);
     a->setFocus(Qt::TabFocusReason);
     QVERIFY(a->hasFocus());
     const QImage keyed = drawn(a);
