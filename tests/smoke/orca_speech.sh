@@ -5,6 +5,9 @@
 # word plays.
 #   orca_speech.sh PROGRAM XWIN REPO
 set -euo pipefail
+# A closed standard input (a parallel ctest, CI) hands fd 0 to the first file a server
+# opens, and the screen reader's stack then never comes up: give it an empty one.
+exec </dev/null
 
 prog=$(realpath "$1")
 xwin=$(realpath "$2")
