@@ -9,6 +9,7 @@
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
+#include "settings/more_settings.h"
 #include "settings/name_check.h"
 #include "sound/sound_rules.h"
 #include "workshop/catalogue_reread.h"
@@ -62,6 +63,10 @@ TFParametry::TFParametry(QWidget* parent)
                                .arg(a11y::gamePalette().color(QPalette::Window).name()));
     // The rest of the window's dress waits for its first showing: the game needs none of
     // it, and fitting the captions to their fonts costs more than building the window.
+
+    // The options beyond the form: each area's page is added here.
+    m_more = new MoreSettingsWindow(this);
+    connect(BWiecej, &QPushButton::clicked, m_more, &QDialog::exec);
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
     connect(BPlus, &QPushButton::clicked, this, &TFParametry::BPlusClick);

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QTimer;
+class MoreSettingsWindow;
 
 #include <optional>
 
@@ -22,6 +23,8 @@ public:
     PictureCatalogue FileListBox1;
 
     void FormCreate();
+    // The window of the options beyond this form; each area adds its page to it.
+    MoreSettingsWindow* moreSettings() const { return m_more; }
     void SetDefaults();
     void ValidatePictureNames();
     void UpdatePominButton();
@@ -99,6 +102,7 @@ private:
 
     bool m_scaled = false; // shrunk once, for a game window or a screen it did not fit
     QSize m_designSize; // the form's own size
+    MoreSettingsWindow* m_more = nullptr; // "Więcej ustawień", opened by BWiecej
     bool m_dressed = false; // fonts and captions fitted, at the first showing
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+// "Więcej ustawień": the options beyond the settings window's own form (teaching, levels
+// and sets, touch and switches, the adults' gate), one page each. The window belongs to
+// the settings window, so a chosen child's settings keep its controls with the rest.
+
+#include <QDialog>
+
+class QTabWidget;
+
+class MoreSettingsWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit MoreSettingsWindow(QWidget* parent);
+
+    // A page of options under its Polish title; its controls need unique object names
+    // (a child's saved settings find them by name).
+    void addPage(QWidget* page, const QString& title);
+    QTabWidget* pages() const { return m_pages; }
+
+private:
+    QTabWidget* m_pages = nullptr;
+};
