@@ -1,9 +1,9 @@
 #include "about/u_oprogramie.h"
 
 #include "about/browser_command.h"
-#include "game/builtin_images.h"
-#include "game/form_fonts.h"
-#include "game/game_access.h"
+#include "widgets/builtin_images.h"
+#include "widgets/form_fonts.h"
+#include "widgets/accessibility.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 

@@ -1,7 +1,7 @@
 #include "app/accessible_tree.h"
 
 #include "about/u_oprogramie.h"
-#include "game/game_access.h"
+#include "widgets/accessibility.h"
 #include "game/picture_box.h"
 #include "game/tile_field.h"
 #include "game/u_operacje.h"

@@ -8,7 +8,7 @@
 
 #include "bench/bench_clock.h"
 #include "bench/photo_like.h"
-#include "game/picture_decode.h"
+#include "pictures/picture_decode.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"

@@ -18,7 +18,7 @@
 
 #include "app/startup.h"
 #include "game/first_picture.h"
-#include "game/form_fonts.h"
+#include "widgets/form_fonts.h"
 #include "game/picture_box.h"
 #include "game/u_operacje.h"
 #include "game/window_fit.h"

@@ -3,7 +3,7 @@
 #include "children/child_session.h"
 #include "children/drawings.h"
 #include "children/who_plays.h"
-#include "game/builtin_images.h"
+#include "widgets/builtin_images.h"
 #include "platform/platform.h"
 #include "record/child_photo.h"
 #include "record/child_rules.h"

@@ -2,8 +2,8 @@
 // at the shown size, exactly as the picture box runs it.
 
 #include "fuzz/fuzz_input.h"
-#include "game/jpeg_guard.h"
-#include "game/picture_decode.h"
+#include "pictures/jpeg_guard.h"
+#include "pictures/picture_decode.h"
 
 #include <QByteArrayView>
 

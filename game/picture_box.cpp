@@ -1,6 +1,6 @@
 #include "game/picture_box.h"
 
-#include "game/picture_worker.h"
+#include "pictures/picture_worker.h"
 
 #include <QDateTime>
 #include <QFileInfo>

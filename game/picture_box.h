@@ -6,7 +6,7 @@
 // wanted (a newer load, a newer picture prepared) is dropped, so a slow decode can never
 // replace a newer picture.
 
-#include "game/picture_decode.h"
+#include "pictures/picture_decode.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "game/tile_field.h"
 
-#include "game/form_fonts.h"
+#include "widgets/form_fonts.h"
 #include "game/tile_look.h"
 
 #include <QApplication>

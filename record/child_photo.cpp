@@ -1,6 +1,6 @@
 #include "record/child_photo.h"
 
-#include "game/picture_decode.h"
+#include "pictures/picture_decode.h"
 #include "record/child_rules.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "settings/u_parametry.h"
 
-#include "game/dialog_fit.h"
-#include "game/form_fonts.h"
-#include "game/game_access.h"
+#include "widgets/dialog_fit.h"
+#include "widgets/form_fonts.h"
+#include "widgets/accessibility.h"
 #include "game/u_operacje.h"
-#include "game/window_scale.h"
+#include "widgets/window_scale.h"
 #include "game/word_rules.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
@@ -12,7 +12,7 @@
 #include "settings/more_settings.h"
 #include "settings/name_check.h"
 #include "sound/sound_rules.h"
-#include "workshop/catalogue_reread.h"
+#include "settings/catalogue_reread.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "about/browser_command.h"
 #include "game/band_rules.h"
-#include "game/dialog_fit.h"
+#include "widgets/dialog_fit.h"
 #include "game/hint_placement.h"
 #include "game/hyphenation.h"
 #include "game/picture_choice.h"

@@ -5,7 +5,7 @@
 #include "game/tile_field.h"
 #include "game/u_operacje.h"
 #include "game/window_fit.h"
-#include "game/window_scale.h"
+#include "widgets/window_scale.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
 

@@ -3,7 +3,7 @@
 
 #include "game/word_rules.h"
 #include "tests/support/fixtures.h"
-#include "workshop/catalogue_reread.h"
+#include "settings/catalogue_reread.h"
 #include "workshop/folder_changes.h"
 #include "workshop/folder_rules.h"
 #include "workshop/own_folder.h"

@@ -1,8 +1,8 @@
 #include "workshop/picture_export.h"
 
-#include "game/cut_device.h"
-#include "game/jpeg_guard.h"
-#include "game/picture_decode.h"
+#include "pictures/cut_device.h"
+#include "pictures/jpeg_guard.h"
+#include "pictures/picture_decode.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "workshop/workshop_window.h"
 
-#include "game/builtin_images.h"
-#include "game/dialog_fit.h"
-#include "game/game_access.h"
-#include "game/window_scale.h"
+#include "widgets/builtin_images.h"
+#include "widgets/dialog_fit.h"
+#include "widgets/accessibility.h"
+#include "widgets/window_scale.h"
 #include "game/word_rules.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"

@@ -1,4 +1,4 @@
-#include "game/jpeg_guard.h"
+#include "pictures/jpeg_guard.h"
 
 #include <algorithm>
 #include <cstring>

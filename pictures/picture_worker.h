@@ -7,7 +7,7 @@
 // widget from this thread. Cancelling a request takes it off the queue, makes a decode
 // in progress end early, and drops its result.
 
-#include "game/picture_decode.h"
+#include "pictures/picture_decode.h"
 
 #include <QObject>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "game/builtin_images.h"
+#include "widgets/builtin_images.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "game/form_fonts.h"
+#include "widgets/form_fonts.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "workshop/catalogue_reread.h"
+#include "settings/catalogue_reread.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "game/dialog_fit.h"
+#include "widgets/dialog_fit.h"
 
 #include <algorithm>
 

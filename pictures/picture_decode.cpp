@@ -1,7 +1,7 @@
-#include "game/picture_decode.h"
+#include "pictures/picture_decode.h"
 
-#include "game/cut_device.h"
-#include "game/jpeg_guard.h"
+#include "pictures/cut_device.h"
+#include "pictures/jpeg_guard.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "game/picture_worker.h"
+#include "pictures/picture_worker.h"
 
 #include "threads/hand_over.h"
 

@@ -4,7 +4,7 @@
 // rules::JpegFacts::cuts), so those never reach the decoder's memory. Positions, seeks and
 // the size are those of the view; reads go to the matching places of the source.
 
-#include "game/jpeg_guard.h"
+#include "pictures/jpeg_guard.h"
 
 #include <QIODevice>
 

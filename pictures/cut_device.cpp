@@ -1,4 +1,4 @@
-#include "game/cut_device.h"
+#include "pictures/cut_device.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/window_scale.h"
+#include "widgets/window_scale.h"
 
 #include <QAbstractButton>
 #include <QWidget>
