@@ -74,8 +74,15 @@ format-check: deps-test
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # The format, then every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the picture and player tests under ThreadSanitizer, then the fuzz targets.
-test: format-check test-plain test-asan test-tsan test-fuzz
+# then the picture and player tests under ThreadSanitizer, then the fuzz targets; each
+# stage's time is printed after it ("== stage test-asan: 512 s").
+TEST_STAGES = format-check test-plain test-asan test-tsan test-fuzz
+test:
+	@for stage in $(TEST_STAGES); do \
+		start=$$(date +%s); \
+		$(MAKE) --no-print-directory $$stage || exit 1; \
+		echo "== stage $$stage: $$(( $$(date +%s) - start )) s"; \
+	done
 
 # Each fuzz target for FUZZ_SECONDS, one after another. What they find stays in
 # $(FUZZ_BUILD)/corpus/<target>; faults are written to $(FUZZ_BUILD)/faults/<target>/.

@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
 
     TFOperacje* game = startup::createWindows();
     // The window appears once its first picture is decoded (or after a short grace).
-    showWithFirstPicture(game, game->Image1);
+    showWithFirstPicture(game, game->form().Image1);
     const int code = app.exec();
     delete game;
     platform::install(nullptr);

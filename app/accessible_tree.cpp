@@ -1,10 +1,10 @@
 #include "app/accessible_tree.h"
 
 #include "about/u_oprogramie.h"
-#include "widgets/accessibility.h"
 #include "game/picture_box.h"
 #include "game/tile_field.h"
 #include "game/u_operacje.h"
+#include "widgets/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -105,8 +105,8 @@ public:
             return;
         if (game->tiles().isAttached(tile))
             game->tileActivated(tile);
-        else if (tile == game->Label1)
-            game->BitBtnDalej->click();
+        else if (tile == game->form().Label1)
+            game->form().BitBtnDalej->click();
     }
 };
 

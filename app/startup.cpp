@@ -3,13 +3,14 @@
 #include "about/u_oprogramie.h"
 #include "app/accessible_tree.h"
 #include "children/child_session.h"
-#include "widgets/builtin_images.h"
-#include "widgets/accessibility.h"
+#include "game/u_operacje.h"
 #include "pictures/picture_decode.h"
 #include "pictures/picture_worker.h"
-#include "game/u_operacje.h"
 #include "record/record_store.h"
 #include "settings/u_parametry.h"
+#include "widgets/accessibility.h"
+#include "widgets/builtin_images.h"
+#include "workshop/workshop_window.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -243,6 +244,24 @@ void endProcess(int code)
     std::_Exit(code);
 }
 
+void connectWindowRequests(TFOperacje* game)
+{
+    QObject::connect(game, &TFOperacje::settingsRequested, game, [] { FParametry->exec(); });
+    QObject::connect(game, &TFOperacje::workshopRequested, game, [game] {
+        WorkshopWindow workshop(FParametry->FileListBox1.directory(), game);
+        workshop.fitToArea(game->availableArea());
+        // A folder of the parent's own, started from the installed one, is played from now.
+        QObject::connect(
+            &workshop, &WorkshopWindow::folderSwitched, FParametry, &TFParametry::usePictureFolder);
+        workshop.exec();
+    });
+    // The about window is built when first opened.
+    QObject::connect(
+        game, &TFOperacje::aboutRequested, game, [game] { aboutWindow(game)->exec(); });
+    QObject::connect(
+        game, &TFOperacje::helpRequested, game, [game] { aboutWindow(game)->Image1Click(); });
+}
+
 TFOperacje* createWindows()
 {
     setProcessSwitches();
@@ -256,13 +275,13 @@ TFOperacje* createWindows()
         PictureWorker::instance().loadImagePluginsAside();
     });
     FParametry = new TFParametry(game);
+    connectWindowRequests(game);
     // The first picture decodes on the worker while the rest is built.
-    game->PrepareFirstPicture();
+    game->prepareFirstPicture();
     // Who plays: with no child's profile on this computer nothing is opened or read.
     auto* session = new children::ChildSession(
         game, record::RecordStore::defaultPath(), record::SystemClock::instance());
     session->start();
-    // The about window is built when first opened.
     return game;
 }
 

@@ -47,4 +47,8 @@ void afterFirstFrame(QWidget* window, std::function<void()> work);
 // Nothing is shown.
 TFOperacje* createWindows();
 
+// What the game window's menu and F1 open: the settings, the workshop (the game rereads
+// its folder after it), the about window and its help page.
+void connectWindowRequests(TFOperacje* game);
+
 } // namespace startup

@@ -82,7 +82,7 @@ Figures dragOn(QSize screen)
     window->show();
     QElapsedTimer wait;
     wait.start();
-    while ((window->Image1->loading() || window->Image1->shownImage().isNull())
+    while ((window->form().Image1->loading() || window->form().Image1->shownImage().isNull())
         && wait.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QCoreApplication::processEvents();

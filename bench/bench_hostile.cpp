@@ -542,7 +542,7 @@ void measure(const Kind& kind, const QString& root)
     const auto untilSettled = [&] {
         QElapsedTimer watch;
         watch.start();
-        while (FOperacje->Image1->loading()) {
+        while (FOperacje->form().Image1->loading()) {
             if (watch.elapsed() > kWatchdogMs)
                 fail(QStringLiteral("a picture never settled"));
             timed([] { QCoreApplication::processEvents(); });
@@ -558,7 +558,7 @@ void measure(const Kind& kind, const QString& root)
     // Repeat mode from the first puzzle on: with two pictures they strictly alternate.
     FParametry->CBNoRepeat->setChecked(false);
 
-    const PictureBox* box = FOperacje->Image1;
+    const PictureBox* box = FOperacje->form().Image1;
     const QSize goodSize = kind.role == Role::Folder ? kTiny : kOrdinary;
     int hostileLoads = 0, hostileShown = 0;
     QSize hostileSize;
@@ -626,7 +626,7 @@ void measure(const Kind& kind, const QString& root)
         playMs = std::max(playMs, timed([] { FOperacje->BGrajClick(); }));
         QElapsedTimer watch;
         watch.start();
-        while (Player->copying()) {
+        while (Shared.Player->copying()) {
             if (watch.elapsed() > kWatchdogMs)
                 fail(QStringLiteral("a recording's copy never settled"));
             timed([] { QCoreApplication::processEvents(); });
@@ -642,7 +642,7 @@ void measure(const Kind& kind, const QString& root)
     if (kind.role == Role::Picture || kind.role == Role::Reference) {
         QElapsedTimer sinceLoad;
         sinceLoad.start();
-        timed([&] { FOperacje->Image1->load(zasoby + QLatin1Char('/') + kHostile); });
+        timed([&] { FOperacje->form().Image1->load(zasoby + QLatin1Char('/') + kHostile); });
         untilSettled();
         decodeMs = double(sinceLoad.nsecsElapsed()) / 1e6;
     }

@@ -8,8 +8,8 @@
 
 #include "bench/bench_clock.h"
 #include "bench/photo_like.h"
-#include "pictures/picture_decode.h"
 #include "game/u_operacje.h"
+#include "pictures/picture_decode.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
 
@@ -167,7 +167,7 @@ std::optional<double> warmDecodeMs(const QString& path, QImage& buffer)
 // previous picture when a load fails, so the same size alone would prove nothing.
 void checkShown(const char* label, QSize expected, qint64 previousKey)
 {
-    const PictureBox* box = FOperacje->Image1;
+    const PictureBox* box = FOperacje->form().Image1;
     const QImage& shown = box->shownImage();
     if (shown.isNull() || box->pictureSize() != expected)
         fail(QStringLiteral("the %1 picture does not show (picture size %2x%3, shown %4x%5)")
@@ -215,7 +215,7 @@ void run()
         if (!QFile::copy(photo, workspace.zasoby() + QStringLiteral("/kot.jpg")))
             fail(QStringLiteral("cannot copy the picture into the workspace"));
         fixtures::Game game;
-        PictureBox* box = FOperacje->Image1;
+        PictureBox* box = FOperacje->form().Image1;
         runUntil([box] { return !box->loading(); }, "the first picture");
         checkShown(size.label, size.pixels, 0);
         // Repeat mode: the single picture comes again on every step, and is reloaded.

@@ -88,13 +88,13 @@ bool playPuzzle(TFOperacje* w)
 {
     fireDueTimers(w); // the word's recording, played after the delay
     for (int i = 1; i <= w->LetterCount; ++i)
-        drag(w->tileLabel(TileOfLetter[i]), QPoint(40 + 110 * i, 470));
-    if (ArrangedWord != w->currentWord() || !w->BitBtnDalej->isEnabled())
+        drag(w->tileLabel(Shared.TileOfLetter[i]), QPoint(40 + 110 * i, 470));
+    if (Shared.ArrangedWord != w->currentWord() || !w->form().BitBtnDalej->isEnabled())
         return false;
     fireDueTimers(w); // the solved word shown whole, the reward
-    if (w->label1Attached() || w->Label1->text() != QString::fromUtf8(w->currentWord()))
+    if (w->label1Attached() || w->form().Label1->text() != QString::fromUtf8(w->currentWord()))
         return false;
-    w->BitBtnDalej->click();
+    w->form().BitBtnDalej->click();
     return true;
 }
 

@@ -34,7 +34,7 @@ ChildSession::ChildSession(TFOperacje* game, QString storePath, const record::Cl
     m_command = new QAction(tr("Dzieci"), game);
     m_command->setObjectName(QStringLiteral("Dzieci"));
     m_command->setToolTip(tr("Profile dzieci: kto gra"));
-    game->MainMenu1->insertAction(game->MenuItem6, m_command);
+    game->form().MainMenu1->insertAction(game->form().MenuItem6, m_command);
     connect(m_command, &QAction::triggered, this, &ChildSession::manageChildren);
     // A child's settings are theirs once the adult presses OK.
     connect(FParametry, &QDialog::accepted, this, &ChildSession::saveSettings);
@@ -232,13 +232,13 @@ void ChildSession::updateBadge()
         return;
     }
     if (!m_badge) {
-        m_badge = new QToolButton(m_game->MainMenu1);
+        m_badge = new QToolButton(m_game->form().MainMenu1);
         m_badge->setObjectName(QStringLiteral("KtoGra"));
         m_badge->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         m_badge->setAutoRaise(true);
         m_badge->setIconSize(QSize(20, 20));
         connect(m_badge, &QToolButton::clicked, this, &ChildSession::showChooser);
-        m_game->MainMenu1->setCornerWidget(m_badge, Qt::TopRightCorner);
+        m_game->form().MainMenu1->setCornerWidget(m_badge, Qt::TopRightCorner);
     }
     const std::optional<record::Child> child = m_child ? m_store->child(m_child) : std::nullopt;
     if (child) {
@@ -254,7 +254,7 @@ void ChildSession::updateBadge()
                                          "obrazek zostanie zakończony."));
     m_badge->setToolTip(m_badge->accessibleDescription());
     m_badge->show();
-    m_game->MainMenu1->adjustSize();
+    m_game->form().MainMenu1->adjustSize();
 }
 
 // ---------------------------------------------------------------- the record of a child

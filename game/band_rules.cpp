@@ -151,4 +151,13 @@ QPoint solvedWordPlace(
     return {x, band.middle() - tileMidY};
 }
 
+int bandPlace(const QList<TileBox>& band, int number, int left)
+{
+    int place = 1;
+    for (const TileBox& b : band)
+        if (b.number != number && (b.left < left || (b.left == left && b.number < number)))
+            ++place;
+    return place;
+}
+
 } // namespace rules

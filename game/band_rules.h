@@ -79,4 +79,8 @@ int solvedWordLeft(int wordLeft, int bandLeft);
 QPoint solvedWordPlace(
     std::optional<int> leftmostLeft, int currentLeft, const Band& band, int tileMidX, int tileMidY);
 
+// A band tile's place in reading order, 1 for the first: tiles further left come first, and
+// of two at the same left the lower-numbered one.
+int bandPlace(const QList<TileBox>& band, int number, int left);
+
 } // namespace rules

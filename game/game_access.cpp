@@ -21,7 +21,7 @@ public:
         , m_window(window)
     {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now && now->window() == &m_window && now != m_window.MainMenu1)
+            if (now && now->window() == &m_window && now != m_window.form().MainMenu1)
                 m_last = now;
         });
         window.installEventFilter(this);
@@ -39,7 +39,7 @@ protected:
 private:
     void settle()
     {
-        QMenuBar* bar = m_window.MainMenu1;
+        QMenuBar* bar = m_window.form().MainMenu1;
         if (m_window.focusWidget() != bar || bar->activeAction())
             return;
         if (m_last && m_last->isVisible() && m_last->isEnabled()
@@ -58,20 +58,21 @@ private:
 void nameGameControls(TFOperacje& w)
 {
     w.centralWidget()->setAccessibleName(QStringLiteral("Plansza gry"));
-    w.Image1->setAccessibleName(QStringLiteral("Obrazek"));
-    w.BitBtnDalej->setAccessibleName(QStringLiteral("Następny obrazek"));
-    w.BitBtnDalej->setAccessibleDescription(QStringLiteral("Czynny, gdy wyraz jest ułożony"));
-    w.BGraj->setAccessibleName(QStringLiteral("Powiedz słowo"));
-    w.BPodpowiedz->setAccessibleName(QStringLiteral("Pokaż słowo"));
-    w.BPomin->setAccessibleName(QStringLiteral("Pomiń obrazek"));
-    w.BMieszaj->setAccessibleName(QStringLiteral("Wymieszaj litery"));
-    w.BShiftLeft->setAccessibleName(QStringLiteral("Przesuń litery w lewo"));
-    w.BRozsun->setAccessibleName(QStringLiteral("Rozsuń litery"));
-    w.Button1->setAccessibleName(QStringLiteral("Rozmiar okna"));
-    w.LPodp->setAccessibleDescription(QStringLiteral("Podpowiedź pod obrazkiem"));
-    w.MainMenu1->setAccessibleName(QStringLiteral("Menu"));
-    for (QWidget* line : {static_cast<QWidget*>(w.lg), static_cast<QWidget*>(w.ld),
-             static_cast<QWidget*>(w.ll), static_cast<QWidget*>(w.lp)})
+    w.form().Image1->setAccessibleName(QStringLiteral("Obrazek"));
+    w.form().BitBtnDalej->setAccessibleName(QStringLiteral("Następny obrazek"));
+    w.form().BitBtnDalej->setAccessibleDescription(
+        QStringLiteral("Czynny, gdy wyraz jest ułożony"));
+    w.form().BGraj->setAccessibleName(QStringLiteral("Powiedz słowo"));
+    w.form().BPodpowiedz->setAccessibleName(QStringLiteral("Pokaż słowo"));
+    w.form().BPomin->setAccessibleName(QStringLiteral("Pomiń obrazek"));
+    w.form().BMieszaj->setAccessibleName(QStringLiteral("Wymieszaj litery"));
+    w.form().BShiftLeft->setAccessibleName(QStringLiteral("Przesuń litery w lewo"));
+    w.form().BRozsun->setAccessibleName(QStringLiteral("Rozsuń litery"));
+    w.form().Button1->setAccessibleName(QStringLiteral("Rozmiar okna"));
+    w.form().LPodp->setAccessibleDescription(QStringLiteral("Podpowiedź pod obrazkiem"));
+    w.form().MainMenu1->setAccessibleName(QStringLiteral("Menu"));
+    for (QWidget* line : {static_cast<QWidget*>(w.form().lg), static_cast<QWidget*>(w.form().ld),
+             static_cast<QWidget*>(w.form().ll), static_cast<QWidget*>(w.form().lp)})
         markDecorative(line);
 }
 

@@ -39,4 +39,9 @@ QPoint wordOffBand(QPoint place, const QSize& label, const QRect& bandTop, int c
     return {place.x(), std::max(ceiling, bandTop.top() - gap - label.height())};
 }
 
+bool hintInTitle(const QString& title)
+{
+    return !title.isEmpty() && !title.contains(QStringLiteral("Liczba obrazk"));
+}
+
 } // namespace rules

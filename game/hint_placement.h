@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 namespace rules {
 
@@ -16,5 +17,9 @@ QPoint wordUnderPicture(const QRect& box, const QSize& picture, const QSize& lab
 // band's top line (`bandTop`, a line across the band's width), it moves up to stand `gap`
 // pixels above it, but not above `ceiling`. Elsewhere the place stays.
 QPoint wordOffBand(QPoint place, const QSize& label, const QRect& bandTop, int ceiling, int gap);
+
+// Whether the written hint is in the window title: the title holds the word while it is
+// shown, and nothing or the picture count otherwise.
+bool hintInTitle(const QString& title);
 
 } // namespace rules

@@ -235,4 +235,14 @@ int tileForTyped(const QStringList& units, const QString& typed, int preferred)
     return exact >= 0 ? exact : shortestBeginning(units, typed, preferred, typedBegins);
 }
 
+TypedAction typedAction(
+    const QString& lastTile, const QString& typedSoFar, const QString& key, bool longerTileFree)
+{
+    if (lastTile.isEmpty())
+        return TypedAction::SendNew;
+    if (typedBegins(lastTile, typedSoFar + key))
+        return TypedAction::Keep;
+    return longerTileFree ? TypedAction::Swap : TypedAction::SendNew;
+}
+
 } // namespace rules

@@ -60,4 +60,12 @@ bool typedBegins(const QString& unit, const QString& typed);
 // `typed` begins exactly comes before one it begins only without the marks.
 int tileForTyped(const QStringList& units, const QString& typed, int preferred = -1);
 
+// What a letter typed after others does. `lastTile` is the typed form of the tile the letters
+// before it sent, while it is still the last on the band (else empty); `typedSoFar` those
+// letters. The letters may still begin that tile ("s" then "z" for sz: Keep); else a free
+// tile that all of them begin takes its place (Swap); else the letter sends a tile of its own.
+enum class TypedAction { Keep, Swap, SendNew };
+TypedAction typedAction(
+    const QString& lastTile, const QString& typedSoFar, const QString& key, bool longerTileFree);
+
 } // namespace rules

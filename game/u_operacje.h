@@ -2,6 +2,8 @@
 // The game window: the main window and the owner of the game state.
 
 #include "game/band_rules.h"
+#include "game/game_seam.h"
+#include "game/game_state.h"
 #include "game/picture_choice.h"
 #include "game/tile_look.h"
 #include "game/tile_rules.h"
@@ -28,11 +30,15 @@ class Hyphenator;
 class SyllableSounds;
 class QPropertyAnimation;
 
-class TFOperacje : public QMainWindow, public Ui::TFOperacje {
+class TFOperacje : public QMainWindow, public GameWindowControls {
     Q_OBJECT
 public:
     explicit TFOperacje(QWidget* parent = nullptr);
     ~TFOperacje() override;
+
+    // The window's controls, for those that name, fit or drive them from outside: the
+    // accessibility names, the start-up path, the children's menu, and tests.
+    Ui::TFOperacje& form() const { return *ui; }
 
     QTimer* TimerOpozniacz;
     QTimer* TimerOrderOk;
@@ -77,14 +83,14 @@ public:
     void ChooseNextPicture();
     // Draws the picture after the current one and starts decoding it, so that the arrow
     // shows it at once; drawn again when the folder or the no-repeat option changes.
-    void ChoosePictureAhead();
+    void choosePictureAhead() override;
     // Draws the first picture and starts decoding it while the other windows are built.
-    void PrepareFirstPicture();
+    void prepareFirstPicture();
     // Rereads the picture folder when the chosen picture has vanished from it, and goes
     // on from what is left (or tells the parent nothing is); true when it took over.
     bool pictureFolderChanged();
-    void PokazNazwePodObrazkiem(const QString& text);
-    QByteArray currentWord() const;
+    void PokazNazwePodObrazkiem(const QString& text) override;
+    QByteArray currentWord() const override;
     QString wordRecording() const;
 
     // Dragging and the band
@@ -129,7 +135,7 @@ public:
     // A tile's letter, digraph or syllable in small letters, composed.
     static QString tileUnit(const QLabel* tile);
     // After the settings: deal the same word again when the case or the units changed.
-    void redealIfTilesChanged();
+    void redealIfTilesChanged() override;
 
     // Tile commands
     QLabel* LeftmostBandTile() const;
@@ -147,17 +153,17 @@ public:
 
     // What the settings window may do to the game: its sounds, the tiles' look and the
     // test point, and which of the picture and hint buttons show.
-    void setRewardSound(const QString& path) { RewardSound = path; }
-    void setEffectSounds(const QString& wrong, const QString& snap);
-    void setTestPoint(rules::TestPoint offsets);
-    void setTilePointSize(int points); // the written word under the picture takes half
-    void setTileFamily(const QString& family);
-    void refreshDragColor() { DragColor = selectedDragColor(); }
-    void setPictureShown(bool shown);
-    void setSpokenHintShown(bool shown);
-    void setWrittenHintShown(bool shown);
-    void setSkipShown(bool shown);
-    int letterCount() const { return LetterCount; }
+    void setRewardSound(const QString& path) override { RewardSound = path; }
+    void setEffectSounds(const QString& wrong, const QString& snap) override;
+    void setTestPoint(rules::TestPoint offsets) override;
+    void setTilePointSize(int points) override; // the written word under the picture takes half
+    void setTileFamily(const QString& family) override;
+    void refreshDragColor() override { DragColor = selectedDragColor(); }
+    void setPictureShown(bool shown) override;
+    void setSpokenHintShown(bool shown) override;
+    void setWrittenHintShown(bool shown) override;
+    void setSkipShown(bool shown) override;
+    int letterCount() const override { return LetterCount; }
 
     // Holds the wrong-answer sound back while the letter sound before it plays.
     QTimer* wrongSoundWait() const { return m_wrongWait; }
@@ -169,10 +175,10 @@ public:
     // wait for a letter sound), in milliseconds: a monotonic one unless a test sets its own.
     void setClock(std::function<qint64()> msNow) { m_clock = std::move(msNow); }
     // The factor the window is drawn at: 1 where the fitted window fits the screen.
-    double windowScale() const { return m_scale; }
+    double windowScale() const override { return m_scale; }
     // The screen's area for windows (the whole fixed screen in tests); the settings and
     // the workshop fit themselves to it.
-    QRect availableArea() const;
+    QRect availableArea() const override;
 
 public slots:
     void FormShow();
@@ -180,7 +186,7 @@ public slots:
     void WarsztatClick();
     void OProgramieClick();
     void TimerOpozniaczTimer();
-    void BitBtnDalejClick();
+    void BitBtnDalejClick() override;
     // The arrow's press: the next picture, once a pending reward was given.
     void arrowPressed();
     void BPominClick();
@@ -201,6 +207,12 @@ public slots:
     void tileReleased(QLabel* tile);
 
 signals:
+    // The windows the menu and F1 open; the start-up path connects them, so that the game
+    // builds none of them itself. A workshop request returns once the workshop is closed.
+    void settingsRequested();
+    void workshopRequested();
+    void aboutRequested();
+    void helpRequested();
     // What happens in a puzzle, for whoever keeps a record of it (a chosen child's session;
     // nothing listens in the guest's game).
     void puzzleDealt();
@@ -215,6 +227,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::TFOperacje> ui;
     QSize screenSize() const;
     // Shrinks the laid-out window as one where the fitted window does not fit the screen.
     void applyWindowScale();
@@ -232,6 +245,7 @@ private:
     std::array<QPoint, 21> m_dealtAt {}; // [1..20]: where each tile was dealt and spread
     bool m_shown = false;
     bool m_bandPlaced = false;
+    bool m_noRepeatWatched = false;
     QSize m_screenOverride;
     rules::PictureAhead m_pictureAhead;
     double m_scale = 1.0; // the whole window's factor, decided when it is first shown
@@ -268,13 +282,5 @@ private:
     std::optional<qint64> m_lastSkip; // when "p o m i ń" last skipped, by m_clock
 };
 
-// The game's shared state, one instance of each for the whole process.
+// The game window of the process, as the settings window knows it.
 extern TFOperacje* FOperacje;
-extern std::array<quint8, 21> TileOfLetter; // [1..20]: tile of the i-th letter
-extern std::vector<bool> ShownPictures; // list indices shown in no-repeat mode
-extern TMediaPlayerVox* Player;
-extern QString PicturesDir; // picture folder with a trailing "/"
-extern QByteArray ArrangedWord;
-extern std::array<int, 21> HomeLeft; // [1..20]: design places of the tiles
-extern std::array<int, 21> HomeTop;
-extern int LastPicture;

@@ -1,9 +1,6 @@
 #include "platform/sound_probe.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <sndfile.h>
+#include "platform/sound_decoder.h"
 
 #include <cmath>
 #include <vector>
@@ -11,11 +8,9 @@
 SoundProbe probeSound(const QString& path)
 {
     SoundProbe probe;
-    // Only ordinary files: libsndfile blocks for ever on a FIFO.
-    if (!QFileInfo(path).isFile())
-        return probe;
+    // Only ordinary files (libsndfile blocks for ever on a FIFO), with a channel and a rate.
     SF_INFO info {};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE* file = openSoundFile(path, &info);
     if (!file)
         return probe;
     std::vector<float> chunk(4096 * std::max(1, info.channels));

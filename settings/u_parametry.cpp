@@ -1,18 +1,19 @@
 #include "settings/u_parametry.h"
 
-#include "widgets/dialog_fit.h"
-#include "widgets/form_fonts.h"
-#include "widgets/accessibility.h"
-#include "game/u_operacje.h"
-#include "widgets/window_scale.h"
+#include "game/game_seam.h"
+#include "game/game_state.h"
 #include "game/word_rules.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
+#include "settings/catalogue_reread.h"
 #include "settings/more_settings.h"
 #include "settings/name_check.h"
 #include "sound/sound_rules.h"
-#include "settings/catalogue_reread.h"
+#include "widgets/accessibility.h"
+#include "widgets/dialog_fit.h"
+#include "widgets/form_fonts.h"
+#include "widgets/window_scale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,16 @@
 #include <QTimer>
 
 TFParametry* FParametry = nullptr;
+
+GameSettings& gameSettings()
+{
+    return *FParametry;
+}
+
+GameSettings* gameSettingsWindow()
+{
+    return FParametry;
+}
 bool FolderChanged = false;
 
 QString zasobyFile(const char* name)
@@ -174,12 +185,12 @@ void TFParametry::SetDefaults()
     const QString tada = triumphFile();
     if (!tada.isEmpty()) {
         RBOkrzyk->setChecked(true);
-        FOperacje->setRewardSound(tada);
+        gameWindow()->setRewardSound(tada);
     } else {
         RBOklaski->setChecked(true);
-        FOperacje->setRewardSound(clappingFile());
+        gameWindow()->setRewardSound(clappingFile());
     }
-    FOperacje->setEffectSounds(zasobyFile("zle.wav"), zasobyFile("plusk_curbed.wav"));
+    gameWindow()->setEffectSounds(zasobyFile("zle.wav"), zasobyFile("plusk_curbed.wav"));
     BOK->setEnabled(true);
 }
 
@@ -261,7 +272,7 @@ void TFParametry::FormShow()
     // screen shrinks this one alike, once, and so does a screen narrower or lower than this
     // window's design (800x600), so that its every control stays on the screen; the sample
     // letter keeps the size the tiles are given in.
-    const auto* game = qobject_cast<const TFOperacje*>(parentWidget());
+    const GameWindowControls* game = parentWidget() ? gameWindow() : nullptr;
     const int titleBar = 30; // as the game window assumes
     if (game && !m_scaled) {
         const double factor = rules::dialogFactor(
@@ -273,8 +284,10 @@ void TFParametry::FormShow()
         }
     }
     if (game) {
-        move(game->x() + 8, game->y() + 20);
-        resize(width(), (game->height() / 10) * 9);
+        // The parent is the game window.
+        const QWidget* gameWidget = parentWidget();
+        move(gameWidget->x() + 8, gameWidget->y() + 20);
+        resize(width(), (gameWidget->height() / 10) * 9);
         setGeometry(rules::keptOnArea(geometry(), game->availableArea(), titleBar));
     }
     // Every opening starts at the first option, top left, not where the last one ended.
@@ -395,11 +408,11 @@ void TFParametry::BOKClick()
 {
     if (m_folderTyping->isActive())
         applyTypedFolder();
-    FOperacje->refreshDragColor();
+    gameWindow()->refreshDragColor();
     if (FolderChanged)
-        FOperacje->BitBtnDalejClick();
+        gameWindow()->BitBtnDalejClick();
     else
-        FOperacje->redealIfTilesChanged();
+        gameWindow()->redealIfTilesChanged();
     accept();
 }
 
@@ -425,7 +438,7 @@ void TFParametry::BMinusClick()
 
 void TFParametry::UpdatePominButton()
 {
-    FOperacje->setSkipShown(rules::skipAllowed(FOperacje->letterCount(), poziom()));
+    gameWindow()->setSkipShown(rules::skipAllowed(gameWindow()->letterCount(), poziom()));
 }
 
 void TFParametry::BDomyslneClick()
@@ -435,24 +448,24 @@ void TFParametry::BDomyslneClick()
 
 void TFParametry::CBNoObrazChange()
 {
-    FOperacje->setPictureShown(!CBNoObraz->isChecked());
+    gameWindow()->setPictureShown(!CBNoObraz->isChecked());
 }
 
 void TFParametry::CBPodpGlosChange()
 {
-    FOperacje->setSpokenHintShown(CBPodpGlos->isChecked());
+    gameWindow()->setSpokenHintShown(CBPodpGlos->isChecked());
 }
 
 void TFParametry::CBPodpPismoChange()
 {
-    FOperacje->setWrittenHintShown(CBPodpPismo->isChecked());
+    gameWindow()->setWrittenHintShown(CBPodpPismo->isChecked());
     if (CBPodpStale->isChecked())
         CBPodpStale->setChecked(false);
 }
 
 void TFParametry::CBPominChange()
 {
-    FOperacje->setSkipShown(CBPomin->isChecked());
+    gameWindow()->setSkipShown(CBPomin->isChecked());
 }
 
 void TFParametry::CBPodpStaleChange()
@@ -461,12 +474,9 @@ void TFParametry::CBPodpStaleChange()
         if (CBPodpPismo->isChecked())
             CBPodpPismo->setChecked(false);
         // With no current picture (a folder without pictures) there is no word to show.
-        const QByteArray name = FileListBox1.currentItem();
-        const QByteArray word
-            = rules::inCase(rules::composedWord(rules::wordOfFileName(name)), letterCase());
-        FOperacje->PokazNazwePodObrazkiem(QString::fromUtf8(word));
+        gameWindow()->PokazNazwePodObrazkiem(QString::fromUtf8(gameWindow()->currentWord()));
     } else {
-        FOperacje->PokazNazwePodObrazkiem(QStringLiteral(" "));
+        gameWindow()->PokazNazwePodObrazkiem(QStringLiteral(" "));
     }
 }
 
@@ -476,12 +486,12 @@ void TFParametry::RBSmallChange(QObject* sender)
         : sender == RBMedium                         ? rules::LetterSize::Medium
                                                      : rules::LetterSize::Big;
     const rules::LetterSizeRow row = rules::letterSizeRow(size);
-    FOperacje->setTestPoint(row.offsets);
+    gameWindow()->setTestPoint(row.offsets);
     QFont litera = LLitera->font();
     litera.setPointSize(row.points);
     LLitera->setFont(litera);
     fitToText(LLitera);
-    FOperacje->setTilePointSize(LLitera->font().pointSize());
+    gameWindow()->setTilePointSize(LLitera->font().pointSize());
 }
 
 void TFParametry::RBTimesNewRomanChange(QObject* sender)
@@ -492,13 +502,13 @@ void TFParametry::RBTimesNewRomanChange(QObject* sender)
     litera.setFamily(family);
     LLitera->setFont(litera);
     fitToText(LLitera);
-    FOperacje->setTileFamily(LLitera->font().family());
+    gameWindow()->setTileFamily(LLitera->font().family());
 }
 
 void TFParametry::RBOklaskiMouseUp()
 {
     if (RBOklaski->isChecked())
-        FOperacje->setRewardSound(clappingFile());
+        gameWindow()->setRewardSound(clappingFile());
 }
 
 void TFParametry::RBOkrzykMouseUp()
@@ -511,44 +521,11 @@ void TFParametry::RBOkrzykMouseUp()
         RBOklaski->setChecked(true);
     }
     if (RBOkrzyk->isChecked() && exists)
-        FOperacje->setRewardSound(tada);
+        gameWindow()->setRewardSound(tada);
 }
 
-void TFParametry::DEKatalogChange()
+bool TFParametry::takeListedFolder()
 {
-    const QString folder = DEKatalog->text();
-    FolderChanged = FileListBox1.directory() != folder;
-    FileListBox1.setDirectory(folder);
-    const int n = FileListBox1.count();
-    showCount(QString::number(n));
-    if (n < 1 && FileListBox1.undecodableNames().isEmpty()) {
-        ListBox1->clear();
-        platform::current().errorDialog(this,
-            QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
-        BOK->setEnabled(false);
-        return;
-    }
-    BOK->setEnabled(true);
-    // The folder the list was read from, whatever the edit's spelling of it ("" is the
-    // working folder for the list, so it must be for the pictures too).
-    if (n >= 1)
-        PicturesDir = QDir(FileListBox1.directory()).absolutePath() + QLatin1Char('/');
-    fillListBox();
-    ValidatePictureNames();
-    // The picture drawn ahead belonged to the folder before (none is drawn while this
-    // window is still being built).
-    if (FParametry == this)
-        FOperacje->ChoosePictureAhead();
-}
-
-bool TFParametry::RereadCatalogue()
-{
-    const QByteArray shown = FileListBox1.currentItem();
-    const QList<QByteArray> before = FileListBox1.items();
-    FileListBox1.reread();
-    // Shown pictures are remembered by place in the list; the places have moved.
-    ShownPictures = workshop::followShown(before, ShownPictures, FileListBox1.items());
-    LastPicture = workshop::followIndex(before, LastPicture, FileListBox1.items());
     const int n = FileListBox1.count();
     showCount(QString::number(n));
     if (n < 1 && FileListBox1.undecodableNames().isEmpty()) {
@@ -559,10 +536,39 @@ bool TFParametry::RereadCatalogue()
         return false;
     }
     BOK->setEnabled(true);
+    // The folder the list was read from, whatever the edit's spelling of it ("" is the
+    // working folder for the list, so it must be for the pictures too).
     if (n >= 1)
-        PicturesDir = QDir(FileListBox1.directory()).absolutePath() + QLatin1Char('/');
+        Shared.PicturesDir = QDir(FileListBox1.directory()).absolutePath() + QLatin1Char('/');
     fillListBox();
     ValidatePictureNames();
+    return true;
+}
+
+void TFParametry::DEKatalogChange()
+{
+    const QString folder = DEKatalog->text();
+    FolderChanged = FileListBox1.directory() != folder;
+    FileListBox1.setDirectory(folder);
+    if (!takeListedFolder())
+        return;
+    // The picture drawn ahead belonged to the folder before (none is drawn while this
+    // window is still being built).
+    if (FParametry == this)
+        gameWindow()->choosePictureAhead();
+}
+
+bool TFParametry::rereadCatalogue()
+{
+    const QByteArray shown = FileListBox1.currentItem();
+    const QList<QByteArray> before = FileListBox1.items();
+    FileListBox1.reread();
+    // Shown pictures are remembered by place in the list; the places have moved.
+    Shared.ShownPictures
+        = workshop::followShown(before, Shared.ShownPictures, FileListBox1.items());
+    Shared.LastPicture = workshop::followIndex(before, Shared.LastPicture, FileListBox1.items());
+    if (!takeListedFolder())
+        return false;
     FileListBox1.setItemIndex(
         workshop::followIndex(before, before.indexOf(shown), FileListBox1.items()));
     return !shown.isEmpty() && FileListBox1.currentItem() == shown;
@@ -611,4 +617,15 @@ void TFParametry::DEKatalogBrowseClick()
     const QString chosen = platform::current().chooseFolder(this, DEKatalog->text());
     if (!chosen.isEmpty())
         DEKatalog->setText(chosen);
+}
+
+void TFParametry::whenNoRepeatChanges(QObject* receiver, std::function<void()> changed)
+{
+    connect(
+        CBNoRepeat, &QCheckBox::toggled, receiver, [changed = std::move(changed)] { changed(); });
+}
+
+void TFParametry::closeWithGame()
+{
+    hide();
 }

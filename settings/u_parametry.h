@@ -2,9 +2,7 @@
 // The settings window: its controls are the game's options, read by the game at the
 // moment it needs them. It also keeps the picture catalogue.
 
-#include "game/tile_look.h"
-#include "game/tile_units.h"
-#include "settings/picture_catalogue.h"
+#include "settings/settings_seam.h"
 #include "ui_u_parametry.h"
 
 #include <QDialog>
@@ -14,7 +12,7 @@ class MoreSettingsWindow;
 
 #include <optional>
 
-class TFParametry : public QDialog, public Ui::TFParametry {
+class TFParametry : public QDialog, public Ui::TFParametry, public GameSettings {
     Q_OBJECT
 public:
     explicit TFParametry(QWidget* parent = nullptr);
@@ -28,9 +26,7 @@ public:
     void SetDefaults();
     void ValidatePictureNames();
     void UpdatePominButton();
-    // Reads the same folder again, as a folder change does; true when the current picture
-    // is still there (and current).
-    bool RereadCatalogue();
+    // Reads the same folder again, as a folder change does (see GameSettings).
     // Takes another picture folder as a folder chosen in the edit does (the parent's own
     // folder, made by the workshop); the picture on the screen stays current when the new
     // folder holds it too.
@@ -39,26 +35,30 @@ public:
     int poziom() const { return EPoziom->text().toInt(); }
 
     // The game's questions, answered from the controls at the moment of asking.
-    bool sayWordOnEntry() const { return !CBNoGlos->isChecked(); }
-    bool pictureHidden() const { return CBNoObraz->isChecked(); }
-    bool spokenHint() const { return CBPodpGlos->isChecked(); }
-    bool writtenHint() const { return CBPodpPismo->isChecked(); }
-    bool permanentHint() const { return CBPodpStale->isChecked(); }
-    bool maySkip(int letterCount) const;
-    bool snapToBand() const { return CBGrid->isChecked(); }
-    bool snapSound() const { return CBBeep->isChecked(); }
-    bool noRepeat() const { return CBNoRepeat->isChecked(); }
-    bool rewardSilent() const { return RBNoAward->isChecked(); }
-    std::optional<rules::DragColour> dragColour() const; // none when no button is on
-    std::optional<rules::LetterSize> letterSize() const;
-    QFont tileFont() const { return LLitera->font(); } // the sample letter is the template
-    QColor tileTextColour() const;
-    PictureCatalogue& catalogue() { return FileListBox1; }
+    bool sayWordOnEntry() const override { return !CBNoGlos->isChecked(); }
+    bool pictureHidden() const override { return CBNoObraz->isChecked(); }
+    bool spokenHint() const override { return CBPodpGlos->isChecked(); }
+    bool writtenHint() const override { return CBPodpPismo->isChecked(); }
+    bool permanentHint() const override { return CBPodpStale->isChecked(); }
+    bool maySkip(int letterCount) const override;
+    bool snapToBand() const override { return CBGrid->isChecked(); }
+    bool snapSound() const override { return CBBeep->isChecked(); }
+    bool noRepeat() const override { return CBNoRepeat->isChecked(); }
+    bool rewardSilent() const override { return RBNoAward->isChecked(); }
+    std::optional<rules::DragColour> dragColour() const override; // none when no button is on
+    std::optional<rules::LetterSize> letterSize() const override;
+    QFont tileFont() const override { return LLitera->font(); } // the sample letter is the template
+    QColor tileTextColour() const override;
+    PictureCatalogue& catalogue() override { return FileListBox1; }
     // Reading helps, all off by default.
-    bool letterSounds() const { return CBGloski->isChecked(); }
-    bool tapToPlace() const { return CBKlik->isChecked(); }
-    rules::LetterCase letterCase() const;
-    rules::TileUnits tileUnits() const;
+    bool letterSounds() const override { return CBGloski->isChecked(); }
+    bool tapToPlace() const override { return CBKlik->isChecked(); }
+    rules::LetterCase letterCase() const override;
+    rules::TileUnits tileUnits() const override;
+
+    bool rereadCatalogue() override;
+    void whenNoRepeatChanges(QObject* receiver, std::function<void()> changed) override;
+    void closeWithGame() override;
 
 signals:
     // The workshop switched the game to the parent's own folder: a child keeps it.
@@ -91,6 +91,10 @@ private:
     void FormShow();
     void dress();
     void fillListBox();
+    // After the list was read (a folder chosen or reread): its count, the refusal of a folder
+    // without pictures, the picture folder, the list box and the names' check. False when
+    // the folder has no pictures.
+    bool takeListedFolder();
     void showCount(const QString& text);
     void applyTypedFolder();
 

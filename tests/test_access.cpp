@@ -50,7 +50,7 @@ QList<Node> treeOf(QWidget* window)
 
 QLabel* tileOfLetter(int i)
 {
-    return FOperacje->tileLabel(TileOfLetter[i]);
+    return FOperacje->tileLabel(Shared.TileOfLetter[i]);
 }
 
 void key(QWidget* target, int k, const QString& text = QString())
@@ -234,7 +234,7 @@ void AccessTest::screenReaderReadsPolishNamesAndNoHiddenTiles()
         auto* w = qobject_cast<QWidget*>(n.object);
         if (w) {
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-            QVERIFY2(!n.name.trimmed().isEmpty() || w == FOperacje->MainMenu1,
+            QVERIFY2(!n.name.trimmed().isEmpty() || w == FOperacje->form().MainMenu1,
                 qPrintable(w->objectName() + " has no name"));
             QVERIFY2(!n.name.startsWith("Label") && n.name != "...", qPrintable(n.name));
         }
@@ -251,14 +251,15 @@ void AccessTest::screenReaderReadsPolishNamesAndNoHiddenTiles()
         QVERIFY2(names.contains(QString::fromUtf8(expected)), expected);
     // Skipping a three-letter word is off: the button is hidden, and named for when it shows.
     QVERIFY(!names.contains(QString::fromUtf8("Pomiń obrazek")));
-    QCOMPARE(QAccessible::queryAccessibleInterface(FOperacje->BPomin)->text(QAccessible::Name),
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(FOperacje->form().BPomin)->text(QAccessible::Name),
         QString::fromUtf8("Pomiń obrazek"));
-    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(FOperacje->Image1);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(FOperacje->form().Image1);
     QCOMPARE(picture->role(), QAccessible::Graphic);
     // A hidden picture leaves the tree.
     FParametry->CBNoObraz->setChecked(true);
     for (const Node& n : treeOf(FOperacje))
-        QVERIFY(n.object != FOperacje->Image1);
+        QVERIFY(n.object != FOperacje->form().Image1);
 }
 
 void AccessTest::namesNeverGiveTheWordAway()
@@ -333,8 +334,8 @@ void AccessTest::screenReaderHearsTheBandAndTheVerdict()
     start({"kot.jpg"});
     TFOperacje* w = FOperacje;
     Listener listen;
-    w->BShiftLeft->setFocus();
-    key(w->BShiftLeft, Qt::Key_K, "k");
+    w->form().BShiftLeft->setFocus();
+    key(w->form().BShiftLeft, Qt::Key_K, "k");
     QCOMPARE(QApplication::focusWidget(), tileOfLetter(1));
     QCOMPARE(listen.lastSaid(), QString("litera k, na taśmie, miejsce 1"));
     key(QApplication::focusWidget(), Qt::Key_T, "t");
@@ -354,7 +355,7 @@ void AccessTest::screenReaderHearsTheBandAndTheVerdict()
     QCOMPARE(announced(), QString("nie ma litery x"));
     key(QApplication::focusWidget(), Qt::Key_O, "o");
     QCOMPARE(listen.lastSaid(), QString("litera o, na taśmie, miejsce 3, wyraz ułożony źle"));
-    QVERIFY(!w->BitBtnDalej->isEnabled());
+    QVERIFY(!w->form().BitBtnDalej->isEnabled());
     // Backspace takes the last tile back, and says where it went.
     key(QApplication::focusWidget(), Qt::Key_Backspace);
     QCOMPARE(QApplication::focusWidget(), tileOfLetter(2));
@@ -373,16 +374,16 @@ void AccessTest::screenReaderHearsTheBandAndTheVerdict()
     key(QApplication::focusWidget(), Qt::Key_O, "o");
     key(QApplication::focusWidget(), Qt::Key_T, "t");
     // The right word: the arrow takes the focus at once, then the solved word with praise.
-    QVERIFY(w->BitBtnDalej->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), w->BitBtnDalej);
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), w->form().BitBtnDalej);
     w->TimerOrderOkTimer();
-    QCOMPARE(QApplication::focusWidget(), w->Label1);
+    QCOMPARE(QApplication::focusWidget(), w->form().Label1);
     QCOMPARE(listen.lastSaid(), QString("Dobrze! Ułożony wyraz: kot"));
     // Space or Return on the solved word goes on, as the arrow does.
     const QByteArray solved = w->currentWord();
     ws->addPictures(ws->zasoby(), {"dom.jpg"}, true);
-    FParametry->RereadCatalogue();
-    key(w->Label1, Qt::Key_Space, " ");
+    FParametry->rereadCatalogue();
+    key(w->form().Label1, Qt::Key_Space, " ");
     QVERIFY(w->currentWord() != solved);
 }
 
@@ -394,13 +395,13 @@ void AccessTest::newPuzzleMovesNoFocusOverTheWord()
     TFOperacje* w = FOperacje;
     for (const QChar letter : QString::fromUtf8(w->currentWord()))
         key(w, Qt::Key_unknown, QString(letter));
-    QCOMPARE(QApplication::focusWidget(), w->BitBtnDalej);
+    QCOMPARE(QApplication::focusWidget(), w->form().BitBtnDalej);
     // Return during the reward's wait brings the reward at once; the next Return goes on.
-    key(w->BitBtnDalej, Qt::Key_Return);
-    QVERIFY(w->BitBtnDalej->isEnabled());
+    key(w->form().BitBtnDalej, Qt::Key_Return);
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
     Listener listen;
-    key(w->BitBtnDalej, Qt::Key_Return);
-    QVERIFY(!w->BitBtnDalej->isEnabled());
+    key(w->form().BitBtnDalej, Qt::Key_Return);
+    QVERIFY(!w->form().BitBtnDalej->isEnabled());
     QVERIFY(w->TimerOpozniacz->isActive() || !game->sys.sounds.isEmpty()); // the word is on its way
     QCOMPARE(listen.focusMoves(), 0);
     QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == w);
@@ -409,11 +410,11 @@ void AccessTest::newPuzzleMovesNoFocusOverTheWord()
     QCOMPARE(qPopulationCount(w->bandTiles() & w->VisibleTiles()), 1u);
     // "..." says the word and hides itself: the focus it had goes nowhere either.
     FParametry->CBPodpGlos->setChecked(true);
-    w->BGraj->setVisible(true);
-    w->BGraj->setFocus();
+    w->form().BGraj->setVisible(true);
+    w->form().BGraj->setFocus();
     listen.focusedNames.clear();
-    key(w->BGraj, Qt::Key_Return);
-    QVERIFY(!w->BGraj->isVisible());
+    key(w->form().BGraj, Qt::Key_Return);
+    QVERIFY(!w->form().BGraj->isVisible());
     QCOMPARE(listen.focusMoves(), 0);
 }
 
@@ -486,21 +487,21 @@ void AccessTest::keyboardPlaysAWholePuzzle()
     key(t0, Qt::Key_Backspace);
     QCOMPARE(t2->pos(), home);
     QCOMPARE(w->rightmostBandTile(), t0);
-    key(w->BShiftLeft, Qt::Key_unknown, letters.mid(1, 1)); // typed with a button focused
+    key(w->form().BShiftLeft, Qt::Key_unknown, letters.mid(1, 1)); // typed with a button focused
     key(t0, Qt::Key_unknown, letters.mid(2, 1));
-    QCOMPARE(ArrangedWord, first);
+    QCOMPARE(Shared.ArrangedWord, first);
     QVERIFY(!game->sys.sounds.isEmpty()); // the snaps (their files are the player's copies)
     QCOMPARE(game->sys.beeps, 1);
-    QVERIFY(w->BitBtnDalej->isEnabled());
-    QCOMPARE(w->focusWidget(), w->BitBtnDalej);
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
+    QCOMPARE(w->focusWidget(), w->form().BitBtnDalej);
     // Return on the focused arrow first brings the word whole with its reward, then goes on
     // to the next picture.
-    key(w->BitBtnDalej, Qt::Key_Return);
+    key(w->form().BitBtnDalej, Qt::Key_Return);
     QCOMPARE(w->currentWord(), first);
     QVERIFY(!w->label1Attached());
-    key(w->BitBtnDalej, Qt::Key_Return);
+    key(w->form().BitBtnDalej, Qt::Key_Return);
     QVERIFY(w->currentWord() != first);
-    QVERIFY(!w->BitBtnDalej->isEnabled());
+    QVERIFY(!w->form().BitBtnDalej->isEnabled());
 }
 
 void AccessTest::polishLettersTypedOnAnyLayout()
@@ -510,14 +511,14 @@ void AccessTest::polishLettersTypedOnAnyLayout()
     TFOperacje* w = FOperacje;
     FParametry->CBBeep->setChecked(false);
     // An uppercase letter (Shift held) finds its tile too; a letter the word lacks does nothing.
-    key(w->BShiftLeft, Qt::Key_Z, QString::fromUtf8("Ż"));
+    key(w->form().BShiftLeft, Qt::Key_Z, QString::fromUtf8("Ż"));
     QCOMPARE(w->rightmostBandTile()->text().trimmed(), QString::fromUtf8("ż"));
-    key(w->BShiftLeft, Qt::Key_X, "x");
+    key(w->form().BShiftLeft, Qt::Key_X, "x");
     QCOMPARE(qPopulationCount(w->bandTiles() & w->VisibleTiles()), 1u);
     for (const QString& letter : {QString("a"), QString("b"), QString("a")})
-        key(w->BShiftLeft, Qt::Key_unknown, letter);
-    QCOMPARE(ArrangedWord, QByteArray("żaba"));
-    QVERIFY(w->BitBtnDalej->isEnabled());
+        key(w->form().BShiftLeft, Qt::Key_unknown, letter);
+    QCOMPARE(Shared.ArrangedWord, QByteArray("żaba"));
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
 }
 
 void AccessTest::arrowsAndTabMoveAmongTiles()
@@ -555,13 +556,13 @@ void AccessTest::returnPressesButtonsAndF1OpensHelp()
     start({"kot.jpg"});
     TFOperacje* w = FOperacje;
     FParametry->CBPodpPismo->setChecked(true);
-    key(w->BPodpowiedz, Qt::Key_Return);
-    QCOMPARE(w->LPodp->text(), QString("kot"));
-    key(w->BMieszaj, Qt::Key_Enter); // the keypad's Enter too
-    QVERIFY(w->LPodp->text().isEmpty());
+    key(w->form().BPodpowiedz, Qt::Key_Return);
+    QCOMPARE(w->form().LPodp->text(), QString("kot"));
+    key(w->form().BMieszaj, Qt::Key_Enter); // the keypad's Enter too
+    QVERIFY(w->form().LPodp->text().isEmpty());
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QTest::keyClick(w->BShiftLeft, Qt::Key_F1);
+    QTest::keyClick(w->form().BShiftLeft, Qt::Key_F1);
     QCOMPARE(game->sys.started.size(), 1);
 }
 
@@ -613,10 +614,10 @@ void AccessTest::tilesAndWordKeepTheirContrast()
     QApplication::setPalette(desktop);
     start({"kot.jpg"}, true);
     TFOperacje* w = FOperacje;
-    QVERIFY(!w->LPodp->text().isEmpty());
+    QVERIFY(!w->form().LPodp->text().isEmpty());
     const QImage shot = w->grab().toImage();
     const QPoint origin = w->centralWidget()->mapTo(w, QPoint(0, 0));
-    QList<QWidget*> texts {w->LPodp};
+    QList<QWidget*> texts {w->form().LPodp};
     for (int i = 1; i <= w->LetterCount; ++i)
         texts << tileOfLetter(i);
     for (QWidget* label : texts) {
@@ -663,7 +664,7 @@ void AccessTest::dialogButtonsTakeReturnAndEscapeLeavesAsOk()
     key(s->BOK, Qt::Key_Return);
     QVERIFY(!s->isVisible());
 
-    TFWarsztat workshop(ws->zasoby(), FOperacje);
+    WorkshopWindow workshop(ws->zasoby(), FOperacje);
     workshop.show();
     key(workshop.BZamknij, Qt::Key_Return);
     QVERIFY(!workshop.isVisible());
@@ -695,7 +696,7 @@ void AccessTest::dialogsOpenAtTheirFirstControlAndSayTheirNames()
     QCOMPARE(s->windowTitle(), QString("Parametry"));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(s);
     QVERIFY2((window->text(QAccessible::Name) + window->text(QAccessible::Description))
-                 .contains(FOperacje->Parametry->text().remove('&')),
+                 .contains(FOperacje->form().Parametry->text().remove('&')),
         qPrintable(window->text(QAccessible::Name)));
     TFOprogramie* about = aboutWindow(FOperacje);
     QCOMPARE(QAccessible::queryAccessibleInterface(about->Button1)->text(QAccessible::Name),
@@ -734,7 +735,7 @@ void AccessTest::focusIsMarkedOnEveryControl()
     }
     s->BOKClick();
     QApplication::setActiveWindow(w);
-    for (QWidget* c : QList<QWidget*> {w->BShiftLeft, w->BMieszaj}) {
+    for (QWidget* c : QList<QWidget*> {w->form().BShiftLeft, w->form().BMieszaj}) {
         const QColor mark = a11y::focusMarkColour(c->palette());
         QVERIFY(a11y::contrastRatio(mark, w->palette().color(QPalette::Window)) >= 3.0);
         c->setFocus(Qt::MouseFocusReason);
@@ -751,8 +752,8 @@ void AccessTest::menuEntriesLightUp()
     // Catches a menu entry that looks the same under the mouse, or chosen with Alt and the
     // arrows, as when nothing chooses it.
     start({"kot.jpg"});
-    QMenuBar* bar = FOperacje->MainMenu1;
-    const QRect entry = bar->actionGeometry(FOperacje->Parametry);
+    QMenuBar* bar = FOperacje->form().MainMenu1;
+    const QRect entry = bar->actionGeometry(FOperacje->form().Parametry);
     QVERIFY(entry.isValid());
     const QColor lit = bar->palette().color(QPalette::Highlight);
     const auto litShare = [&] {
@@ -767,13 +768,13 @@ void AccessTest::menuEntriesLightUp()
     QMouseEvent hover(QEvent::MouseMove, QPointF(entry.center()), bar->mapToGlobal(entry.center()),
         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(bar, &hover);
-    QCOMPARE(bar->activeAction(), FOperacje->Parametry);
+    QCOMPARE(bar->activeAction(), FOperacje->form().Parametry);
     QVERIFY2(litShare() > 0.5, qPrintable(QString::number(litShare())));
     QVERIFY(a11y::contrastRatio(lit, bar->palette().color(QPalette::Window)) >= 3.0);
     QVERIFY(a11y::contrastRatio(lit, bar->palette().color(QPalette::HighlightedText)) >= 4.5);
     bar->setActiveAction(nullptr);
     QVERIFY(litShare() < 0.1);
-    bar->setActiveAction(FOperacje->Parametry); // as Alt and the arrows choose it
+    bar->setActiveAction(FOperacje->form().Parametry); // as Alt and the arrows choose it
     QVERIFY2(litShare() > 0.5, qPrintable(QString::number(litShare())));
 }
 
@@ -785,7 +786,7 @@ void AccessTest::focusLeavesTheMenuBarAfterADialog()
     TFOperacje* w = FOperacje;
     QLabel* tile = tileOfLetter(2);
     tile->setFocus();
-    w->MainMenu1->setFocus(Qt::MenuBarFocusReason);
+    w->form().MainMenu1->setFocus(Qt::MenuBarFocusReason);
     TFOprogramie* about = aboutWindow(w);
     about->show();
     about->activateWindow();
@@ -793,7 +794,7 @@ void AccessTest::focusLeavesTheMenuBarAfterADialog()
     about->accept();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QTRY_VERIFY(w->focusWidget() != w->MainMenu1);
+    QTRY_VERIFY(w->focusWidget() != w->form().MainMenu1);
     QCOMPARE(w->focusWidget(), tile);
 }
 
@@ -857,8 +858,8 @@ void AccessTest::largeDesktopFontClipsNothing()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QRect board = w->centralWidget()->rect();
-    for (QWidget* b : QList<QWidget*> {
-             w->BitBtnDalej, w->BMieszaj, w->BGraj, w->BPodpowiedz, w->BPomin, w->BShiftLeft})
+    for (QWidget* b : QList<QWidget*> {w->form().BitBtnDalej, w->form().BMieszaj, w->form().BGraj,
+             w->form().BPodpowiedz, w->form().BPomin, w->form().BShiftLeft})
         QVERIFY2(board.contains(b->geometry()),
             qPrintable(QString("%1 bottom %2 > %3")
                            .arg(b->objectName())

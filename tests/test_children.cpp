@@ -30,7 +30,7 @@ namespace {
 
 QLabel* tileOfLetter(int i)
 {
-    return FOperacje->tileLabel(TileOfLetter[i]);
+    return FOperacje->tileLabel(Shared.TileOfLetter[i]);
 }
 
 QImage colourPhoto(QColor colour)
@@ -116,7 +116,7 @@ void ChildrenTest::startGame(QSize screen)
     game->window()->setScreenSizeForFitting(screen);
     game->window()->show();
     game->window()->Random.seed(42);
-    game->window()->ChoosePictureAhead();
+    game->window()->choosePictureAhead();
     FOperacje->TimerOpozniacz->stop();
     QCoreApplication::processEvents();
 }
@@ -132,7 +132,7 @@ void ChildrenTest::computerWithNoProfileTouchesNothing()
     startGame();
     QVERIFY(!session().store());
     QVERIFY(!session().chooser());
-    QVERIFY(!FOperacje->MainMenu1->cornerWidget(Qt::TopRightCorner));
+    QVERIFY(!FOperacje->form().MainMenu1->cornerWidget(Qt::TopRightCorner));
     // The guest plays: a solved word, a skip, the hints.
     solve();
     FOperacje->BitBtnDalejClick();
@@ -154,11 +154,12 @@ void ChildrenTest::computerWithNoProfileTouchesNothing()
 void ChildrenTest::childrenWindowAddsRenamesAndRemoves()
 {
     startGame();
-    QVERIFY(FOperacje->MainMenu1->actions().contains(session().childrenCommand()));
+    QVERIFY(FOperacje->form().MainMenu1->actions().contains(session().childrenCommand()));
     QCOMPARE(session().childrenCommand()->text(), QStringLiteral("Dzieci"));
     // Beside "Warsztat".
-    const QList<QAction*> menu = FOperacje->MainMenu1->actions();
-    QCOMPARE(menu.indexOf(session().childrenCommand()), menu.indexOf(FOperacje->Warsztat) + 1);
+    const QList<QAction*> menu = FOperacje->form().MainMenu1->actions();
+    QCOMPARE(
+        menu.indexOf(session().childrenCommand()), menu.indexOf(FOperacje->form().Warsztat) + 1);
 
     children::TFDzieci window(session(), FOperacje);
     QVERIFY(children::drawings().size() >= 12);
@@ -267,7 +268,7 @@ void ChildrenTest::gameStartsOnTheChooser()
     QToolButton* badge = session().badge();
     QVERIFY(badge && badge->isVisible());
     QCOMPARE(badge->text(), QStringLiteral("Dziecko 30"));
-    QCOMPARE(FOperacje->MainMenu1->cornerWidget(Qt::TopRightCorner), badge);
+    QCOMPARE(FOperacje->form().MainMenu1->cornerWidget(Qt::TopRightCorner), badge);
     // A click on it returns to the chooser; the puzzle is ended as unfinished.
     badge->click();
     QVERIFY(chooser->isVisible());

@@ -65,7 +65,7 @@ void FaultsTest::start(const QStringList& pictures, bool noRepeat)
     game->window()->Random.seed(7);
     // The next picture was drawn as the first was dealt, before the seed: draw it again
     // from the seeded generator, so that the whole game follows the seed.
-    game->window()->ChoosePictureAhead();
+    game->window()->choosePictureAhead();
     QVERIFY(!FOperacje->currentWord().isEmpty());
     game->sys.sounds.clear();
 }
@@ -108,7 +108,7 @@ void FaultsTest::folderVanishes()
     QCOMPARE(FOperacje->LetterCount, 0);
     QVERIFY(FOperacje->currentWord().isEmpty());
     QCOMPARE(FOperacje->VisibleTiles(), rules::TileSet(0));
-    QVERIFY(!FOperacje->BitBtnDalej->isEnabled());
+    QVERIFY(!FOperacje->form().BitBtnDalej->isEnabled());
     // The hints and tile commands have nothing to work on and do nothing.
     FOperacje->BMieszajClick();
     FOperacje->BShiftLeftClick();
@@ -145,8 +145,8 @@ void FaultsTest::picturesTakenOutLeaveTheRest()
         FOperacje->BitBtnDalejClick();
         QCOMPARE(FOperacje->currentWord(), QByteArray("las"));
         QCOMPARE(qPopulationCount(FOperacje->VisibleTiles()), 3u);
-        QTRY_VERIFY(!FOperacje->Image1->loading()); // decoded on the worker
-        QCOMPARE(FOperacje->Image1->pictureSize(), QSize(40, 30));
+        QTRY_VERIFY(!FOperacje->form().Image1->loading()); // decoded on the worker
+        QCOMPARE(FOperacje->form().Image1->pictureSize(), QSize(40, 30));
     }
     QVERIFY(game->sys.messages.isEmpty());
     QVERIFY(game->sys.exits.isEmpty());
@@ -174,8 +174,8 @@ void FaultsTest::pictureSwappedBeforeLoading()
     if (FOperacje->currentWord() != "kot")
         FOperacje->BitBtnDalejClick();
     QCOMPARE(FOperacje->currentWord(), QByteArray("kot"));
-    QTRY_VERIFY(!FOperacje->Image1->loading()); // decoded on the worker
-    const QImage before = FOperacje->Image1->shownImage();
+    QTRY_VERIFY(!FOperacje->form().Image1->loading()); // decoded on the worker
+    const QImage before = FOperacje->form().Image1->shownImage();
     QVERIFY(!before.isNull());
     FOperacje->TimerOpozniaczTimer(); // this puzzle's word, said after the delay
     game->sys.sounds.clear();
@@ -209,8 +209,8 @@ void FaultsTest::pictureSwappedBeforeLoading()
     // The puzzle is dealt on the old picture, and no sound is heard.
     QCOMPARE(FOperacje->currentWord(), QByteArray("dom"));
     QCOMPARE(qPopulationCount(FOperacje->VisibleTiles()), 3u);
-    QTRY_VERIFY(!FOperacje->Image1->loading());
-    QCOMPARE(FOperacje->Image1->shownImage(), before);
+    QTRY_VERIFY(!FOperacje->form().Image1->loading());
+    QCOMPARE(FOperacje->form().Image1->shownImage(), before);
     QVERIFY(game->sys.sounds.isEmpty());
     QVERIFY(game->sys.messages.isEmpty());
     // And the game goes on.

@@ -17,7 +17,8 @@ namespace {
 
 QLabel* tileOfLetter(int i)
 {
-    return FOperacje->UchwytDoEtyk(QStringLiteral("label") + QString::number(TileOfLetter[i]));
+    return FOperacje->UchwytDoEtyk(
+        QStringLiteral("label") + QString::number(Shared.TileOfLetter[i]));
 }
 
 // The effect files differ by sample level; which one a recorded sound was.
@@ -38,9 +39,9 @@ QString soundName(const RecordedSound& s)
 void typeLetter(const QString& text)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(FOperacje->BShiftLeft, &press);
+    QCoreApplication::sendEvent(FOperacje->form().BShiftLeft, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(FOperacje->BShiftLeft, &release);
+    QCoreApplication::sendEvent(FOperacje->form().BShiftLeft, &release);
 }
 
 // A press and release on the tile without moving.
@@ -136,7 +137,7 @@ void GameTest::start(const QStringList& pictures, bool noRepeat)
     game->window()->Random.seed(42);
     // The next picture was drawn as the first was dealt, before the seed: draw it again
     // from the seeded generator, so that the whole game follows the seed.
-    game->window()->ChoosePictureAhead();
+    game->window()->choosePictureAhead();
     FOperacje->TimerOpozniacz->stop();
     game->sys.sounds.clear();
 }
@@ -158,34 +159,35 @@ void GameTest::rightBandIsRewarded()
     QCOMPARE(tileOfLetter(1)->x(), 100); // not horizontally
     drag(tileOfLetter(2), QPoint(230, 500));
     QCOMPARE(soundNames(game->sys.sounds), (QStringList {"plusk", "plusk"}));
-    QVERIFY(!w->BitBtnDalej->isEnabled());
+    QVERIFY(!w->form().BitBtnDalej->isEnabled());
     drag(tileOfLetter(3), QPoint(360, 460));
     // At once: snap and beep, next enabled, skip hidden, say-word shown, display pending.
-    QCOMPARE(ArrangedWord, QByteArray("kot"));
+    QCOMPARE(Shared.ArrangedWord, QByteArray("kot"));
     QCOMPARE(soundNames(game->sys.sounds), (QStringList {"plusk", "plusk", "plusk"}));
     QCOMPARE(game->sys.beeps, 1);
-    QVERIFY(w->BitBtnDalej->isEnabled());
-    QVERIFY(!w->BPomin->isVisible());
-    QVERIFY(w->BGraj->isVisible());
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
+    QVERIFY(!w->form().BPomin->isVisible());
+    QVERIFY(w->form().BGraj->isVisible());
     QVERIFY(w->TimerOrderOk->isActive());
     // A release during the wait repeats the sounds but does not restart the wait.
     const int id = w->TimerOrderOk->timerId();
     drag(tileOfLetter(3), QPoint(360, 460));
     QCOMPARE(w->TimerOrderOk->timerId(), id);
     // 700 ms later: the whole word on Label1, the tiles gone, the reward heard.
-    QTRY_COMPARE_WITH_TIMEOUT(w->Label1->text(), QString("kot"), 10000);
+    w->TimerOrderOkTimer(); // the wait, ended at once
+    QCOMPARE(w->form().Label1->text(), QString("kot"));
     QCOMPARE(soundNames(game->sys.sounds).last(), QString("oklaski"));
     QCOMPARE(w->VisibleTiles(), rules::tileBit(1));
-    QCOMPARE(w->Label1->x(), 100);
+    QCOMPARE(w->form().Label1->x(), 100);
     QVERIFY(!w->label1Attached());
     QVERIFY(!w->TimerOrderOk->isActive());
     // The word label no longer moves.
-    const QPoint before = w->Label1->pos();
-    drag(w->Label1, QPoint(500, 200));
-    QCOMPARE(w->Label1->pos(), before);
+    const QPoint before = w->form().Label1->pos();
+    drag(w->form().Label1, QPoint(500, 200));
+    QCOMPARE(w->form().Label1->pos(), before);
     // Shift-left now pulls the word halfway to the band's left line.
-    w->BShiftLeft->click();
-    QCOMPARE(w->Label1->x(), 100 - (100 - 7) / 2);
+    w->form().BShiftLeft->click();
+    QCOMPARE(w->form().Label1->x(), 100 - (100 - 7) / 2);
 }
 
 void GameTest::wrongOrderGetsTheWrongSound()
@@ -196,14 +198,14 @@ void GameTest::wrongOrderGetsTheWrongSound()
     drag(tileOfLetter(2), QPoint(100, 470));
     drag(tileOfLetter(1), QPoint(230, 470));
     drag(tileOfLetter(3), QPoint(360, 470));
-    QCOMPARE(ArrangedWord, QByteArray("okt"));
+    QCOMPARE(Shared.ArrangedWord, QByteArray("okt"));
     QCOMPARE(soundNames(game->sys.sounds), QStringList {"zle"});
-    QVERIFY(!w->BitBtnDalej->isEnabled());
+    QVERIFY(!w->form().BitBtnDalej->isEnabled());
     QVERIFY(!w->TimerOrderOk->isActive());
     // Putting it right is rewarded without the snap sounds.
     drag(tileOfLetter(1), QPoint(20, 470));
-    QCOMPARE(ArrangedWord, QByteArray("kot"));
-    QVERIFY(w->BitBtnDalej->isEnabled());
+    QCOMPARE(Shared.ArrangedWord, QByteArray("kot"));
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
     QCOMPARE(game->sys.beeps, 0);
 }
 
@@ -246,12 +248,12 @@ void GameTest::droppedOutsideTheBandStaysAndDisablesNext()
     drag(tileOfLetter(1), QPoint(600, 300));
     QCOMPARE(tileOfLetter(1)->pos(), QPoint(600, 300));
     QVERIFY(game->sys.sounds.isEmpty());
-    QVERIFY(!FOperacje->BitBtnDalej->isEnabled());
+    QVERIFY(!FOperacje->form().BitBtnDalej->isEnabled());
     // A test point exactly on the band's top line is inside; one pixel above is not.
     FOperacje->TileMidY = 45;
-    tileOfLetter(1)->move(100, FOperacje->lg->y() - 45);
+    tileOfLetter(1)->move(100, FOperacje->form().lg->y() - 45);
     QVERIFY(FOperacje->IsInBand(tileOfLetter(1)));
-    tileOfLetter(1)->move(100, FOperacje->lg->y() - 46);
+    tileOfLetter(1)->move(100, FOperacje->form().lg->y() - 46);
     QVERIFY(!FOperacje->IsInBand(tileOfLetter(1)));
 }
 
@@ -263,7 +265,7 @@ void GameTest::newPuzzleCancelsAPendingDisplay()
     FOperacje->BitBtnDalejClick(); // a new puzzle not asked by the arrow (the workshop's)
     QVERIFY(!FOperacje->TimerOrderOk->isActive());
     QVERIFY(FOperacje->label1Attached());
-    QVERIFY(!FOperacje->BitBtnDalej->isEnabled());
+    QVERIFY(!FOperacje->form().BitBtnDalej->isEnabled());
 }
 
 void GameTest::solvedDisplayAlwaysLetsTheChildGoOn()
@@ -271,10 +273,10 @@ void GameTest::solvedDisplayAlwaysLetsTheChildGoOn()
     start({"kot.jpg"});
     solve();
     drag(tileOfLetter(2), QPoint(600, 250)); // off the band during the wait
-    QVERIFY(!FOperacje->BitBtnDalej->isEnabled());
+    QVERIFY(!FOperacje->form().BitBtnDalej->isEnabled());
     FOperacje->TimerOrderOkTimer();
-    QVERIFY(FOperacje->BitBtnDalej->isEnabled());
-    QCOMPARE(FOperacje->Label1->text(), QString("kot"));
+    QVERIFY(FOperacje->form().BitBtnDalej->isEnabled());
+    QCOMPARE(FOperacje->form().Label1->text(), QString("kot"));
 }
 
 void GameTest::solvedWordKeepsClearOfTheLeftLine_data()
@@ -292,13 +294,13 @@ void GameTest::solvedWordKeepsClearOfTheLeftLine()
     start({"kot.jpg"});
     TFOperacje* w = game->window();
     QCOMPARE(w->TileMidX, 40);
-    const int line = w->ll->x();
+    const int line = w->form().ll->x();
     for (int i = 1; i <= 3; ++i)
         drag(tileOfLetter(i), QPoint(line + firstLeft + 150 * (i - 1), 470));
     QVERIFY(w->TimerOrderOk->isActive());
     w->TimerOrderOkTimer();
-    QCOMPARE(w->Label1->x(), line + wordLeft);
-    QCOMPARE(w->Label1->y(), w->band().middle() - w->TileMidY);
+    QCOMPARE(w->form().Label1->x(), line + wordLeft);
+    QCOMPARE(w->form().Label1->y(), w->band().middle() - w->TileMidY);
 }
 
 void GameTest::noRepeatModeEndsAfterTheLastPicture()
@@ -307,8 +309,8 @@ void GameTest::noRepeatModeEndsAfterTheLastPicture()
     QSet<QByteArray> seen {FOperacje->currentWord()};
     for (int k = 0; k < 2; ++k) {
         solve();
-        FOperacje->BitBtnDalej->click(); // the reward first
-        FOperacje->BitBtnDalej->click();
+        FOperacje->form().BitBtnDalej->click(); // the reward first
+        FOperacje->form().BitBtnDalej->click();
         seen.insert(FOperacje->currentWord());
     }
     QCOMPARE(seen, (QSet<QByteArray> {"kot", "dom", "las"}));
@@ -344,8 +346,8 @@ void GameTest::brokenPictureKeepsThePreviousOne()
 {
     start({"kot.jpg"});
     // The first picture decodes on the worker.
-    QTRY_VERIFY(!FOperacje->Image1->loading());
-    const QImage before = FOperacje->Image1->shownImage();
+    QTRY_VERIFY(!FOperacje->form().Image1->loading());
+    const QImage before = FOperacje->form().Image1->shownImage();
     QVERIFY(!before.isNull());
     QFile bad(ws->zasoby() + "/zepsuty.jpg");
     QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -353,12 +355,12 @@ void GameTest::brokenPictureKeepsThePreviousOne()
     bad.close();
     QFile(ws->zasoby() + "/pusty.jpg").open(QIODevice::WriteOnly);
     for (const char* name : {"/zepsuty.jpg", "/pusty.jpg"}) {
-        QSignalSpy finished(FOperacje->Image1, &PictureBox::loadFinished);
-        FOperacje->Image1->load(ws->zasoby() + name);
+        QSignalSpy finished(FOperacje->form().Image1, &PictureBox::loadFinished);
+        FOperacje->form().Image1->load(ws->zasoby() + name);
         QVERIFY(finished.wait(30'000));
         QVERIFY(!finished.constFirst().constFirst().toBool());
     }
-    QCOMPARE(FOperacje->Image1->shownImage(), before);
+    QCOMPARE(FOperacje->form().Image1->shownImage(), before);
     // A puzzle whose picture is broken still deals its word.
     FParametry->DEKatalog->setText(ws->path("Zasoby/"));
     FParametry->CBNoRepeat->setChecked(true);
@@ -369,8 +371,8 @@ void GameTest::brokenPictureKeepsThePreviousOne()
     }
     QCOMPARE(FOperacje->currentWord(), QByteArray("zepsuty"));
     QCOMPARE(qPopulationCount(FOperacje->VisibleTiles()), 7u);
-    QTRY_VERIFY(!FOperacje->Image1->loading());
-    QCOMPARE(FOperacje->Image1->shownImage(), before);
+    QTRY_VERIFY(!FOperacje->form().Image1->loading());
+    QCOMPARE(FOperacje->form().Image1->shownImage(), before);
 }
 
 void GameTest::writtenHintToggles()
@@ -378,19 +380,19 @@ void GameTest::writtenHintToggles()
     start({"kot.jpg"});
     TFOperacje* w = game->window();
     FParametry->CBPodpPismo->setChecked(true);
-    QVERIFY(w->BPodpowiedz->isVisible());
+    QVERIFY(w->form().BPodpowiedz->isVisible());
     QCOMPARE(w->windowTitle(), QString("Liczba obrazkow : 1"));
-    w->BPodpowiedz->click();
+    w->form().BPodpowiedz->click();
     QCOMPARE(w->windowTitle(), QString(17, ' ') + "kot");
-    QCOMPARE(w->LPodp->text(), QString("kot"));
-    w->BPodpowiedz->click();
+    QCOMPARE(w->form().LPodp->text(), QString("kot"));
+    w->form().BPodpowiedz->click();
     QVERIFY(w->windowTitle().isEmpty());
-    QVERIFY(w->LPodp->text().isEmpty());
-    w->BPodpowiedz->click();
-    QCOMPARE(w->LPodp->text(), QString("kot"));
+    QVERIFY(w->form().LPodp->text().isEmpty());
+    w->form().BPodpowiedz->click();
+    QCOMPARE(w->form().LPodp->text(), QString("kot"));
     // The label sits under the picture, in half the tile size, grey.
-    QVERIFY(w->LPodp->y() >= w->Image1->y());
-    QCOMPARE(w->LPodp->font().pointSize(), w->Label1->font().pointSize() / 2);
+    QVERIFY(w->form().LPodp->y() >= w->form().Image1->y());
+    QCOMPARE(w->form().LPodp->font().pointSize(), w->form().Label1->font().pointSize() / 2);
 }
 
 void GameTest::sayTheWordPlaysOnceAndHides()
@@ -398,27 +400,27 @@ void GameTest::sayTheWordPlaysOnceAndHides()
     start({"kot.jpg"});
     TFOperacje* w = game->window();
     w->PlayWav(w->wordRecording(), true); // the puzzle's pending recording
-    w->BGraj->click();
+    w->form().BGraj->click();
     QCOMPARE(soundNames(game->sys.sounds), QStringList {"word"});
     QVERIFY(!w->TimerOpozniacz->isActive());
-    QVERIFY(!w->BGraj->isVisible());
+    QVERIFY(!w->form().BGraj->isVisible());
     // With "do not say the word" ticked it plays nothing but still hides.
-    w->BGraj->show();
+    w->form().BGraj->show();
     FParametry->CBNoGlos->setChecked(true);
-    w->BGraj->click();
+    w->form().BGraj->click();
     QCOMPARE(game->sys.sounds.size(), 1);
-    QVERIFY(!w->BGraj->isVisible());
+    QVERIFY(!w->form().BGraj->isVisible());
 }
 
 void GameTest::skipStartsTheNextPuzzle()
 {
     start({"kaczka.jpg", "pociąg.jpg"});
     TFOperacje* w = game->window();
-    QVERIFY(w->BPomin->isVisible());
+    QVERIFY(w->form().BPomin->isVisible());
     const QByteArray first = w->currentWord();
-    w->BPomin->click();
+    w->form().BPomin->click();
     QVERIFY(w->currentWord() != first);
-    QVERIFY(w->BPomin->isVisible()); // the next word has 6 letters too
+    QVERIFY(w->form().BPomin->isVisible()); // the next word has 6 letters too
     QVERIFY(w->TimerOpozniacz->isActive()); // its recording is on its way
     QVERIFY(w->windowTitle().isEmpty());
 }
@@ -429,15 +431,16 @@ void GameTest::shuffleDealsAgain()
     TFOperacje* w = game->window();
     solve();
     w->TimerOrderOkTimer();
-    w->BMieszaj->click();
-    QVERIFY(ArrangedWord.isEmpty());
+    w->form().BMieszaj->click();
+    QVERIFY(Shared.ArrangedWord.isEmpty());
     QVERIFY(w->label1Attached());
     QCOMPARE(qPopulationCount(w->VisibleTiles()), 3u);
-    QVERIFY(w->BitBtnDalej->isEnabled());
-    QCOMPARE(w->LPodp->text(), QString("kot")); // the permanent hint is written again
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
+    QCOMPARE(w->form().LPodp->text(), QString("kot")); // the permanent hint is written again
     for (int i = 1; i <= 3; ++i)
-        QCOMPARE(
-            tileOfLetter(i)->pos(), QPoint(HomeLeft[TileOfLetter[i]], HomeTop[TileOfLetter[i]]));
+        QCOMPARE(tileOfLetter(i)->pos(),
+            QPoint(
+                Shared.HomeLeft[Shared.TileOfLetter[i]], Shared.HomeTop[Shared.TileOfLetter[i]]));
 }
 
 void GameTest::shiftLeftPullsTheBandTiles()
@@ -449,13 +452,13 @@ void GameTest::shiftLeftPullsTheBandTiles()
     const QPoint offBand = tileOfLetter(3)->pos();
     const int width = tileOfLetter(1)->width();
     const int s = (width / 3 + 400 - 7) / 2;
-    w->BShiftLeft->click();
+    w->form().BShiftLeft->click();
     QCOMPARE(tileOfLetter(1)->x(), 400 - s);
     QCOMPARE(tileOfLetter(2)->x(), 600 - s);
     QCOMPARE(tileOfLetter(3)->pos(), offBand);
     // Repeated presses bring the first tile to rest, then close the gap.
     for (int k = 0; k < 20; ++k)
-        w->BShiftLeft->click();
+        w->form().BShiftLeft->click();
     QVERIFY(tileOfLetter(2)->x() - tileOfLetter(1)->x() <= 2 * (width / 3) + 1);
 }
 
@@ -469,7 +472,7 @@ void GameTest::longWordsAreSpread()
         const int a = n - 1;
         const QLabel* t = w->UchwytDoEtyk(QString("label%1").arg(n));
         const bool rowMoved = w->UchwytDoEtyk(QString("label%1").arg(a))->isVisible();
-        QCOMPARE(t->x(), HomeLeft[n] + (rowMoved ? d : 0));
+        QCOMPARE(t->x(), Shared.HomeLeft[n] + (rowMoved ? d : 0));
     }
 }
 
@@ -483,13 +486,13 @@ void GameTest::decomposedNamePlaysLikeAComposedOne()
     TFOperacje* w = game->window();
     QCOMPARE(w->LetterCount, 4);
     QCOMPARE(tileOfLetter(1)->text(), QString::fromUtf8(" ż "));
-    QCOMPARE(w->LPodp->text().toUtf8(), QByteArray("żaba"));
-    w->BGraj->click();
+    QCOMPARE(w->form().LPodp->text().toUtf8(), QByteArray("żaba"));
+    w->form().BGraj->click();
     QCOMPARE(soundNames(game->sys.sounds), QStringList {"word"});
     FParametry->CBBeep->setChecked(false);
     solve();
-    QCOMPARE(ArrangedWord, QByteArray("żaba"));
-    QVERIFY(w->BitBtnDalej->isEnabled());
+    QCOMPARE(Shared.ArrangedWord, QByteArray("żaba"));
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
 }
 
 void GameTest::nextPictureIsDecodedBeforeTheClick()
@@ -497,7 +500,7 @@ void GameTest::nextPictureIsDecodedBeforeTheClick()
     // Catches the arrow decoding on the spot, or showing another picture than the one
     // drawn and decoded for it.
     start({"kot.jpg", "dom.jpg", "las.jpg"}, true);
-    PictureBox* box = FOperacje->Image1;
+    PictureBox* box = FOperacje->form().Image1;
     for (int k = 0; k < 2; ++k) {
         QTRY_VERIFY(box->preparedReady());
         const QString next = box->preparedPath();
@@ -505,7 +508,8 @@ void GameTest::nextPictureIsDecodedBeforeTheClick()
         FOperacje->BitBtnDalejClick();
         QVERIFY(!box->loading());
         QVERIFY(!box->shownImage().isNull());
-        QCOMPARE(PicturesDir + QString::fromUtf8(FParametry->catalogue().currentItem()), next);
+        QCOMPARE(
+            Shared.PicturesDir + QString::fromUtf8(FParametry->catalogue().currentItem()), next);
     }
     // All three shown: nothing left to prepare, and the end comes only with the click.
     QVERIFY(box->preparedPath().isEmpty());
@@ -519,13 +523,13 @@ void GameTest::folderChangeDrawsTheNextPictureAgain()
     // The picture drawn for the old folder must not come after a change of folder.
     start({"kot.jpg", "dom.jpg"});
     ws->addPictures(ws->path("Inny"), {"las.jpg"}, true);
-    QVERIFY(FOperacje->Image1->preparedPath().startsWith(ws->zasoby()));
+    QVERIFY(FOperacje->form().Image1->preparedPath().startsWith(ws->zasoby()));
     FParametry->DEKatalog->setText(ws->path("Inny"));
-    QCOMPARE(FOperacje->Image1->preparedPath(), ws->path("Inny") + "/las.jpg");
+    QCOMPARE(FOperacje->form().Image1->preparedPath(), ws->path("Inny") + "/las.jpg");
     FParametry->BOKClick();
     QCOMPARE(FOperacje->currentWord(), QByteArray("las"));
-    QTRY_VERIFY(!FOperacje->Image1->loading());
-    QCOMPARE(FOperacje->Image1->pictureSize(), QSize(40, 30));
+    QTRY_VERIFY(!FOperacje->form().Image1->loading());
+    QCOMPARE(FOperacje->form().Image1->pictureSize(), QSize(40, 30));
 }
 
 // Catches a placement that skips the drop path (no snap sound, no word check) or lays tiles
@@ -549,9 +553,9 @@ void GameTest::tilesSentWithoutDraggingTakeTheDropPath()
             QVERIFY(
                 tileOfLetter(i)->x() >= tileOfLetter(i - 1)->x() + tileOfLetter(i - 1)->width());
     }
-    QCOMPARE(ArrangedWord, QByteArray("kot"));
+    QCOMPARE(Shared.ArrangedWord, QByteArray("kot"));
     QVERIFY(w->TimerOrderOk->isActive());
-    QVERIFY(w->BitBtnDalej->isEnabled());
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
 }
 
 // Catches a swap during the wait being rewarded as the misspelt word.
@@ -564,13 +568,13 @@ void GameTest::rewardOnlyForABandStillRight()
     drag(tileOfLetter(1), QPoint(40 + 110 * 4, 470)); // "otk"
     QVERIFY(!w->TimerOrderOk->isActive());
     QCOMPARE(soundNames(game->sys.sounds).last(), QString("zle"));
-    QVERIFY(!w->BitBtnDalej->isEnabled());
+    QVERIFY(!w->form().BitBtnDalej->isEnabled());
     drag(tileOfLetter(1), QPoint(40, 470)); // right again
     QVERIFY(w->TimerOrderOk->isActive());
     // A tile taken off the band cancels it as well.
     drag(tileOfLetter(2), QPoint(400, 100));
     QVERIFY(!w->TimerOrderOk->isActive());
-    QVERIFY(w->Label1->text() != QString("kot") || w->label1Attached());
+    QVERIFY(w->form().Label1->text() != QString("kot") || w->label1Attached());
 }
 
 // Catches "@" taking away the reward of a right band.
@@ -580,11 +584,11 @@ void GameTest::shuffleWaitsForAPendingReward()
     TFOperacje* w = game->window();
     solve();
     const QPoint placed = tileOfLetter(3)->pos();
-    w->BMieszaj->click();
+    w->form().BMieszaj->click();
     QCOMPARE(tileOfLetter(3)->pos(), placed);
     QVERIFY(w->TimerOrderOk->isActive());
     w->TimerOrderOkTimer();
-    QCOMPARE(w->Label1->text(), QString("kot"));
+    QCOMPARE(w->form().Label1->text(), QString("kot"));
     QCOMPARE(soundNames(game->sys.sounds).last(), QString("oklaski"));
 }
 
@@ -595,10 +599,10 @@ void GameTest::shiftLeftWorksWhenTheSameWordComesAgain()
     TFOperacje* w = game->window();
     solve();
     w->TimerOrderOkTimer();
-    w->BitBtnDalej->click();
+    w->form().BitBtnDalej->click();
     QCOMPARE(w->currentWord(), QByteArray("kot"));
     drag(tileOfLetter(1), QPoint(400, 470));
-    w->BShiftLeft->click();
+    w->form().BShiftLeft->click();
     QVERIFY(tileOfLetter(1)->x() < 400);
 }
 
@@ -645,8 +649,8 @@ void GameTest::everyTileLiesInsideTheWindow()
                                .arg(r.right())
                                .arg(w->width())));
             if (w->width() >= rules::DesignFieldWidth
-                && HomeLeft[n] + spread[n] + r.width() <= w->width() - 5)
-                QCOMPARE(r.left(), HomeLeft[n] + spread[n]);
+                && Shared.HomeLeft[n] + spread[n] + r.width() <= w->width() - 5)
+                QCOMPARE(r.left(), Shared.HomeLeft[n] + spread[n]);
         }
     }
 }
@@ -655,7 +659,7 @@ void GameTest::everyTileLiesInsideTheWindow()
 void GameTest::menuSpacerKeepsItsBlanks()
 {
     start({"kot.jpg"});
-    QCOMPARE(game->window()->MenuItem6->text(), QString(23, QLatin1Char(' ')));
+    QCOMPARE(game->window()->form().MenuItem6->text(), QString(23, QLatin1Char(' ')));
 }
 
 // Catches a letter's marks cut off (Ż's dot and Ó's accent on the top row, which the design
@@ -678,7 +682,7 @@ void GameTest::everyLetterLiesWhollyInItsTile()
                     + letters.toLower().split(QString(), Qt::SkipEmptyParts)) {
                 w->tiles().setCaption(tile, ' ' + letter + ' ');
                 TFOperacje::fitTile(tile);
-                tile->move(HomeLeft[2], HomeTop[2]);
+                tile->move(Shared.HomeLeft[2], Shared.HomeTop[2]);
                 w->keepTilesInWindow();
                 QLabel twin;
                 twin.setFont(tile->font());
@@ -765,17 +769,17 @@ void GameTest::longWordsFitOnTheBand()
         for (int i = 1; i <= tiles; ++i)
             clickTile(tileOfLetter(i));
     }
-    QTRY_COMPARE(ArrangedWord, word.toUtf8());
-    QVERIFY(w->BitBtnDalej->isEnabled());
+    QTRY_COMPARE(Shared.ArrangedWord, word.toUtf8());
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
     for (int i = 1; i <= tiles; ++i) {
         const QRect r = tileOfLetter(i)->geometry();
-        QVERIFY2(r.left() > w->ll->x() && r.right() < w->lp->x(),
+        QVERIFY2(r.left() > w->form().ll->x() && r.right() < w->form().lp->x(),
             qPrintable(QString("tile %1 at %2..%3, band %4..%5")
                            .arg(i)
                            .arg(r.left())
                            .arg(r.right())
-                           .arg(w->ll->x())
-                           .arg(w->lp->x())));
+                           .arg(w->form().ll->x())
+                           .arg(w->form().lp->x())));
     }
 }
 
@@ -788,23 +792,23 @@ void GameTest::arrowDuringTheWaitStillRewards()
     const QByteArray first = w->currentWord();
     solve();
     QVERIFY(w->TimerOrderOk->isActive());
-    w->BitBtnDalej->click();
+    w->form().BitBtnDalej->click();
     QCOMPARE(w->currentWord(), first);
-    QCOMPARE(w->Label1->text(), QString::fromUtf8(first));
+    QCOMPARE(w->form().Label1->text(), QString::fromUtf8(first));
     QVERIFY(!w->label1Attached());
     QCOMPARE(soundNames(game->sys.sounds).last(), QString("oklaski"));
     QCOMPARE(soundNames(game->sys.sounds).count("oklaski"), 1);
     QVERIFY(!w->TimerOrderOk->isActive());
-    w->BitBtnDalej->click(); // the next press goes on
+    w->form().BitBtnDalej->click(); // the next press goes on
     QVERIFY(w->currentWord() != first);
     QCOMPARE(soundNames(game->sys.sounds).count("oklaski"), 1);
     // Enter on the arrow, which a right band focuses, alike.
     const QByteArray second = w->currentWord();
     solve();
-    QCOMPARE(w->focusWidget(), w->BitBtnDalej);
-    QTest::keyClick(w->BitBtnDalej, Qt::Key_Return);
+    QCOMPARE(w->focusWidget(), w->form().BitBtnDalej);
+    QTest::keyClick(w->form().BitBtnDalej, Qt::Key_Return);
     QCOMPARE(w->currentWord(), second);
-    QCOMPARE(w->Label1->text(), QString::fromUtf8(second));
+    QCOMPARE(w->form().Label1->text(), QString::fromUtf8(second));
     QCOMPARE(soundNames(game->sys.sounds).count("oklaski"), 2);
 }
 
@@ -816,19 +820,20 @@ void GameTest::doubleClickOnSkipSkipsOnce()
     TFOperacje* w = game->window();
     qint64 now = 5000;
     w->setClock([&now] { return now; });
-    const auto next = [w] { return w->Image1->preparedPath(); };
-    const auto shown
-        = [w] { return PicturesDir + QString::fromUtf8(FParametry->catalogue().currentItem()); };
-    QVERIFY(w->BPomin->isVisible());
+    const auto next = [w] { return w->form().Image1->preparedPath(); };
+    const auto shown = [w] {
+        return Shared.PicturesDir + QString::fromUtf8(FParametry->catalogue().currentItem());
+    };
+    QVERIFY(w->form().BPomin->isVisible());
     const QString second = next();
-    w->BPomin->click();
-    QVERIFY(w->BPomin->isVisible()); // the next word may be skipped too
+    w->form().BPomin->click();
+    QVERIFY(w->form().BPomin->isVisible()); // the next word may be skipped too
     now += QApplication::doubleClickInterval() - 1;
-    w->BPomin->click(); // the second press of the same double click
+    w->form().BPomin->click(); // the second press of the same double click
     QCOMPARE(shown(), second);
     const QString third = next();
     now += 1; // a new press, a moment later
-    w->BPomin->click();
+    w->form().BPomin->click();
     QCOMPARE(shown(), third); // no picture was lost to the run
     QVERIFY(game->sys.exits.isEmpty());
 }
@@ -852,8 +857,8 @@ void GameTest::tileDraggedOffTheWindowComesBack()
     drag(t, QPoint(-t->width() / 4, 150));
     QCOMPARE(t->pos(), QPoint(-t->width() / 4, 150));
     // Let go on the arrow: drawn over the buttons, not under them.
-    drag(t, w->BitBtnDalej->pos());
-    QCOMPARE(w->centralWidget()->childAt(w->BitBtnDalej->geometry().center()), t);
+    drag(t, w->form().BitBtnDalej->pos());
+    QCOMPARE(w->centralWidget()->childAt(w->form().BitBtnDalej->geometry().center()), t);
 }
 
 // Catches the focus frame left on a tile after a mouse drag, where a child who uses only the
@@ -869,11 +874,11 @@ void GameTest::focusMarkOnlyAfterKeyboardUse()
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     // The window may have given the tile its focus as it came up: the Tab must bring it.
-    w->BShiftLeft->setFocus(Qt::OtherFocusReason);
+    w->form().BShiftLeft->setFocus(Qt::OtherFocusReason);
     a->setFocus(Qt::TabFocusReason);
     QVERIFY(a->hasFocus());
     const QImage keyed = drawn(a);
-    w->BShiftLeft->setFocus(Qt::TabFocusReason);
+    w->form().BShiftLeft->setFocus(Qt::TabFocusReason);
     QVERIFY(drawn(a) != keyed); // the keyboard's focus shows
     a->setFocus(Qt::TabFocusReason);
     // The child takes up a tile with the mouse: wherever the focus now is, no tile is marked.
@@ -881,7 +886,7 @@ void GameTest::focusMarkOnlyAfterKeyboardUse()
     for (QLabel* t : {a, b}) {
         const QImage shown = drawn(t);
         const bool focused = t->hasFocus();
-        w->BShiftLeft->setFocus(Qt::OtherFocusReason);
+        w->form().BShiftLeft->setFocus(Qt::OtherFocusReason);
         QVERIFY2(drawn(t) == shown, qPrintable(QString("focused %1").arg(focused)));
         if (focused)
             t->setFocus(Qt::MouseFocusReason);
@@ -896,7 +901,7 @@ void GameTest::focusMarkOnlyAfterKeyboardUse()
     QLabel* next = qobject_cast<QLabel*>(QApplication::focusWidget());
     QVERIFY(next && w->tiles().numberOf(next) > 0);
     const QImage marked = drawn(next);
-    w->BShiftLeft->setFocus(Qt::OtherFocusReason);
+    w->form().BShiftLeft->setFocus(Qt::OtherFocusReason);
     QVERIFY(drawn(next) != marked);
 }
 

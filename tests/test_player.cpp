@@ -164,8 +164,8 @@ void PlayerTest::missingFileLeavesThePlayerAlone()
 {
     FOperacje->PlayWav(ws->zasoby() + "/kot.wav", true);
     FOperacje->PlayWav(ws->zasoby() + "/brak.wav", false);
-    QCOMPARE(Player->FileName, ws->zasoby() + "/kot.wav");
-    QVERIFY(Player->Delayed);
+    QCOMPARE(Shared.Player->FileName, ws->zasoby() + "/kot.wav");
+    QVERIFY(Shared.Player->Delayed);
     QVERIFY(game->sys.sounds.isEmpty());
 }
 
@@ -175,7 +175,7 @@ void PlayerTest::immediatePlayCopiesAndPlaysTheCopy()
     FOperacje->PlayWav(ws->zasoby() + "/źdźbło.wav", false);
     QCOMPARE(game->sys.sounds.size(), 1);
     QCOMPARE(game->sys.sounds[0].path, copy());
-    QCOMPARE(Player->CopyPath, copy());
+    QCOMPARE(Shared.Player->CopyPath, copy());
     QCOMPARE(game->sys.sounds[0].content, fixtures::wavBytes(400, 111));
     QVERIFY(!FOperacje->TimerOpozniacz->isActive());
     // The copy stays behind holding the last sound.
@@ -195,7 +195,8 @@ void PlayerTest::delayedRequestWaitsForTheTickWithoutRestarting()
     QCOMPARE(timer->timerId(), id); // the running count was not restarted
     QVERIFY(game->sys.sounds.isEmpty());
     // The tick plays the newest request once.
-    QTRY_COMPARE_WITH_TIMEOUT(game->sys.sounds.size(), 1, 10000);
+    FOperacje->TimerOpozniaczTimer(); // the delay's tick, at once
+    QCOMPARE(game->sys.sounds.size(), 1);
     QCOMPARE(game->sys.sounds[0].content, fixtures::wavBytes(400, 111));
     QVERIFY(!timer->isActive());
 }
@@ -248,12 +249,12 @@ void PlayerTest::withoutTempTheUsersOwnFolderIsUsed()
     FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
     if (!runtime.isNull())
         qputenv("XDG_RUNTIME_DIR", runtime);
-    const QFileInfo folder(QFileInfo(Player->CopyPath).path());
+    const QFileInfo folder(QFileInfo(Shared.Player->CopyPath).path());
     QCOMPARE(folder.path(), QDir::tempPath());
     QCOMPARE(folder.ownerId(), ::geteuid());
     QCOMPARE(folder.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(QFileInfo(Player->CopyPath).fileName(), QStringLiteral("kopia_ansii.wav"));
+    QCOMPARE(QFileInfo(Shared.Player->CopyPath).fileName(), QStringLiteral("kopia_ansii.wav"));
     QCOMPARE(game->sys.sounds.size(), 1);
     QCOMPARE(game->sys.sounds[0].content, fixtures::wavBytes(400, 222));
 }
@@ -267,7 +268,7 @@ void PlayerTest::foldersAndFifosAreNotPlayed()
     for (const char* name : {"/katalog.wav", "/fifo.wav", "/link.wav"})
         FOperacje->PlayWav(ws->zasoby() + name, false);
     QVERIFY(game->sys.sounds.isEmpty());
-    QVERIFY(Player->FileName.isEmpty());
+    QVERIFY(Shared.Player->FileName.isEmpty());
 }
 
 // Catches an earlier sound playing on under a request that could not be heard.
@@ -292,14 +293,14 @@ void PlayerTest::longRecordingPlaysWholeOnceCopied()
     const QString longWav = writeLongWav("hipopotam.wav", 555);
     FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
     FOperacje->PlayWav(longWav, true);
-    QVERIFY(!Player->copying());
+    QVERIFY(!Shared.Player->copying());
     QCOMPARE(game->sys.stops, 0);
     FOperacje->TimerOpozniaczTimer();
     // The request returns with the copy still to be made; the sound before it is over.
-    QVERIFY(Player->copying());
+    QVERIFY(Shared.Player->copying());
     QCOMPARE(game->sys.stops, 1);
     QCOMPARE(game->sys.sounds.size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!Player->copying(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Shared.Player->copying(), 20000);
     QCOMPARE(game->sys.sounds.size(), 2);
     QCOMPARE(game->sys.sounds[1].path, copy());
     QVERIFY(game->sys.sounds[1].content == fixtures::wavBytes(longSamples(), 555));
@@ -308,7 +309,7 @@ void PlayerTest::longRecordingPlaysWholeOnceCopied()
     FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
     QCOMPARE(game->sys.sounds.size(), 3);
     QCOMPARE(game->sys.sounds[2].content, fixtures::wavBytes(400, 222));
-    QTRY_VERIFY_WITH_TIMEOUT(!Player->copying(), 20000); // the long copy is deleted aside
+    QTRY_VERIFY_WITH_TIMEOUT(!Shared.Player->copying(), 20000); // the long copy is deleted aside
     QCOMPARE(leftovers(), QStringList());
 }
 
@@ -336,8 +337,8 @@ void PlayerTest::newerRequestMakesTheLongCopyStale()
     const QByteArray newerBytes
         = newerIsLong ? fixtures::wavBytes(longSamples(10), 666) : fixtures::wavBytes(400, 222);
     HeldCopier held {static_cast<HeldCopier::Point>(point)};
-    delete Player;
-    Player = new TMediaPlayerVox(FOperacje->TimerOpozniacz, held.copier());
+    delete Shared.Player;
+    Shared.Player = new TMediaPlayerVox(FOperacje->TimerOpozniacz, held.copier());
 
     FOperacje->PlayWav(first, false);
     if (point == HeldCopier::InPlace) {
@@ -348,13 +349,13 @@ void PlayerTest::newerRequestMakesTheLongCopyStale()
         while (QFileInfo(copy()).size() != fixtures::wavBytes(longSamples(), 555).size()
             && !deadline.hasExpired())
             QThread::usleep(500);
-        QVERIFY(Player->copying());
+        QVERIFY(Shared.Player->copying());
     } else {
         QVERIFY(held.waitUntilHeld());
     }
     FOperacje->PlayWav(newer, false);
     held.release();
-    QTRY_VERIFY_WITH_TIMEOUT(!Player->copying(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Shared.Player->copying(), 20000);
     QCoreApplication::processEvents(); // a stale result still queued would play now
     QCOMPARE(game->sys.sounds.size(), 1);
     QVERIFY(game->sys.sounds[0].content == newerBytes);
@@ -372,7 +373,7 @@ void PlayerTest::failedLongCopyEndsSilent()
     // A folder under the part file's name: the copy cannot be written.
     QVERIFY(QDir(temp.path()).mkdir("kopia_ansii.wav.part"));
     FOperacje->PlayWav(longWav, false);
-    QTRY_VERIFY_WITH_TIMEOUT(!Player->copying(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Shared.Player->copying(), 20000);
     QVERIFY(QDir(temp.path()).rmdir("kopia_ansii.wav.part"));
     QCOMPARE(game->sys.sounds.size(), 1);
     QCOMPARE(game->sys.stops, 1);
@@ -385,13 +386,13 @@ void PlayerTest::failedLongCopyEndsSilent()
 void PlayerTest::closingTheGameDuringALongCopy()
 {
     HeldCopier held {HeldCopier::MidCopy};
-    delete Player;
-    Player = new TMediaPlayerVox(FOperacje->TimerOpozniacz, held.copier());
+    delete Shared.Player;
+    Shared.Player = new TMediaPlayerVox(FOperacje->TimerOpozniacz, held.copier());
     FOperacje->PlayWav(writeLongWav("hipopotam.wav", 555), false);
     QVERIFY(held.waitUntilHeld());
     QVERIFY(QFile::exists(temp.path() + "/kopia_ansii.wav.part"));
     game.reset();
-    QVERIFY(!Player);
+    QVERIFY(!Shared.Player);
     RecordingPlatform after;
     QCoreApplication::processEvents();
     QVERIFY(after.sounds.isEmpty());

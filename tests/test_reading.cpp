@@ -32,7 +32,7 @@ void click(QLabel* tile, int wobble = 0)
 
 QLabel* tileOf(int i)
 {
-    return FOperacje->tileLabel(TileOfLetter[i]);
+    return FOperacje->tileLabel(Shared.TileOfLetter[i]);
 }
 
 // The tiles' captions in dealing order, blanks dropped.
@@ -47,7 +47,7 @@ QStringList dealt()
 // A letter typed on the keyboard, with a button focused.
 void type(const QString& text)
 {
-    QWidget* target = FOperacje->BShiftLeft;
+    QWidget* target = FOperacje->form().BShiftLeft;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
@@ -204,11 +204,13 @@ void ReadingTest::tilesFollowTheChosenUnitsAndCase()
     QCOMPARE(qPopulationCount(FOperacje->VisibleTiles()), uint(tiles.size()));
     FParametry->CBPodpStale->setChecked(false);
     FParametry->CBPodpStale->setChecked(true);
-    QCOMPARE(FOperacje->LPodp->text(), word);
+    QCOMPARE(FOperacje->form().LPodp->text(), word);
     solveByDragging();
-    QCOMPARE(QString::fromUtf8(ArrangedWord), word);
-    QVERIFY(FOperacje->BitBtnDalej->isEnabled());
-    QTRY_COMPARE(FOperacje->Label1->text(), word);
+    QCOMPARE(QString::fromUtf8(Shared.ArrangedWord), word);
+    QVERIFY(FOperacje->form().BitBtnDalej->isEnabled());
+    QVERIFY(FOperacje->TimerOrderOk->isActive());
+    FOperacje->TimerOrderOkTimer(); // the reward's wait, ended at once
+    QCOMPARE(FOperacje->form().Label1->text(), word);
 }
 
 // Catches an exceptions file that is not read with the folder, or read as a picture.
@@ -270,10 +272,10 @@ void ReadingTest::tapSendsTilesToTheBandAndHome()
     // Three taps in a row, before the first tile has arrived.
     for (int i = 1; i <= 3; ++i)
         click(tileOf(i));
-    QTRY_COMPARE(ArrangedWord, QByteArray("kot"));
+    QTRY_COMPARE(Shared.ArrangedWord, QByteArray("kot"));
     for (int i = 2; i <= 3; ++i)
         QVERIFY(tileOf(i)->x() >= tileOf(i - 1)->x() + tileOf(i - 1)->width());
-    QVERIFY(w->BitBtnDalej->isEnabled());
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
 }
 
 // Catches a drag taken for a tap when tap to place is on: the tile stays where it is let go.
@@ -371,7 +373,7 @@ void ReadingTest::placedTileIsHeardWithoutTheClick()
 
     const int beeps = game->sys.beeps;
     dragToBand(tileOf(5));
-    QCOMPARE(ArrangedWord, QByteArray("kotek"));
+    QCOMPARE(Shared.ArrangedWord, QByteArray("kotek"));
     QCOMPARE(heard(), (QList<QByteArray> {k, o, snap, snap, k, snap}));
     QCOMPARE(game->sys.beeps, beeps + 1);
 }
@@ -398,7 +400,7 @@ void ReadingTest::wrongSoundWaitsForTheLetterSound()
     dragToBand(tileOf(3), 40);
     dragToBand(tileOf(2), 160);
     dragToBand(tileOf(1), 280);
-    QCOMPARE(ArrangedWord, QByteArray("tok"));
+    QCOMPARE(Shared.ArrangedWord, QByteArray("tok"));
     QCOMPARE(last(), k);
     QTimer* wait = FOperacje->wrongSoundWait();
     QVERIFY(wait->isActive());
@@ -550,7 +552,7 @@ void ReadingTest::typedLetterSendsTheTileItBegins()
     QVERIFY(!FOperacje->IsInBand(tileOf(3)));
     for (const char* letter : {"o", "s", "a"})
         type(QString::fromLatin1(letter));
-    QCOMPARE(ArrangedWord, QByteArray("szosa"));
+    QCOMPARE(Shared.ArrangedWord, QByteArray("szosa"));
 
     FOperacje->BitBtnDalejClick();
     FParametry->RBSylaby->setChecked(true);
@@ -558,7 +560,7 @@ void ReadingTest::typedLetterSendsTheTileItBegins()
     QCOMPARE(dealt(), (QStringList {"szo", "sa"}));
     for (const char* letter : {"s", "z", "o", "s", "a"})
         type(QString::fromLatin1(letter)); // the letters of a syllable send it once
-    QCOMPARE(ArrangedWord, QByteArray("szosa"));
+    QCOMPARE(Shared.ArrangedWord, QByteArray("szosa"));
 }
 
 // Catches a first letter sending the longest of the syllables it begins, which then cannot be
@@ -571,7 +573,7 @@ void ReadingTest::typedSyllablesTakeTheShortestFirst()
     QCOMPARE(dealt(), (QStringList {"a", "na", "nas"}));
     for (const char* letter : {"a", "n", "a", "n", "a", "s"})
         type(QString::fromLatin1(letter));
-    QCOMPARE(ArrangedWord, QByteArray("ananas"));
+    QCOMPARE(Shared.ArrangedWord, QByteArray("ananas"));
     FOperacje->BitBtnDalejClick(); // the same word again: the folder has no other
     for (const char* letter : {"a", "n", "a", "s"})
         type(QString::fromLatin1(letter)); // a, na, then s: nas takes the place of na
@@ -619,7 +621,7 @@ void ReadingTest::plainLetterTypesTheMarkedOne()
     game->sys.sounds.clear();
     for (const QChar c : typed)
         type(c);
-    QCOMPARE(QString::fromUtf8(ArrangedWord), word);
+    QCOMPARE(QString::fromUtf8(Shared.ArrangedWord), word);
     if (word.contains(QString::fromUtf8("ż")))
         QVERIFY(std::any_of(game->sys.sounds.cbegin(), game->sys.sounds.cend(),
             [](const RecordedSound& s) { return s.content == fixtures::wavBytes(800, 104); }));

@@ -2,7 +2,6 @@
 
 #include "about/browser_command.h"
 #include "game/band_rules.h"
-#include "widgets/dialog_fit.h"
 #include "game/hint_placement.h"
 #include "game/hyphenation.h"
 #include "game/picture_choice.h"
@@ -14,6 +13,7 @@
 #include "settings/name_check.h"
 #include "sound/sound_rules.h"
 #include "sound/syllable_sounds.h"
+#include "widgets/dialog_fit.h"
 
 #include <QtTest>
 
@@ -81,6 +81,10 @@ private slots:
     void skipPressRule();
     void tileForTyped_data();
     void tileForTyped();
+    void typedLetterAction_data();
+    void typedLetterAction();
+    void bandPlaceInReadingOrder();
+    void hintInTitle();
     void shippedWordsInEveryMode_data();
     void shippedWordsInEveryMode();
     void exceptionsFileSurvivesHostileLines();
@@ -1029,6 +1033,81 @@ void RulesTest::tileForTyped()
     QFETCH(int, preferred);
     QFETCH(int, expected);
     QCOMPARE(rules::tileForTyped(units, typed, preferred), expected);
+}
+
+void RulesTest::typedLetterAction_data()
+{
+    QTest::addColumn<QString>("lastTile"); // "" when the last typed tile is not last on the band
+    QTest::addColumn<QString>("typedSoFar");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("longerTileFree");
+    QTest::addColumn<int>("expected");
+    const int keep = int(rules::TypedAction::Keep);
+    const int swap = int(rules::TypedAction::Swap);
+    const int sendNew = int(rules::TypedAction::SendNew);
+    QTest::newRow("first letter") << ""
+                                  << ""
+                                  << "k" << false << sendNew;
+    QTest::newRow("nothing typed last") << ""
+                                        << "s"
+                                        << "z" << true << sendNew;
+    QTest::newRow("second letter of the tile sz") << "sz"
+                                                  << "s"
+                                                  << "z" << false << keep;
+    QTest::newRow("a syllable typed on") << "nas"
+                                         << "na"
+                                         << "s" << true << keep;
+    QTest::newRow("s then z for a free sz") << "s"
+                                            << "s"
+                                            << "z" << true << swap;
+    QTest::newRow("s then z with no sz") << "s"
+                                         << "s"
+                                         << "z" << false << sendNew;
+    QTest::newRow("plain letters type the marked syllable on") << "ża"
+                                                               << "z"
+                                                               << "a" << true << keep;
+    QTest::newRow("l then o within lo") << "lo"
+                                        << "l"
+                                        << "o" << false << keep;
+    QTest::newRow("a letter past the tile") << "sz"
+                                            << "sz"
+                                            << "a" << true << swap;
+    QTest::newRow("another letter") << "k"
+                                    << "k"
+                                    << "o" << false << sendNew;
+}
+
+// Catches a second letter that could lengthen the last tile sent as a new tile, a swap with
+// no longer tile to take, and a swap where the letters still begin the last tile.
+void RulesTest::typedLetterAction()
+{
+    QFETCH(QString, lastTile);
+    QFETCH(QString, typedSoFar);
+    QFETCH(QString, key);
+    QFETCH(bool, longerTileFree);
+    QFETCH(int, expected);
+    QCOMPARE(int(rules::typedAction(lastTile, typedSoFar, key, longerTileFree)), expected);
+}
+
+// Catches tiles at the same left counted twice or not at all, and a tile counted before
+// itself.
+void RulesTest::bandPlaceInReadingOrder()
+{
+    const QList<rules::TileBox> band {{7, 100, 30}, {3, 40, 30}, {9, 100, 30}, {12, 160, 30}};
+    QCOMPARE(rules::bandPlace(band, 3, 40), 1);
+    QCOMPARE(rules::bandPlace(band, 7, 100), 2); // same left as 9, lower number first
+    QCOMPARE(rules::bandPlace(band, 9, 100), 3);
+    QCOMPARE(rules::bandPlace(band, 12, 160), 4);
+    QCOMPARE(rules::bandPlace({{5, 10, 30}}, 5, 10), 1);
+}
+
+// Catches the picture count or an empty title taken for a shown hint.
+void RulesTest::hintInTitle()
+{
+    QVERIFY(!rules::hintInTitle(QString()));
+    QVERIFY(!rules::hintInTitle(QStringLiteral("Liczba obrazkow : 40")));
+    QVERIFY(rules::hintInTitle(QStringLiteral("                 kot")));
+    QVERIFY(rules::hintInTitle(QStringLiteral("                 ćma")));
 }
 
 void RulesTest::tileUnits_data()

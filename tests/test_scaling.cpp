@@ -5,9 +5,9 @@
 #include "game/tile_field.h"
 #include "game/u_operacje.h"
 #include "game/window_fit.h"
-#include "widgets/window_scale.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
+#include "widgets/window_scale.h"
 
 #include <QtTest>
 
@@ -124,34 +124,35 @@ void ScalingTest::shrunkWindowFitsAndPlays()
         {QRect(850, 592, 158, 52), QRect(802, 588, 39, 60), QRect(762, 587, 39, 62),
             QRect(722, 587, 39, 62), QRect(626, 588, 91, 61), QRect(16, 600, 112, 49)},
         fitted.width(), fitted.height(), band.bottom.top(), band.left.left(), screen.height());
-    QVERIFY(nearScaled(w->ld->geometry(), band.bottom, f));
-    QVERIFY(nearScaled(w->lp->geometry(), band.right, f));
-    QVERIFY(nearScaled(w->BitBtnDalej->geometry(), row.dalej, f));
-    QVERIFY(nearScaled(w->BShiftLeft->geometry(), row.shiftLeft, f));
-    QVERIFY(nearScaled(w->Image1->geometry(), QRect(24, 26, 369, 361), f));
-    QCOMPARE(HomeLeft[7], scaledLength(753, f));
-    QCOMPARE(HomeTop[7], scaledLength(81, f));
+    QVERIFY(nearScaled(w->form().ld->geometry(), band.bottom, f));
+    QVERIFY(nearScaled(w->form().lp->geometry(), band.right, f));
+    QVERIFY(nearScaled(w->form().BitBtnDalej->geometry(), row.dalej, f));
+    QVERIFY(nearScaled(w->form().BShiftLeft->geometry(), row.shiftLeft, f));
+    QVERIFY(nearScaled(w->form().Image1->geometry(), QRect(24, 26, 369, 361), f));
+    QCOMPARE(Shared.HomeLeft[7], scaledLength(753, f));
+    QCOMPARE(Shared.HomeTop[7], scaledLength(81, f));
     QCOMPARE(w->TileMidY, scaledLength(45, f));
     QCOMPARE(w->TileMidX, scaledLength(40, f));
-    QVERIFY(qAbs(w->Label7->font().pointSizeF() - 62 * f) < 0.01);
-    QCOMPARE(w->BMieszaj->font().pixelSize(), int(18 * f));
-    QCOMPARE(w->MainMenu1->font(), QApplication::font("QMenuBar")); // the menu keeps its font
+    QVERIFY(qAbs(w->form().Label7->font().pointSizeF() - 62 * f) < 0.01);
+    QCOMPARE(w->form().BMieszaj->font().pixelSize(), int(18 * f));
+    QCOMPARE(
+        w->form().MainMenu1->font(), QApplication::font("QMenuBar")); // the menu keeps its font
     // Played with the mouse, letter after letter along the band, as on a big screen.
     const QByteArray word = w->currentWord();
-    int x = w->ll->x() + scaledLength(10, f);
+    int x = w->form().ll->x() + scaledLength(10, f);
     for (int i = 1; i <= w->LetterCount; ++i) {
-        QLabel* t = w->tileLabel(TileOfLetter[i]);
+        QLabel* t = w->tileLabel(Shared.TileOfLetter[i]);
         drag(t, QPoint(x, w->band().middle() - w->TileMidY + 2));
         QCOMPARE(t->y(), w->band().middle() - w->TileMidY); // snapped
         x += t->width() + 2;
     }
-    QCOMPARE(ArrangedWord, word);
-    QVERIFY(w->BitBtnDalej->isEnabled());
+    QCOMPARE(Shared.ArrangedWord, word);
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
     // The next puzzle deals from the scaled home places.
     w->BitBtnDalejClick();
     for (int n = 1; n <= 20; ++n)
         if (w->tileLabel(n)->isVisible())
-            QCOMPARE(w->tileLabel(n)->y(), HomeTop[n]);
+            QCOMPARE(w->tileLabel(n)->y(), Shared.HomeTop[n]);
 }
 
 void ScalingTest::fittingScreenLeavesTheWindowAlone()
@@ -159,10 +160,10 @@ void ScalingTest::fittingScreenLeavesTheWindowAlone()
     TFOperacje* w = start(QSize(1366, 768));
     QCOMPARE(w->windowScale(), 1.0);
     QCOMPARE(QRect(w->pos(), w->size()), QRect(5, 10, 1346, 690));
-    QCOMPARE(HomeLeft[7], 753);
+    QCOMPARE(Shared.HomeLeft[7], 753);
     QCOMPARE(w->TileMidY, 45);
-    QCOMPARE(w->Label7->font().pointSize(), 62);
-    QCOMPARE(w->BitBtnDalej->geometry(), QRect(1183, 612, 158, 54));
+    QCOMPARE(w->form().Label7->font().pointSize(), 62);
+    QCOMPARE(w->form().BitBtnDalej->geometry(), QRect(1183, 612, 158, 54));
 }
 
 void ScalingTest::settingsOkButtonStaysOnTheScreen()
@@ -175,7 +176,7 @@ void ScalingTest::settingsOkButtonStaysOnTheScreen()
         qPrintable(QString("OK ends at %1").arg(FParametry->y() + kTitleBar + okBottom)));
     // The sample letter keeps the size the tiles take their font from.
     QCOMPARE(FParametry->LLitera->font().pointSize(), 62);
-    QVERIFY(qAbs(w->Label7->font().pointSizeF() - 62 * w->windowScale()) < 0.01);
+    QVERIFY(qAbs(w->form().Label7->font().pointSizeF() - 62 * w->windowScale()) < 0.01);
     FParametry->hide();
 }
 
@@ -200,17 +201,17 @@ void ScalingTest::writtenWordKeepsOffTheBand()
     TFOperacje* w = start(screen);
     FParametry->CBPodpStale->setChecked(true);
     w->BMieszajClick();
-    QTRY_VERIFY(!w->Image1->loading());
-    QCOMPARE(w->LPodp->text(), QString::fromUtf8("księżyc"));
-    const QRect word = w->LPodp->geometry();
-    for (const QFrame* line : {w->lg, w->ld, w->ll, w->lp})
+    QTRY_VERIFY(!w->form().Image1->loading());
+    QCOMPARE(w->form().LPodp->text(), QString::fromUtf8("księżyc"));
+    const QRect word = w->form().LPodp->geometry();
+    for (const QFrame* line : {w->form().lg, w->form().ld, w->form().ll, w->form().lp})
         QVERIFY2(!word.intersects(line->geometry()),
             qPrintable(line->objectName()
                 + QString(" at y %1, the word %2..%3")
                       .arg(line->y())
                       .arg(word.top())
                       .arg(word.bottom())));
-    QVERIFY(word.bottom() < w->lg->y());
+    QVERIFY(word.bottom() < w->form().lg->y());
     QVERIFY(word.top() >= 0);
 }
 

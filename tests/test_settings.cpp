@@ -67,18 +67,18 @@ void SettingsTest::permanentHintChain()
     // hidden, and the word stands under the picture.
     FParametry->CBPodpStale->setChecked(false);
     FParametry->CBPodpPismo->setChecked(true);
-    QVERIFY(w->BPodpowiedz->isVisible());
+    QVERIFY(w->form().BPodpowiedz->isVisible());
     FParametry->CBPodpStale->setChecked(true);
     QVERIFY(!FParametry->CBPodpStale->isChecked());
     QVERIFY(!FParametry->CBPodpPismo->isChecked());
-    QVERIFY(!w->BPodpowiedz->isVisible());
-    QCOMPARE(w->LPodp->text(), QString("żabka"));
+    QVERIFY(!w->form().BPodpowiedz->isVisible());
+    QCOMPARE(w->form().LPodp->text(), QString("żabka"));
     // Ticking "written hint" while "permanent" is ticked blanks the line.
     FParametry->CBPodpStale->setChecked(true);
-    QCOMPARE(w->LPodp->text(), QString("żabka"));
+    QCOMPARE(w->form().LPodp->text(), QString("żabka"));
     FParametry->CBPodpPismo->setChecked(true);
     QVERIFY(!FParametry->CBPodpStale->isChecked());
-    QCOMPARE(w->LPodp->text(), QString(" "));
+    QCOMPARE(w->form().LPodp->text(), QString(" "));
 }
 
 void SettingsTest::permanentHintWithoutAPicture()
@@ -87,67 +87,67 @@ void SettingsTest::permanentHintWithoutAPicture()
     FParametry->DEKatalog->setText(ws->path("pusty"));
     FParametry->CBPodpStale->setChecked(false);
     FParametry->CBPodpStale->setChecked(true); // no current picture: nothing fails
-    QVERIFY(game->window()->LPodp->text().isEmpty());
+    QVERIFY(game->window()->form().LPodp->text().isEmpty());
 }
 
 void SettingsTest::levelStaysWithinBoundsAndDrivesSkip()
 {
     TFOperacje* w = game->window();
     QCOMPARE(w->LetterCount, 5);
-    QVERIFY(w->BPomin->isVisible());
+    QVERIFY(w->form().BPomin->isVisible());
     FParametry->BPlus->click();
     QCOMPARE(FParametry->EPoziom->text(), QString("6"));
-    QVERIFY(!w->BPomin->isVisible());
+    QVERIFY(!w->form().BPomin->isVisible());
     FParametry->BMinus->click();
-    QVERIFY(w->BPomin->isVisible());
+    QVERIFY(w->form().BPomin->isVisible());
     for (int k = 0; k < 30; ++k)
         FParametry->BPlus->click();
     QCOMPARE(FParametry->EPoziom->text(), QString("18"));
-    w->BPomin->show();
+    w->form().BPomin->show();
     FParametry->BPlus->click(); // at 18 nothing happens, not even a refresh
-    QVERIFY(w->BPomin->isVisible());
+    QVERIFY(w->form().BPomin->isVisible());
     for (int k = 0; k < 30; ++k)
         FParametry->BMinus->click();
     QCOMPARE(FParametry->EPoziom->text(), QString("1"));
     // Ticking "skip" shows the button whatever the level.
     FParametry->EPoziom->setText("18");
     FParametry->CBPomin->setChecked(false);
-    QVERIFY(!w->BPomin->isVisible());
+    QVERIFY(!w->form().BPomin->isVisible());
     FParametry->CBPomin->setChecked(true);
-    QVERIFY(w->BPomin->isVisible());
+    QVERIFY(w->form().BPomin->isVisible());
 }
 
 void SettingsTest::checkBoxesShowAndHideTheGameButtons()
 {
     TFOperacje* w = game->window();
     FParametry->CBNoObraz->setChecked(true);
-    QVERIFY(!w->Image1->isVisible());
+    QVERIFY(!w->form().Image1->isVisible());
     FParametry->CBNoObraz->setChecked(false);
-    QVERIFY(w->Image1->isVisible());
+    QVERIFY(w->form().Image1->isVisible());
     FParametry->CBPodpGlos->setChecked(false);
-    QVERIFY(!w->BGraj->isVisible());
+    QVERIFY(!w->form().BGraj->isVisible());
     FParametry->CBPodpGlos->setChecked(true);
-    QVERIFY(w->BGraj->isVisible());
+    QVERIFY(w->form().BGraj->isVisible());
 }
 
 void SettingsTest::letterSizeAndFontFollowTheSelectedButton()
 {
     TFOperacje* w = game->window();
     FParametry->RBSmall->setChecked(true);
-    QCOMPARE(w->Label12->font().pointSize(), 42); // hidden tiles too
-    QCOMPARE(w->LPodp->font().pointSize(), 21);
+    QCOMPARE(w->form().Label12->font().pointSize(), 42); // hidden tiles too
+    QCOMPARE(w->form().LPodp->font().pointSize(), 21);
     QCOMPARE((QList<int> {w->TileMidX, w->TileMidY}), (QList<int> {40, 40}));
     FParametry->RBMedium->setChecked(true);
-    QCOMPARE(w->Label1->font().pointSize(), 52);
+    QCOMPARE(w->form().Label1->font().pointSize(), 52);
     FParametry->RBBig->setChecked(true);
-    QCOMPARE(w->Label1->font().pointSize(), 62);
-    QCOMPARE(w->LPodp->font().pointSize(), 31);
+    QCOMPARE(w->form().Label1->font().pointSize(), 62);
+    QCOMPARE(w->form().LPodp->font().pointSize(), 31);
     QCOMPARE((QList<int> {w->TileMidX, w->TileMidY}), (QList<int> {45, 45}));
     FParametry->RBTimesNewRoman->setChecked(true);
-    QCOMPARE(w->Label20->font().family(), QString("Times New Roman"));
-    QCOMPARE(w->Label20->font().pointSize(), 62);
+    QCOMPARE(w->form().Label20->font().family(), QString("Times New Roman"));
+    QCOMPARE(w->form().Label20->font().pointSize(), 62);
     FParametry->RBArial->setChecked(true);
-    QCOMPARE(w->Label20->font().family(), QString("Arial"));
+    QCOMPARE(w->form().Label20->font().family(), QString("Arial"));
 }
 
 void SettingsTest::tilesFitTheirLettersAfterASizeChange()
@@ -201,7 +201,7 @@ void SettingsTest::folderChangeThenOkStartsANewPuzzle()
     FParametry->show(); // showing clears the change flag
     FParametry->DEKatalog->setText(ws->path("inne"));
     QVERIFY(FolderChanged);
-    QCOMPARE(PicturesDir, ws->path("inne") + "/");
+    QCOMPARE(Shared.PicturesDir, ws->path("inne") + "/");
     FParametry->BOK->click();
     QCOMPARE(game->window()->currentWord(), QByteArray("dom"));
     QCOMPARE(game->window()->LetterCount, 3);
@@ -212,12 +212,12 @@ void SettingsTest::folderChangeThenOkStartsANewPuzzle()
 void SettingsTest::okWithoutFolderChangeKeepsThePuzzle()
 {
     TFOperacje* w = game->window();
-    const QPoint tile = w->UchwytDoEtyk(QString("label%1").arg(TileOfLetter[3]))->pos();
+    const QPoint tile = w->UchwytDoEtyk(QString("label%1").arg(Shared.TileOfLetter[3]))->pos();
     FParametry->show();
     QVERIFY(!FolderChanged);
     FParametry->BOK->click();
     QCOMPARE(w->currentWord(), QByteArray("żabka"));
-    QCOMPARE(w->UchwytDoEtyk(QString("label%1").arg(TileOfLetter[3]))->pos(), tile);
+    QCOMPARE(w->UchwytDoEtyk(QString("label%1").arg(Shared.TileOfLetter[3]))->pos(), tile);
 }
 
 void SettingsTest::defaultsButtonReturnsToZasoby()
@@ -270,7 +270,7 @@ void SettingsTest::browseButtonUsesTheFolderChooser()
 void SettingsTest::hintsShowAtOnce()
 {
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1);
-    QCOMPARE(game->window()->BGraj->toolTip(), QString("Powiedz słowo"));
+    QCOMPARE(game->window()->form().BGraj->toolTip(), QString("Powiedz słowo"));
 }
 
 void SettingsTest::aboutLinkStartsTheBrowserWithoutAShell()
@@ -329,7 +329,7 @@ void SettingsTest::typedFolderIsTakenWhenTypingPauses()
     QVERIFY(game->sys.errors.isEmpty() && game->sys.messages.isEmpty());
     QCOMPARE(FParametry->LCount->text(), QString("1")); // still the first folder's count
     QTest::keyClick(FParametry->DEKatalog, Qt::Key_Return);
-    QCOMPARE(PicturesDir, ws->path("a/b") + "/");
+    QCOMPARE(Shared.PicturesDir, ws->path("a/b") + "/");
     QCOMPARE(FParametry->ListBox1->item(0)->text(), QString("kot.jpg"));
     QVERIFY(game->sys.exits.isEmpty());
     // A pause is enough too; a folder without pictures is then reported once.
@@ -338,7 +338,7 @@ void SettingsTest::typedFolderIsTakenWhenTypingPauses()
     QTRY_COMPARE_WITH_TIMEOUT(game->sys.errors.size(), 1, 10000);
     // A folder set by the program is still taken at once.
     FParametry->DEKatalog->setText(ws->zasoby());
-    QCOMPARE(PicturesDir, ws->zasoby() + "/");
+    QCOMPARE(Shared.PicturesDir, ws->zasoby() + "/");
     FParametry->hide();
 }
 
@@ -348,9 +348,10 @@ void SettingsTest::emptiedFolderEditNamesOneFolder()
     ws->addPictures(ws->root(), {"dom.jpg"});
     FParametry->DEKatalog->setText(QString());
     QCOMPARE(FParametry->FileListBox1.count(), 1);
-    QCOMPARE(PicturesDir, QDir::currentPath() + "/");
-    QVERIFY(QFileInfo(PicturesDir + QString::fromUtf8(FParametry->FileListBox1.items().first()))
-                .isFile());
+    QCOMPARE(Shared.PicturesDir, QDir::currentPath() + "/");
+    QVERIFY(
+        QFileInfo(Shared.PicturesDir + QString::fromUtf8(FParametry->FileListBox1.items().first()))
+            .isFile());
 }
 
 // Catches the count's label keeping a width of blanks and a colour choice with no mark.

@@ -48,7 +48,7 @@ void StartupTest::defaultsAtFirstPuzzle()
     Game g;
     TFOperacje* w = g.window();
     QVERIFY(g.sys.messages.isEmpty() && g.sys.errors.isEmpty() && g.sys.exits.isEmpty());
-    QCOMPARE(PicturesDir, QDir::currentPath() + "/Zasoby/");
+    QCOMPARE(Shared.PicturesDir, QDir::currentPath() + "/Zasoby/");
     QVERIFY(FolderChanged); // "Zasoby" became the absolute folder
     QCOMPARE(FParametry->LCount->text(), QString("3"));
     QCOMPARE(FParametry->ListBox1->count(), 3);
@@ -65,14 +65,14 @@ void StartupTest::defaultsAtFirstPuzzle()
     QVERIFY(!word.isEmpty());
     QCOMPARE(w->LetterCount, int(w->CountLetters(word)));
     QCOMPARE(qPopulationCount(w->VisibleTiles()), uint(w->LetterCount));
-    QCOMPARE(w->Label7->font().pointSize(), 62);
-    QCOMPARE(w->Label7->font().family(), FParametry->LLitera->font().family());
-    QCOMPARE(w->LPodp->text(), QString::fromUtf8(word));
-    QVERIFY(!w->BitBtnDalej->isEnabled());
-    QVERIFY(w->BGraj->isVisible());
-    QVERIFY(!w->BPodpowiedz->isVisible());
-    QVERIFY(w->Image1->isVisible());
-    QTRY_VERIFY(!w->Image1->pictureSize().isEmpty());
+    QCOMPARE(w->form().Label7->font().pointSize(), 62);
+    QCOMPARE(w->form().Label7->font().family(), FParametry->LLitera->font().family());
+    QCOMPARE(w->form().LPodp->text(), QString::fromUtf8(word));
+    QVERIFY(!w->form().BitBtnDalej->isEnabled());
+    QVERIFY(w->form().BGraj->isVisible());
+    QVERIFY(!w->form().BPodpowiedz->isVisible());
+    QVERIFY(w->form().Image1->isVisible());
+    QTRY_VERIFY(!w->form().Image1->pictureSize().isEmpty());
     QVERIFY(w->TimerOpozniacz->isActive());
 }
 
@@ -96,7 +96,7 @@ void StartupTest::skipButtonFollowsTheFirstWord()
     Game g(false);
     FParametry->CBPomin->setChecked(skipAllowed);
     g.window()->show();
-    QCOMPARE(g.window()->BPomin->isVisible(), skipShown);
+    QCOMPARE(g.window()->form().BPomin->isVisible(), skipShown);
 }
 
 void StartupTest::systemRewardSoundIsPreferredWhenPresent()
@@ -224,7 +224,7 @@ void StartupTest::folderWithoutPictures()
     QVERIFY(!FParametry->BOK->isEnabled());
     QCOMPARE(FParametry->LCount->text(), QString("0"));
     QCOMPARE(FParametry->ListBox1->count(), 0);
-    QVERIFY(PicturesDir.isEmpty());
+    QVERIFY(Shared.PicturesDir.isEmpty());
     // No-repeat mode ends at the first puzzle with the end message.
     g.window()->show();
     QCOMPARE(g.sys.exits, QList<int> {0});
@@ -241,17 +241,18 @@ void StartupTest::windowFitsTheScreen()
     Game g;
     TFOperacje* w = g.window();
     QCOMPARE(w->size(), QSize(1280, 750));
-    QCOMPARE((QList<int> {w->lg->y(), w->ld->y(), w->lp->x(), w->ll->x()}),
+    QCOMPARE(
+        (QList<int> {w->form().lg->y(), w->form().ld->y(), w->form().lp->x(), w->form().ll->x()}),
         (QList<int> {453, 606, 1273, 7}));
-    QCOMPARE(w->ll->height(), 154);
-    QCOMPARE(w->BitBtnDalej->geometry(), QRect(1117, 621, 158, 102));
-    QCOMPARE(w->BMieszaj->x(), 1075);
-    QCOMPARE(w->BPomin->geometry(), QRect(897, 621, 91, 102));
-    QCOMPARE(w->BShiftLeft->x(), 7);
+    QCOMPARE(w->form().ll->height(), 154);
+    QCOMPARE(w->form().BitBtnDalej->geometry(), QRect(1117, 621, 158, 102));
+    QCOMPARE(w->form().BMieszaj->x(), 1075);
+    QCOMPARE(w->form().BPomin->geometry(), QRect(897, 621, 91, 102));
+    QCOMPARE(w->form().BShiftLeft->x(), 7);
     // A second showing does not move the band again.
     w->hide();
     w->show();
-    QCOMPARE(w->lg->y(), 453);
+    QCOMPARE(w->form().lg->y(), 453);
 }
 
 void StartupTest::menuOpensSettingsBesideTheGame()
@@ -267,7 +268,7 @@ void StartupTest::menuOpensSettingsBesideTheGame()
         QCOMPARE(FParametry->height(), (w->height() / 10) * 9);
         FParametry->BOK->click();
     });
-    w->Parametry->trigger();
+    w->form().Parametry->trigger();
     QVERIFY(checked);
     QVERIFY(!FParametry->isVisible());
     QTimer::singleShot(0, [&] {
@@ -276,7 +277,7 @@ void StartupTest::menuOpensSettingsBesideTheGame()
         FOprogramie->Button1->click();
     });
     checked = false;
-    w->OProgramie->trigger();
+    w->form().OProgramie->trigger();
     QVERIFY(checked);
 }
 
@@ -312,8 +313,8 @@ void StartupTest::menuUsesTheDesktopMenuFont()
     ws.addPictures(ws.zasoby(), {"kot.jpg"});
     Game g(false);
     TFOperacje* w = g.window();
-    QCOMPARE(w->MainMenu1->font(), QApplication::font("QMenuBar"));
-    QVERIFY(w->MainMenu1->font() != w->font());
+    QCOMPARE(w->form().MainMenu1->font(), QApplication::font("QMenuBar"));
+    QVERIFY(w->form().MainMenu1->font() != w->font());
     QCOMPARE(w->font().pixelSize(), 11); // the form's font stays where the form sets it
 }
 

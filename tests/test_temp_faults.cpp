@@ -44,7 +44,7 @@ private:
         fixtures::writeWav(
             ws->zasoby() + "/" + name, int(TMediaPlayerVox::kCopyAtOnceBytes / 2) + 1000, 555);
         play(name);
-        QTRY_VERIFY_WITH_TIMEOUT(!Player->copying(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Shared.Player->copying(), 20000);
     }
     QStringList inTemp() const
     {

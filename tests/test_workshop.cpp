@@ -32,11 +32,11 @@ namespace {
 // Runs `checks` on the workshop once its modal loop is open, and closes the workshop
 // whatever they find: a failed check inside the loop would otherwise leave it waiting until
 // the test's time-out. `done` tells the test that the checks ran to their end.
-void onOpenWorkshop(QObject* context, bool& done, std::function<void(TFWarsztat*)> checks)
+void onOpenWorkshop(QObject* context, bool& done, std::function<void(WorkshopWindow*)> checks)
 {
     QTimer::singleShot(0, context, [&done, checks] {
         QWidget* modal = QApplication::activeModalWidget();
-        auto* w = qobject_cast<TFWarsztat*>(modal);
+        auto* w = qobject_cast<WorkshopWindow*>(modal);
         if (w) {
             checks(w);
             done = true;
@@ -192,8 +192,8 @@ private:
     std::unique_ptr<Workspace> ws;
     std::unique_ptr<RecordingPlatform> sys;
     QString folder;
-    void select(TFWarsztat& w, const QByteArray& word);
-    void waitForThumbnails(TFWarsztat& w);
+    void select(WorkshopWindow& w, const QByteArray& word);
+    void waitForThumbnails(WorkshopWindow& w);
 };
 
 void WorkshopTest::initTestCase()
@@ -215,7 +215,7 @@ void WorkshopTest::cleanup()
     QGuiApplication::clipboard()->clear();
 }
 
-void WorkshopTest::select(TFWarsztat& w, const QByteArray& word)
+void WorkshopTest::select(WorkshopWindow& w, const QByteArray& word)
 {
     QListWidgetItem* item = w.itemOf(word);
     QVERIFY2(item, word.constData());
@@ -223,7 +223,7 @@ void WorkshopTest::select(TFWarsztat& w, const QByteArray& word)
     QCOMPARE(w.selectedWord(), word);
 }
 
-void WorkshopTest::waitForThumbnails(TFWarsztat& w)
+void WorkshopTest::waitForThumbnails(WorkshopWindow& w)
 {
     QSignalSpy done(w.thumbnails(), &workshop::ThumbnailLoader::requestFinished);
     QVERIFY(done.wait(10'000));
@@ -243,7 +243,7 @@ void WorkshopTest::gridShowsThumbnailsWordsAndMarks()
     QVERIFY(text.open(QIODevice::WriteOnly) && text.write("to nie obrazek") > 0);
     text.close();
 
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     waitForThumbnails(w);
     QCOMPARE(w.words(), (QList<QByteArray> {"kot", "list", "pies", "zły kot"}));
     QCOMPARE(w.itemOf("kot")->text(), QString("kot"));
@@ -295,7 +295,7 @@ void WorkshopTest::addFromFileSavesAnUprightSmallJpeg()
     QVERIFY(twoColours(2400, 1200).save(photo));
     sys->fileAnswer = photo;
 
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     w.BDodajZPliku->click();
     QCOMPARE(sys->fileFilters.size(), 1);
     QVERIFY(sys->fileFilters.first().contains("*.png"));
@@ -325,7 +325,7 @@ void WorkshopTest::wordIsCheckedAsItIsTyped()
     // The window shows the verdict beside the field and lets only good words be saved.
     sys = std::make_unique<RecordingPlatform>();
     fixtures::writeJpeg(folder + "/Kot.jpg");
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     QVERIFY(w.addPicture(twoColours(100, 50)));
     const struct {
         const char* typed;
@@ -349,7 +349,7 @@ void WorkshopTest::wordIsCheckedAsItIsTyped()
 void WorkshopTest::addFromTheClipboard()
 {
     sys = std::make_unique<RecordingPlatform>();
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     w.BWklej->click(); // nothing there yet
     QCOMPARE(sys->errors.size(), 1);
     QVERIFY(sys->errors.first().contains("schowku"));
@@ -373,7 +373,7 @@ void WorkshopTest::dropAFileOnTheWindow()
     QTemporaryDir outside;
     const QString photo = outside.filePath("motyl.jpg");
     fixtures::writeJpeg(photo, QSize(60, 40), Qt::yellow);
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(photo)});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -390,7 +390,7 @@ void WorkshopTest::everyOfferedFormatIsRead()
 {
     sys = std::make_unique<RecordingPlatform>();
     QTemporaryDir outside;
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     for (const char* format : {"png", "webp", "bmp", "jpg"}) {
         const QString path = outside.filePath(QString("obraz.") + format);
         QVERIFY2(twoColours(60, 40).save(path), format);
@@ -415,7 +415,7 @@ void WorkshopTest::renameTakesTheRecordingAlong()
     fixtures::writeJpeg(folder + "/kot.jpg");
     fixtures::writeWav(folder + "/kot.wav", 800, 1234);
     fixtures::writeJpeg(folder + "/pies.jpg");
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     select(w, "kot");
     QVERIFY(!w.BZmienNazwe->isEnabled()); // its own word: nothing to rename yet
     w.ESlowo->setText("pies");
@@ -438,7 +438,7 @@ void WorkshopTest::renameNeverReplacesAFile()
     fixtures::writeJpeg(folder + "/kot.jpg");
     fixtures::writeWav(folder + "/kot.wav", 800, 1);
     fixtures::writeWav(folder + "/lis.wav", 800, 2);
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     select(w, "kot");
     w.ESlowo->setText("lis");
     w.BZmienNazwe->click();
@@ -453,7 +453,7 @@ void WorkshopTest::removeGoesToTheTrash()
     fixtures::writeJpeg(folder + "/kot.jpg");
     fixtures::writeWav(folder + "/kot.wav");
     fixtures::writeJpeg(folder + "/pies.jpg");
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     select(w, "kot");
     sys->yesNoAnswer = false;
     w.BUsun->click();
@@ -477,7 +477,7 @@ void WorkshopTest::readOnlyFolderIsLeftAsItWas()
     fixtures::writeJpeg(folder + "/kot.jpg");
     fixtures::writeWav(folder + "/kot.wav");
     fixtures::writeJpeg(folder + "/pies.jpg");
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     const QStringList before = filesIn(folder);
     ReadOnlyFolder readOnly(folder);
     if (!readOnly.ok())
@@ -503,7 +503,7 @@ void WorkshopTest::readOnlyFolderIsLeftAsItWas()
 void WorkshopTest::folderRemovedMeanwhile()
 {
     sys = std::make_unique<RecordingPlatform>();
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     QVERIFY(w.addPicture(twoColours(100, 50)));
     w.ESlowo->setText("lis");
     QVERIFY(QDir(folder).removeRecursively());
@@ -519,7 +519,7 @@ void WorkshopTest::fileAppearingMeanwhileIsNotOverwritten()
     // Catches an overwrite of a picture that another program put in the folder after the
     // word had been checked, and a grid that does not follow the folder by itself.
     sys = std::make_unique<RecordingPlatform>();
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     QVERIFY(w.addPicture(twoColours(100, 50)));
     w.ESlowo->setText("lis");
     QVERIFY(w.BZapisz->isEnabled());
@@ -546,7 +546,7 @@ void WorkshopTest::withoutAMicrophoneTheRestWorks()
     sys = std::make_unique<RecordingPlatform>();
     fixtures::writeJpeg(folder + "/kot.jpg");
     fixtures::writeJpeg(folder + "/pies.jpg"); // not the last: it may be removed
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     select(w, "kot");
     w.BNagraj->click();
     QCOMPARE(sys->errors.size(), 1);
@@ -574,11 +574,11 @@ void WorkshopTest::menuCommandStandsAfterSettings()
     ws->addPictures(folder, {"kot.jpg"});
     Game game(false);
     QStringList texts;
-    for (QAction* a : game.window()->MainMenu1->actions())
+    for (QAction* a : game.window()->form().MainMenu1->actions())
         texts << a->text().trimmed();
     // The children's window stands beside the workshop.
     QCOMPARE(texts, (QStringList {"Ustawienia", "Warsztat", "Dzieci", "", "o programie"}));
-    QVERIFY(!game.window()->MenuItem6->isEnabled());
+    QVERIFY(!game.window()->form().MenuItem6->isEnabled());
 }
 
 void WorkshopTest::gameKeepsItsPuzzleWhenPicturesAreAdded()
@@ -598,7 +598,7 @@ void WorkshopTest::gameKeepsItsPuzzleWhenPicturesAreAdded()
     }();
     bool ran = false;
     bool finished = false;
-    onOpenWorkshop(g, finished, [&](TFWarsztat* w) {
+    onOpenWorkshop(g, finished, [&](WorkshopWindow* w) {
         QCOMPARE(w->folder(), folder);
         // Two new pictures sort before and after the shown one.
         QVERIFY(w->addPicture(twoColours(80, 40)));
@@ -610,7 +610,7 @@ void WorkshopTest::gameKeepsItsPuzzleWhenPicturesAreAdded()
         ran = true;
         w->accept();
     });
-    g->Warsztat->trigger();
+    g->form().Warsztat->trigger();
     QVERIFY(finished);
     QVERIFY(ran);
     QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join('\n')));
@@ -622,7 +622,7 @@ void WorkshopTest::gameKeepsItsPuzzleWhenPicturesAreAdded()
         QCOMPARE(g->tileLabel(n)->text(), tiles[n - 1]);
     // The shown picture stays marked as shown under its new place.
     const int at = FParametry->FileListBox1.itemIndex();
-    QVERIFY(at >= 0 && at < int(ShownPictures.size()) && ShownPictures[at]);
+    QVERIFY(at >= 0 && at < int(Shared.ShownPictures.size()) && Shared.ShownPictures[at]);
 }
 
 void WorkshopTest::gameDealsAnotherPictureWhenItsOwnIsRemoved()
@@ -636,12 +636,12 @@ void WorkshopTest::gameDealsAnotherPictureWhenItsOwnIsRemoved()
     const QByteArray shown = FParametry->FileListBox1.currentItem();
     const QByteArray word = shown.left(shown.size() - 4);
     bool finished = false;
-    onOpenWorkshop(g, finished, [&](TFWarsztat* w) {
+    onOpenWorkshop(g, finished, [&](WorkshopWindow* w) {
         select(*w, word);
         w->BUsun->click();
         w->accept();
     });
-    g->Warsztat->trigger();
+    g->form().Warsztat->trigger();
     QVERIFY(finished);
     QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join('\n')));
     QVERIFY(game.sys.exits.isEmpty());
@@ -683,7 +683,7 @@ void WorkshopTest::everyNameTheGamePlaysIsRenamedAndRemoved()
     };
     fill();
     {
-        TFWarsztat w(folder);
+        WorkshopWindow w(folder);
         select(w, wordBytes);
         w.ESlowo->setText("nowy");
         QVERIFY(w.BZmienNazwe->isEnabled());
@@ -694,7 +694,7 @@ void WorkshopTest::everyNameTheGamePlaysIsRenamedAndRemoved()
     }
     QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
     fill();
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     select(w, wordBytes);
     QVERIFY(w.BUsun->isEnabled());
     w.BUsun->click();
@@ -725,7 +725,7 @@ void WorkshopTest::effectSoundsAreNeverAWordsRecording()
     fixtures::writeJpeg(folder + "/zle.jpg");
     fixtures::writeJpeg(folder + "/kot.jpg");
     {
-        TFWarsztat w(folder);
+        WorkshopWindow w(folder);
         select(w, "oklaski");
         QVERIFY(!w.BNagraj->isEnabled());
         QVERIFY(w.LNagranie->text().contains("oklaski.wav"));
@@ -752,7 +752,7 @@ void WorkshopTest::effectSoundsAreNeverAWordsRecording()
     fixtures::writeJpeg(own.filePath("oklaski.jpg"));
     fixtures::writeWav(own.filePath("oklaski.wav"));
     fixtures::writeJpeg(own.filePath("kot.jpg"));
-    TFWarsztat w(own.path());
+    WorkshopWindow w(own.path());
     select(w, "oklaski");
     QVERIFY(w.BNagraj->isEnabled());
 }
@@ -771,7 +771,7 @@ void WorkshopTest::trashIsMadeWhereTheAccountHasNone()
     fixtures::writeWav(folder + "/kot.wav");
     fixtures::writeJpeg(folder + "/pies.jpg");
     const QStringList workingBefore = filesIn(ws->root());
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     select(w, "kot");
     w.BUsun->click();
     QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
@@ -810,7 +810,7 @@ void WorkshopTest::withoutATrashTheParentDecides()
     QCOMPARE(filesIn(folder), (QStringList {"Kot.JPG", "pies.jpg"}));
     // "Tak" to both questions in the window: deleted for good.
     sys->yesNoAnswer = true;
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     select(w, "Kot");
     w.BUsun->click();
     QCOMPARE(sys->questions.size(), 2);
@@ -829,7 +829,7 @@ void WorkshopTest::lastPictureIsNotRemoved()
     sys->yesNoAnswer = true;
     fixtures::writeJpeg(folder + "/kot.jpg");
     fixtures::writeJpeg(folder + "/żaba.jpeg");
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     select(w, "kot");
     QVERIFY(!w.BUsun->isEnabled());
     QVERIFY(!w.BUsun->toolTip().isEmpty());
@@ -876,7 +876,7 @@ void WorkshopTest::readOnlyFolderOffersAnOwnFolder()
     if (!readOnly.ok())
         QSKIP("this file system cannot make a folder read-only for this user");
 
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     QVERIFY(w.BMojKatalog->isVisibleTo(&w));
     QCOMPARE(w.BMojKatalog->text(), QString("Utwórz mój katalog obrazków"));
     QVERIFY(w.LKatalog->text().contains("utwórz swój katalog"));
@@ -888,7 +888,7 @@ void WorkshopTest::readOnlyFolderOffersAnOwnFolder()
     QVERIFY2(sys->errors.first().contains("Utwórz mój katalog obrazków"),
         qPrintable(sys->errors.first()));
 
-    QSignalSpy switched(&w, &TFWarsztat::folderSwitched);
+    QSignalSpy switched(&w, &WorkshopWindow::folderSwitched);
     w.BMojKatalog->click();
     const QString own = home.filePath("Obrazy/Klockomania");
     QCOMPARE(switched.count(), 1);
@@ -906,7 +906,7 @@ void WorkshopTest::readOnlyFolderOffersAnOwnFolder()
     QCOMPARE(sys->errors.size(), 1);
     QVERIFY(QFileInfo(own + "/lis.jpg").isFile());
     // At the next start the same button takes that folder again, with what was added.
-    TFWarsztat next(folder);
+    WorkshopWindow next(folder);
     next.BMojKatalog->click();
     QCOMPARE(next.folder(), own);
     QVERIFY(next.words().contains("lis"));
@@ -935,7 +935,7 @@ void WorkshopTest::ownFolderIsPlayedFromNow()
         QSKIP("this file system cannot make a folder read-only for this user");
     const QString own = home.filePath("Pictures/Klockomania");
     QTimer::singleShot(0, g, [&] {
-        auto* w = qobject_cast<TFWarsztat*>(QApplication::activeModalWidget());
+        auto* w = qobject_cast<WorkshopWindow*>(QApplication::activeModalWidget());
         QVERIFY(w);
         w->BMojKatalog->click();
         QCOMPARE(w->folder(), own);
@@ -944,12 +944,12 @@ void WorkshopTest::ownFolderIsPlayedFromNow()
         w->BZapisz->click();
         w->accept();
     });
-    g->Warsztat->trigger();
+    g->form().Warsztat->trigger();
     QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join('\n')));
     QVERIFY(game.sys.exits.isEmpty());
     QCOMPARE(FParametry->FileListBox1.directory(), own);
     QCOMPARE(FParametry->DEKatalog->text(), own);
-    QCOMPARE(PicturesDir, own + "/");
+    QCOMPARE(Shared.PicturesDir, own + "/");
     QCOMPARE(FParametry->FileListBox1.count(), 4);
     QCOMPARE(FParametry->FileListBox1.currentItem(), shown); // the puzzle stays
 }
@@ -977,7 +977,7 @@ void WorkshopTest::workshopFitsSmallScreens()
     QStringList outside;
     QTimer::singleShot(0, g, [&] {
         // Gathered here and checked after: a failed check must not leave the window open.
-        if (auto* w = qobject_cast<TFWarsztat*>(QApplication::activeModalWidget())) {
+        if (auto* w = qobject_cast<WorkshopWindow*>(QApplication::activeModalWidget())) {
             window = w->geometry();
             for (QWidget* c : w->findChildren<QWidget*>())
                 if (c->isVisible()
@@ -987,7 +987,7 @@ void WorkshopTest::workshopFitsSmallScreens()
             w->accept();
         }
     });
-    g->Warsztat->trigger();
+    g->form().Warsztat->trigger();
     QVERIFY(window.isValid());
     QVERIFY2(window.x() >= 0 && window.y() >= 0 && window.x() + window.width() <= screen.width()
             && window.y() + 30 + window.height() <= screen.height(),
@@ -1004,7 +1004,7 @@ void WorkshopTest::verdictAndRecordingReachTheScreenReader()
     // Catches labels a screen reader reads by a fixed name ("Ocena słowa") whatever they say.
     sys = std::make_unique<RecordingPlatform>();
     fixtures::writeJpeg(folder + "/kot.jpg");
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     w.show();
     const auto spoken = [](QWidget* label) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);

@@ -10,12 +10,12 @@
 
 namespace workshop {
 
-namespace {
-
 QString quoted(const QString& s)
 {
     return QStringLiteral("„") + s + QStringLiteral("”");
 }
+
+namespace {
 
 QString fileName(const QString& path)
 {

@@ -13,6 +13,9 @@
 
 namespace workshop {
 
+// A name or path within a message, in Polish quotation marks.
+QString quoted(const QString& s);
+
 // The path of a new word's picture ("<word>.jpg").
 QString picturePath(const QString& folder, const QByteArray& word);
 // The path of a file of the folder, by its name as on disk.

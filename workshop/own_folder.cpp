@@ -12,11 +12,6 @@ namespace workshop {
 
 namespace {
 
-QString quoted(const QString& s)
-{
-    return QStringLiteral("„") + s + QStringLiteral("”");
-}
-
 // Regular files only (a FIFO would block the copy); none is replaced.
 QString copyFile(const QString& from, const QString& to)
 {

@@ -1,12 +1,12 @@
 #include "workshop/workshop_window.h"
 
-#include "widgets/builtin_images.h"
-#include "widgets/dialog_fit.h"
-#include "widgets/accessibility.h"
-#include "widgets/window_scale.h"
 #include "game/word_rules.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
+#include "widgets/accessibility.h"
+#include "widgets/builtin_images.h"
+#include "widgets/dialog_fit.h"
+#include "widgets/window_scale.h"
 #include "workshop/folder_changes.h"
 #include "workshop/folder_rules.h"
 #include "workshop/own_folder.h"
@@ -42,11 +42,6 @@ constexpr int kNameRole = Qt::UserRole + 2; // the picture's file name as on dis
 const QSize kDesignSize(980, 640);
 const char* const kEffectNames[] = {"oklaski.wav", "zle.wav", "plusk_curbed.wav"};
 constexpr int kPreviewSide = 400;
-
-QString quoted(const QString& s)
-{
-    return QStringLiteral("„") + s + QStringLiteral("”");
-}
 
 QIcon placeholderIcon(const QString& sign)
 {
@@ -91,7 +86,7 @@ QString canonicalIn(const QString& folder, const QString& name)
 
 } // namespace
 
-TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
+WorkshopWindow::WorkshopWindow(const QString& folder, QWidget* parent)
     : QDialog(parent)
     , m_folder(folder)
     , m_thumbnails(new ThumbnailLoader(ThumbnailLoader::kSide, this))
@@ -126,24 +121,24 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
         m_watcher->addPath(m_folder);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_refreshTimer,
         qOverload<>(&QTimer::start));
-    connect(m_refreshTimer, &QTimer::timeout, this, &TFWarsztat::refresh);
+    connect(m_refreshTimer, &QTimer::timeout, this, &WorkshopWindow::refresh);
 
     auto* paste = new QShortcut(QKeySequence::Paste, this);
-    connect(paste, &QShortcut::activated, this, &TFWarsztat::BWklejClick);
+    connect(paste, &QShortcut::activated, this, &WorkshopWindow::BWklejClick);
 
-    connect(BDodajZPliku, &QPushButton::clicked, this, &TFWarsztat::BDodajZPlikuClick);
-    connect(BWklej, &QPushButton::clicked, this, &TFWarsztat::BWklejClick);
-    connect(BZapisz, &QPushButton::clicked, this, &TFWarsztat::BZapiszClick);
-    connect(BZmienNazwe, &QPushButton::clicked, this, &TFWarsztat::BZmienNazweClick);
-    connect(BNagraj, &QPushButton::clicked, this, &TFWarsztat::BNagrajClick);
-    connect(BOdsluchaj, &QPushButton::clicked, this, &TFWarsztat::BOdsluchajClick);
-    connect(BUsun, &QPushButton::clicked, this, &TFWarsztat::BUsunClick);
-    connect(BMojKatalog, &QPushButton::clicked, this, &TFWarsztat::BMojKatalogClick);
-    connect(BZamknij, &QPushButton::clicked, this, &TFWarsztat::accept);
-    connect(ESlowo, &QLineEdit::textChanged, this, &TFWarsztat::ESlowoChange);
-    connect(
-        LWObrazki, &QListWidget::itemSelectionChanged, this, &TFWarsztat::LWObrazkiSelectionChange);
-    connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &TFWarsztat::thumbnailReady);
+    connect(BDodajZPliku, &QPushButton::clicked, this, &WorkshopWindow::BDodajZPlikuClick);
+    connect(BWklej, &QPushButton::clicked, this, &WorkshopWindow::BWklejClick);
+    connect(BZapisz, &QPushButton::clicked, this, &WorkshopWindow::BZapiszClick);
+    connect(BZmienNazwe, &QPushButton::clicked, this, &WorkshopWindow::BZmienNazweClick);
+    connect(BNagraj, &QPushButton::clicked, this, &WorkshopWindow::BNagrajClick);
+    connect(BOdsluchaj, &QPushButton::clicked, this, &WorkshopWindow::BOdsluchajClick);
+    connect(BUsun, &QPushButton::clicked, this, &WorkshopWindow::BUsunClick);
+    connect(BMojKatalog, &QPushButton::clicked, this, &WorkshopWindow::BMojKatalogClick);
+    connect(BZamknij, &QPushButton::clicked, this, &WorkshopWindow::accept);
+    connect(ESlowo, &QLineEdit::textChanged, this, &WorkshopWindow::ESlowoChange);
+    connect(LWObrazki, &QListWidget::itemSelectionChanged, this,
+        &WorkshopWindow::LWObrazkiSelectionChange);
+    connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &WorkshopWindow::thumbnailReady);
     connect(m_preview, &ThumbnailLoader::thumbnailReady, this,
         [this](quint64 generation, const QString& path, const QImage& image) {
             if (generation == m_preview->generation() && !image.isNull()
@@ -151,7 +146,7 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
                 showPreview(image);
         });
     connect(m_recorder, &WordRecorder::levelChanged, PBPoziom, &QProgressBar::setValue);
-    connect(m_recorder, &WordRecorder::interrupted, this, &TFWarsztat::recordingInterrupted);
+    connect(m_recorder, &WordRecorder::interrupted, this, &WorkshopWindow::recordingInterrupted);
 
     refresh();
     ESlowoChange();
@@ -159,9 +154,9 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
         fitToArea(screen->availableGeometry());
 }
 
-TFWarsztat::~TFWarsztat() = default;
+WorkshopWindow::~WorkshopWindow() = default;
 
-void TFWarsztat::fitToArea(const QRect& area)
+void WorkshopWindow::fitToArea(const QRect& area)
 {
     // A title bar of a common height, as the game window assumes.
     const int titleBar = 30;
@@ -185,7 +180,7 @@ void TFWarsztat::fitToArea(const QRect& area)
 
 // ---------------------------------------------------------------- the grid
 
-QList<QByteArray> TFWarsztat::words() const
+QList<QByteArray> WorkshopWindow::words() const
 {
     QList<QByteArray> out;
     out.reserve(m_names.size());
@@ -194,7 +189,7 @@ QList<QByteArray> TFWarsztat::words() const
     return out;
 }
 
-QListWidgetItem* TFWarsztat::itemOf(const QByteArray& word) const
+QListWidgetItem* WorkshopWindow::itemOf(const QByteArray& word) const
 {
     for (int i = 0; i < LWObrazki->count(); ++i)
         if (LWObrazki->item(i)->data(kWordRole).toByteArray() == word)
@@ -202,12 +197,12 @@ QListWidgetItem* TFWarsztat::itemOf(const QByteArray& word) const
     return nullptr;
 }
 
-QByteArray TFWarsztat::selectedWord() const
+QByteArray WorkshopWindow::selectedWord() const
 {
     return wordOfPictureName(selectedName());
 }
 
-QByteArray TFWarsztat::selectedName() const
+QByteArray WorkshopWindow::selectedName() const
 {
     if (!m_pending.isNull())
         return {};
@@ -215,7 +210,7 @@ QByteArray TFWarsztat::selectedName() const
     return chosen.isEmpty() ? QByteArray() : chosen.first()->data(kNameRole).toByteArray();
 }
 
-void TFWarsztat::selectWord(const QByteArray& word)
+void WorkshopWindow::selectWord(const QByteArray& word)
 {
     if (QListWidgetItem* item = itemOf(word)) {
         LWObrazki->setCurrentItem(item);
@@ -224,7 +219,7 @@ void TFWarsztat::selectWord(const QByteArray& word)
     }
 }
 
-void TFWarsztat::refresh()
+void WorkshopWindow::refresh()
 {
     const QByteArray keep = selectedWord();
     if (m_catalogue.directory() != m_folder)
@@ -304,7 +299,7 @@ void TFWarsztat::refresh()
         ESlowoChange();
 }
 
-void TFWarsztat::updateItem(QListWidgetItem* item)
+void WorkshopWindow::updateItem(QListWidgetItem* item)
 {
     const QByteArray word = item->data(kWordRole).toByteArray();
     const QByteArray name = item->data(kNameRole).toByteArray();
@@ -338,7 +333,7 @@ void TFWarsztat::updateItem(QListWidgetItem* item)
         item->setBackground(QBrush());
 }
 
-void TFWarsztat::thumbnailReady(quint64 generation, const QString& path, const QImage& image)
+void WorkshopWindow::thumbnailReady(quint64 generation, const QString& path, const QImage& image)
 {
     if (generation != m_thumbnails->generation())
         return;
@@ -352,7 +347,7 @@ void TFWarsztat::thumbnailReady(quint64 generation, const QString& path, const Q
     updateItem(item);
 }
 
-void TFWarsztat::showPreview(const QImage& image)
+void WorkshopWindow::showPreview(const QImage& image)
 {
     if (image.isNull()) {
         LPodglad->setPixmap(QPixmap());
@@ -366,7 +361,7 @@ void TFWarsztat::showPreview(const QImage& image)
             : image));
 }
 
-void TFWarsztat::LWObrazkiSelectionChange()
+void WorkshopWindow::LWObrazkiSelectionChange()
 {
     if (m_filling)
         return;
@@ -407,7 +402,7 @@ void TFWarsztat::LWObrazkiSelectionChange()
 
 // ---------------------------------------------------------------- the word
 
-void TFWarsztat::ESlowoChange()
+void WorkshopWindow::ESlowoChange()
 {
     const QByteArray own = selectedWord();
     const QString typed = ESlowo->text();
@@ -446,7 +441,7 @@ void TFWarsztat::ESlowoChange()
     updateButtons();
 }
 
-void TFWarsztat::updateButtons()
+void WorkshopWindow::updateButtons()
 {
     const bool recording = m_recorder->isRecording();
     const bool pending = !m_pending.isNull();
@@ -477,7 +472,7 @@ void TFWarsztat::updateButtons()
 
 // ---------------------------------------------------------------- adding a picture
 
-bool TFWarsztat::addPictureFile(const QString& path)
+bool WorkshopWindow::addPictureFile(const QString& path)
 {
     QString error;
     const QImage image = readPictureFile(path, kSavedLongSide, &error);
@@ -494,7 +489,7 @@ bool TFWarsztat::addPictureFile(const QString& path)
     return true;
 }
 
-bool TFWarsztat::addPicture(const QImage& image)
+bool WorkshopWindow::addPicture(const QImage& image)
 {
     if (image.isNull() || image.size().isEmpty()) {
         tell(QStringLiteral("To nie jest obrazek, który można odczytać."));
@@ -521,7 +516,7 @@ bool TFWarsztat::addPicture(const QImage& image)
     return true;
 }
 
-void TFWarsztat::BDodajZPlikuClick()
+void WorkshopWindow::BDodajZPlikuClick()
 {
     const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString path = platform::current().chooseFile(
@@ -530,7 +525,7 @@ void TFWarsztat::BDodajZPlikuClick()
         addPictureFile(path);
 }
 
-void TFWarsztat::BWklejClick()
+void WorkshopWindow::BWklejClick()
 {
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     if (mime && mime->hasImage()) {
@@ -546,13 +541,13 @@ void TFWarsztat::BWklejClick()
                         "„Kopiuj obraz”) i spróbuj jeszcze raz."));
 }
 
-void TFWarsztat::dragEnterEvent(QDragEnterEvent* event)
+void WorkshopWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (event->mimeData()->hasImage() || !localFileOf(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void TFWarsztat::dropEvent(QDropEvent* event)
+void WorkshopWindow::dropEvent(QDropEvent* event)
 {
     const QString file = localFileOf(event->mimeData());
     if (!file.isEmpty())
@@ -564,7 +559,7 @@ void TFWarsztat::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
 }
 
-bool TFWarsztat::wordStillAcceptable()
+bool WorkshopWindow::wordStillAcceptable()
 {
     // Read the folder again: a file may have appeared since the word was checked.
     refresh();
@@ -575,7 +570,7 @@ bool TFWarsztat::wordStillAcceptable()
     return false;
 }
 
-void TFWarsztat::BZapiszClick()
+void WorkshopWindow::BZapiszClick()
 {
     if (m_pending.isNull())
         return;
@@ -603,7 +598,7 @@ void TFWarsztat::BZapiszClick()
 
 // ---------------------------------------------------------------- rename and remove
 
-void TFWarsztat::BZmienNazweClick()
+void WorkshopWindow::BZmienNazweClick()
 {
     const QByteArray oldName = selectedName();
     if (oldName.isEmpty())
@@ -620,7 +615,7 @@ void TFWarsztat::BZmienNazweClick()
     selectWord(newWord);
 }
 
-void TFWarsztat::BUsunClick()
+void WorkshopWindow::BUsunClick()
 {
     const QByteArray word = selectedWord();
     const QByteArray name = selectedName();
@@ -651,7 +646,7 @@ void TFWarsztat::BUsunClick()
     refresh();
 }
 
-void TFWarsztat::BMojKatalogClick()
+void WorkshopWindow::BMojKatalogClick()
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (pictures.isEmpty()) {
@@ -698,7 +693,7 @@ void TFWarsztat::BMojKatalogClick()
 
 // ---------------------------------------------------------------- recording
 
-void TFWarsztat::BNagrajClick()
+void WorkshopWindow::BNagrajClick()
 {
     if (m_recorder->isRecording()) {
         stopRecording(true);
@@ -734,7 +729,7 @@ void TFWarsztat::BNagrajClick()
     updateButtons();
 }
 
-void TFWarsztat::recordingInterrupted(const QString& reason)
+void WorkshopWindow::recordingInterrupted(const QString& reason)
 {
     if (!m_recorder->isRecording())
         return;
@@ -742,7 +737,7 @@ void TFWarsztat::recordingInterrupted(const QString& reason)
     setRecordingLine(reason + QLatin1Char(' ') + LNagranie->text());
 }
 
-void TFWarsztat::stopRecording(bool keep)
+void WorkshopWindow::stopRecording(bool keep)
 {
     const std::vector<int16_t> samples = m_recorder->stop();
     PBPoziom->setValue(0);
@@ -771,7 +766,7 @@ void TFWarsztat::stopRecording(bool keep)
                                   .toString(double(cleaned.size()) / kRecordingRate, 'f', 1)));
 }
 
-void TFWarsztat::BOdsluchajClick()
+void WorkshopWindow::BOdsluchajClick()
 {
     const QByteArray name = selectedName();
     if (name.isEmpty())
@@ -783,7 +778,7 @@ void TFWarsztat::BOdsluchajClick()
 
 // ---------------------------------------------------------------- closing
 
-void TFWarsztat::done(int result)
+void WorkshopWindow::done(int result)
 {
     // However the workshop closes, a recording in progress is dropped, never half saved.
     if (m_recorder->isRecording())
@@ -791,12 +786,12 @@ void TFWarsztat::done(int result)
     QDialog::done(result);
 }
 
-void TFWarsztat::tell(const QString& error)
+void WorkshopWindow::tell(const QString& error)
 {
     platform::current().errorDialog(this, error);
 }
 
-void TFWarsztat::setVerdictLine(const QString& text)
+void WorkshopWindow::setVerdictLine(const QString& text)
 {
     LPowod->setText(text);
     // A screen reader reads the label by its name: the name carries the verdict itself.
@@ -804,21 +799,21 @@ void TFWarsztat::setVerdictLine(const QString& text)
         text.isEmpty() ? QStringLiteral("Ocena słowa") : tr("Ocena słowa: ") + text);
 }
 
-void TFWarsztat::setRecordingLine(const QString& text)
+void WorkshopWindow::setRecordingLine(const QString& text)
 {
     LNagranie->setText(text);
     LNagranie->setAccessibleName(
         text.isEmpty() ? QStringLiteral("Stan nagrania") : tr("Stan nagrania: ") + text);
 }
 
-bool TFWarsztat::recordingIsEffect(const QByteArray& pictureName) const
+bool WorkshopWindow::recordingIsEffect(const QByteArray& pictureName) const
 {
     return !pictureName.isEmpty()
         && isEffectSound(
             canonicalIn(m_folder, QString::fromUtf8(recordingNameOf(pictureName))), m_effects);
 }
 
-bool TFWarsztat::folderWritable() const
+bool WorkshopWindow::folderWritable() const
 {
     return QFileInfo(m_folder).isWritable();
 }

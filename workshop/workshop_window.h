@@ -20,11 +20,11 @@ class ThumbnailLoader;
 class WordRecorder;
 } // namespace workshop
 
-class TFWarsztat : public QDialog, public Ui::TFWarsztat {
+class WorkshopWindow : public QDialog, public Ui::WorkshopWindow {
     Q_OBJECT
 public:
-    explicit TFWarsztat(const QString& folder, QWidget* parent = nullptr);
-    ~TFWarsztat() override;
+    explicit WorkshopWindow(const QString& folder, QWidget* parent = nullptr);
+    ~WorkshopWindow() override;
 
     QString folder() const { return m_folder; }
     // The words of the folder's pictures, as on disk, in the grid's order.

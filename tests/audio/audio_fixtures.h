@@ -2,7 +2,9 @@
 // Helpers shared by the audio tests: tone files and a watchdog for calls that might block.
 
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <sndfile.h>
 
@@ -20,6 +22,16 @@
 #include <vector>
 
 namespace audiotest {
+
+// Runs pactl against the test's sound server: true when it ran and succeeded. `pactl exit`
+// ends the server (the sound-server tests' way to take it away).
+inline bool pactl(const QStringList& args, int timeoutMs = 20'000)
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"), args);
+    return p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit
+        && p.exitCode() == 0;
+}
 
 // Writes a sine tone (the same in every channel) in any format libsndfile can write.
 // The tone is built one second at a time, so a ten-minute file costs no memory.

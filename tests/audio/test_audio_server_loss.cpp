@@ -24,10 +24,7 @@ private slots:
         QVERIFY(out.play(path));
         QTest::qWait(300); // let it play a little; how much does not matter
 
-        QProcess pactl;
-        pactl.start(QStringLiteral("pactl"), {QStringLiteral("exit")});
-        QVERIFY(pactl.waitForFinished(20'000));
-        QCOMPARE(pactl.exitCode(), 0);
+        QVERIFY(audiotest::pactl({QStringLiteral("exit")}));
         // Let the sink notice: its failure arrives through the event loop.
         QTest::qWait(500);
 

@@ -33,10 +33,7 @@ private slots:
         QVERIFY(out.play(path));
         QTest::qWait(200);
 
-        QProcess pactl;
-        pactl.start(QStringLiteral("pactl"), {QStringLiteral("exit")});
-        QVERIFY(pactl.waitForFinished(20'000));
-        QCOMPARE(pactl.exitCode(), 0);
+        QVERIFY(audiotest::pactl({QStringLiteral("exit")}));
         QTest::qWait(500);
         {
             audiotest::Watchdog watchdog(20s, "play() with the server gone");
@@ -57,9 +54,7 @@ private slots:
         QVERIFY(pulse.waitForStarted(10'000));
         bool up = false;
         for (QDeadlineTimer deadline(20s); !up && !deadline.hasExpired(); QTest::qWait(100)) {
-            QProcess info;
-            info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-            up = info.waitForFinished(5'000) && info.exitCode() == 0;
+            up = audiotest::pactl({QStringLiteral("info")}, 5'000);
         }
         QVERIFY2(up, "the new sound server did not start");
 

@@ -2,6 +2,7 @@
 // source is a 440 Hz sine tone (see with-pulseaudio.sh). The source is muted before and
 // after the tone, so the saved word must hold the tone with the silence cut away.
 
+#include "tests/audio/audio_fixtures.h"
 #include "tests/support/recording_platform.h"
 #include "workshop/recording_cleanup.h"
 #include "workshop/word_recorder.h"
@@ -20,12 +21,7 @@ namespace {
 
 constexpr double kToneHz = 440;
 
-bool pactl(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral("pactl"), args);
-    return p.waitForFinished(10'000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
+using audiotest::pactl;
 
 // The sine source takes a change of its mute only while it is suspended: suspend it,
 // change, resume.
@@ -71,7 +67,7 @@ void WorkshopRecordingTest::recordsTheToneWithoutTheSilenceAround()
     QVERIFY(img.save(dir.filePath("kot.jpg")));
     QVERIFY2(mute(true), "pactl cannot reach the private server's sine source");
 
-    TFWarsztat w(dir.path());
+    WorkshopWindow w(dir.path());
     w.LWObrazki->setCurrentItem(w.itemOf("kot"));
     QCOMPARE(w.selectedWord(), QByteArray("kot"));
     w.BNagraj->click();
