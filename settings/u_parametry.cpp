@@ -9,6 +9,7 @@
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
+#include "settings/levels_page.h"
 #include "settings/more_settings.h"
 #include "settings/name_check.h"
 #include "sound/sound_rules.h"
@@ -66,6 +67,8 @@ TFParametry::TFParametry(QWidget* parent)
 
     // The options beyond the form: each area's page is added here.
     m_more = new MoreSettingsWindow(this);
+    m_levels = new LevelsPage(m_more);
+    m_more->addPage(m_levels, tr("Poziomy"));
     connect(BWiecej, &QPushButton::clicked, m_more, &QDialog::exec);
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
@@ -181,6 +184,7 @@ void TFParametry::SetDefaults()
     }
     FOperacje->setEffectSounds(zasobyFile("zle.wav"), zasobyFile("plusk_curbed.wav"));
     BOK->setEnabled(true);
+    m_levels->setDefaults();
 }
 
 void TFParametry::showEvent(QShowEvent* event)
