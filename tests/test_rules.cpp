@@ -1240,7 +1240,8 @@ void RulesTest::shippedWordsInEveryMode()
         syllables);
     // In capitals the tiles are the same, only bigger.
     const QByteArray upper = rules::inCase(w, rules::LetterCase::Capitals);
-    QCOMPARE(joined(rules::splitUnits(upper, rules::TileUnits::Syllables, folder, polishPatterns())),
+    QCOMPARE(
+        joined(rules::splitUnits(upper, rules::TileUnits::Syllables, folder, polishPatterns())),
         QLocale(QLocale::Polish).toUpper(syllables));
 }
 
