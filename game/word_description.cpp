@@ -147,7 +147,7 @@ int readingLevel(const WordDescription& d)
         return 4;
     if (!d.openSyllables)
         return 3;
-    return d.syllables.size() > 1 ? 2 : 1;
+    return d.syllables.size() > 2 ? 2 : 1;
 }
 
 } // namespace rules

@@ -36,9 +36,11 @@ struct WordDescription {
 WordDescription describeWord(
     const QByteArray& word, const SplitExceptions& exceptions, const Hyphenate& hyphenate);
 
-// The taught order, 1 to 6: one open syllable; words of open syllables; a closed syllable;
-// a consonant cluster; a digraph or a letter with a mark; a spelling trap. The hardest
-// feature a word has sets its level.
+// The taught order, 1 to 6: open syllables, one or two of them (ma·ma, ko·za); longer words
+// of open syllables (pa·pu·ga); a closed syllable; a consonant cluster; a digraph or a letter
+// with a mark; a spelling trap. The hardest feature a word has sets its level. A word of a
+// single open syllable is rare among nouns a picture can show, so the first level also takes
+// the two-syllable words a child reads first.
 constexpr int kLevelCount = 6;
 int readingLevel(const WordDescription& d);
 

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
 #include "settings/catalogue_reread.h"
+#include "settings/levels_page.h"
 #include "settings/more_settings.h"
 #include "settings/name_check.h"
 #include "sound/sound_rules.h"
@@ -77,6 +78,8 @@ TFParametry::TFParametry(QWidget* parent)
 
     // The options beyond the form: each area's page is added here.
     m_more = new MoreSettingsWindow(this);
+    m_levels = new LevelsPage(m_more);
+    m_more->addPage(m_levels, tr("Poziomy"));
     connect(BWiecej, &QPushButton::clicked, m_more, &QDialog::exec);
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
@@ -192,6 +195,7 @@ void TFParametry::SetDefaults()
     }
     gameWindow()->setEffectSounds(zasobyFile("zle.wav"), zasobyFile("plusk_curbed.wav"));
     BOK->setEnabled(true);
+    m_levels->setDefaults();
 }
 
 void TFParametry::showEvent(QShowEvent* event)

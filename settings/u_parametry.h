@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QTimer;
+class LevelsPage;
 class MoreSettingsWindow;
 
 #include <optional>
@@ -23,6 +24,7 @@ public:
     void FormCreate();
     // The window of the options beyond this form; each area adds its page to it.
     MoreSettingsWindow* moreSettings() const { return m_more; }
+    LevelsPage* levelsPage() const { return m_levels; }
     void SetDefaults();
     void ValidatePictureNames();
     void UpdatePominButton();
@@ -107,6 +109,7 @@ private:
     bool m_scaled = false; // shrunk once, for a game window or a screen it did not fit
     QSize m_designSize; // the form's own size
     MoreSettingsWindow* m_more = nullptr; // "Więcej ustawień", opened by BWiecej
+    LevelsPage* m_levels = nullptr; // its "Poziomy" page
     bool m_dressed = false; // fonts and captions fitted, at the first showing
 };
 

@@ -1164,7 +1164,8 @@ void RulesTest::tileUnits()
     QCOMPARE(got.join(), word.toUtf8());
 }
 
-// The 40 words of the default folder as they are dealt; each mode's tiles spell the word.
+// The words of the default folder as they are dealt, with the folder's own split words; each
+// mode's tiles spell the word.
 void RulesTest::shippedWordsInEveryMode_data()
 {
     QTest::addColumn<QString>("word");
@@ -1211,6 +1212,81 @@ void RulesTest::shippedWordsInEveryMode_data()
         {"ośmiornica", "o·ś·m·i·o·r·n·i·c·a", "o·śmior·ni·ca"},
         {"ciężarówka", "c·i·ę·ż·a·r·ó·w·k·a", "cię·ża·rów·ka"},
         {"dziewczynka", "dz·i·e·w·cz·y·n·k·a", "dziew·czyn·ka"},
+        {"lis", "l·i·s", "l·i·s"},
+        {"nos", "n·o·s", "n·o·s"},
+        {"oko", "o·k·o", "o·ko"},
+        {"ser", "s·e·r", "s·e·r"},
+        {"foka", "f·o·k·a", "fo·ka"},
+        {"kiwi", "k·i·w·i", "ki·wi"},
+        {"koza", "k·o·z·a", "ko·za"},
+        {"krab", "k·r·a·b", "k·r·a·b"},
+        {"lama", "l·a·m·a", "la·ma"},
+        {"lupa", "l·u·p·a", "lu·pa"},
+        {"miód", "m·i·ó·d", "m·i·ó·d"},
+        {"mysz", "m·y·sz", "m·y·s·z"},
+        {"noga", "n·o·g·a", "no·ga"},
+        {"róża", "r·ó·ż·a", "ró·ża"},
+        {"smok", "s·m·o·k", "s·m·o·k"},
+        {"sowa", "s·o·w·a", "so·wa"},
+        {"tort", "t·o·r·t", "t·o·r·t"},
+        {"wilk", "w·i·l·k", "w·i·l·k"},
+        {"banan", "b·a·n·a·n", "ba·nan"},
+        {"dynia", "d·y·n·i·a", "dy·nia"},
+        {"grzyb", "g·rz·y·b", "g·r·z·y·b"},
+        {"klucz", "k·l·u·cz", "k·l·u·c·z"},
+        {"koala", "k·o·a·l·a", "ko·a·la"},
+        {"kogut", "k·o·g·u·t", "ko·gut"},
+        {"krowa", "k·r·o·w·a", "kro·wa"},
+        {"kwiat", "k·w·i·a·t", "k·w·i·a·t"},
+        {"ogień", "o·g·i·e·ń", "o·gień"},
+        {"orzeł", "o·rz·e·ł", "o·rzeł"},
+        {"panda", "p·a·n·d·a", "pan·da"},
+        {"radio", "r·a·d·i·o", "ra·dio"},
+        {"robot", "r·o·b·o·t", "ro·bot"},
+        {"zamek", "z·a·m·e·k", "za·mek"},
+        {"zebra", "z·e·b·r·a", "ze·bra"},
+        {"ananas", "a·n·a·n·a·s", "a·na·nas"},
+        {"cebula", "c·e·b·u·l·a", "ce·bu·la"},
+        {"chomik", "ch·o·m·i·k", "cho·mik"},
+        {"delfin", "d·e·l·f·i·n", "del·fin"},
+        {"frytki", "f·r·y·t·k·i", "fryt·ki"},
+        {"gitara", "g·i·t·a·r·a", "gi·ta·ra"},
+        {"jagody", "j·a·g·o·d·y", "ja·go·dy"},
+        {"kaktus", "k·a·k·t·u·s", "kak·tus"},
+        {"korona", "k·o·r·o·n·a", "ko·ro·na"},
+        {"królik", "k·r·ó·l·i·k", "kró·lik"},
+        {"mrówka", "m·r·ó·w·k·a", "mrów·ka"},
+        {"namiot", "n·a·m·i·o·t", "na·miot"},
+        {"ogórek", "o·g·ó·r·e·k", "o·gó·rek"},
+        {"ołówek", "o·ł·ó·w·e·k", "o·łó·wek"},
+        {"papuga", "p·a·p·u·g·a", "pa·pu·ga"},
+        {"pociąg", "p·o·c·i·ą·g", "po·ciąg"},
+        {"tygrys", "t·y·g·r·y·s", "ty·grys"},
+        {"autobus", "a·u·t·o·b·u·s", "au·to·bus"},
+        {"awokado", "a·w·o·k·a·d·o", "a·wo·ka·do"},
+        {"choinka", "ch·o·i·n·k·a", "cho·in·ka"},
+        {"cytryna", "c·y·t·r·y·n·a", "cy·try·na"},
+        {"okulary", "o·k·u·l·a·r·y", "o·ku·la·ry"},
+        {"pingwin", "p·i·n·g·w·i·n", "pin·gwin"},
+        {"pomidor", "p·o·m·i·d·o·r", "po·mi·dor"},
+        {"prezent", "p·r·e·z·e·n·t", "pre·zent"},
+        {"rakieta", "r·a·k·i·e·t·a", "ra·kie·ta"},
+        {"traktor", "t·r·a·k·t·o·r", "trak·tor"},
+        {"żarówka", "ż·a·r·ó·w·k·a", "ża·rów·ka"},
+        {"chłopiec", "ch·ł·o·p·i·e·c", "chło·piec"},
+        {"dinozaur", "d·i·n·o·z·a·u·r", "di·no·zaur"},
+        {"krokodyl", "k·r·o·k·o·d·y·l", "kro·ko·dyl"},
+        {"wielbłąd", "w·i·e·l·b·ł·ą·d", "wiel·błąd"},
+        {"żaglówka", "ż·a·g·l·ó·w·k·a", "ża·glów·ka"},
+        {"biedronka", "b·i·e·d·r·o·n·k·a", "bie·dron·ka"},
+        {"gąsienica", "g·ą·s·i·e·n·i·c·a", "gą·sie·ni·ca"},
+        {"hipopotam", "h·i·p·o·p·o·t·a·m", "hi·po·po·tam"},
+        {"hulajnoga", "h·u·l·a·j·n·o·g·a", "hu·laj·no·ga"},
+        {"wiewiórka", "w·i·e·w·i·ó·r·k·a", "wie·wiór·ka"},
+        {"helikopter", "h·e·l·i·k·o·p·t·e·r", "he·li·kop·ter"},
+        {"jednorożec", "j·e·d·n·o·r·o·ż·e·c", "jed·no·ro·żec"},
+        {"pomarańcza", "p·o·m·a·r·a·ń·cz·a", "po·ma·rań·cza"},
+        {"tyranozaur", "t·y·r·a·n·o·z·a·u·r", "ty·ra·no·zaur"},
     };
     QSet<QString> listed;
     for (const auto& row : table) {
@@ -1233,14 +1309,18 @@ void RulesTest::shippedWordsInEveryMode()
     QFETCH(QString, word);
     QFETCH(QString, digraphs);
     QFETCH(QString, syllables);
+    QFile splits(QStringLiteral(KLOCKO_SOURCE_DIR "/Zasoby/podzialy.txt"));
+    QVERIFY(splits.open(QIODevice::ReadOnly));
+    const rules::SplitExceptions folder = rules::parseSplitExceptions(splits.readAll());
     const QByteArray w = word.toUtf8();
-    QCOMPARE(
-        joined(rules::splitUnits(w, rules::TileUnits::Digraphs, {}, polishPatterns())), digraphs);
-    QCOMPARE(
-        joined(rules::splitUnits(w, rules::TileUnits::Syllables, {}, polishPatterns())), syllables);
+    QCOMPARE(joined(rules::splitUnits(w, rules::TileUnits::Digraphs, folder, polishPatterns())),
+        digraphs);
+    QCOMPARE(joined(rules::splitUnits(w, rules::TileUnits::Syllables, folder, polishPatterns())),
+        syllables);
     // In capitals the tiles are the same, only bigger.
     const QByteArray upper = rules::inCase(w, rules::LetterCase::Capitals);
-    QCOMPARE(joined(rules::splitUnits(upper, rules::TileUnits::Syllables, {}, polishPatterns())),
+    QCOMPARE(
+        joined(rules::splitUnits(upper, rules::TileUnits::Syllables, folder, polishPatterns())),
         QLocale(QLocale::Polish).toUpper(syllables));
 }
 

@@ -1,8 +1,10 @@
 // The settings window's handlers acting on the game while the window is open.
 
 #include "about/u_oprogramie.h"
+#include "children/settings_state.h"
 #include "game/u_operacje.h"
 #include "platform/data_paths.h"
+#include "settings/levels_page.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
 
@@ -39,6 +41,7 @@ private slots:
     void countAndSelectedColourAreClear();
     void settingsFitSmallScreens_data();
     void settingsFitSmallScreens();
+    void childLevelGoesWithTheChildsSettings();
 
 private:
     std::unique_ptr<Workspace> ws;
@@ -404,6 +407,24 @@ void SettingsTest::settingsFitSmallScreens()
     if (screen == QSize(1366, 768))
         QCOMPARE(FParametry->width(), 1010);
     FParametry->hide();
+}
+
+// A child's level comes back with the child's settings; the defaults (the guest's) turn
+// levels off, so one child's level never carries over to the guest.
+void SettingsTest::childLevelGoesWithTheChildsSettings()
+{
+    LevelsPage* page = FParametry->levelsPage();
+    QVERIFY(page);
+    QCOMPARE(page->childLevel(), 0);
+    const QByteArray guest = children::settingsState(*FParametry);
+    page->setChildLevel(4);
+    const QByteArray child = children::settingsState(*FParametry);
+    FParametry->BDomyslneClick();
+    QCOMPARE(page->childLevel(), 0);
+    QVERIFY(children::restoreSettingsState(*FParametry, child).isEmpty());
+    QCOMPARE(page->childLevel(), 4);
+    QVERIFY(children::restoreSettingsState(*FParametry, guest).isEmpty());
+    QCOMPARE(page->childLevel(), 0);
 }
 
 QTEST_MAIN(SettingsTest)

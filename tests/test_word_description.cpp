@@ -59,6 +59,7 @@ private slots:
     void describesWords();
     void exceptionsSplitDigraphs();
     void shippedWordsSplitAsTheTableSays();
+    void shippedWordsSpanEveryLevel();
 };
 
 void WordDescriptionTest::describesWords_data()
@@ -80,18 +81,22 @@ void WordDescriptionTest::describesWords_data()
     };
     // clang-format off
     const Row rows[] = {
-        // one open syllable
+        // open syllables, one or two
         {"ja", "ja", true, "", "", "", "", 1},
         {"ty", "ty", true, "", "", "", "", 1},
         {"nie", "nie", true, "", "", "", "", 1},
-        // words of open syllables
-        {"mama", "ma|ma", true, "", "", "", "", 2},
-        {"koza", "ko|za", true, "", "", "", "", 2},
-        {"woda", "wo|da", true, "", "", "", "", 2},
-        {"kura", "ku|ra", true, "", "", "", "", 2}, // u is the common spelling: no trap
-        {"ryba", "ry|ba", true, "", "", "", "", 2},
+        // two open syllables
+        {"mama", "ma|ma", true, "", "", "", "", 1},
+        {"koza", "ko|za", true, "", "", "", "", 1},
+        {"woda", "wo|da", true, "", "", "", "", 1},
+        {"kura", "ku|ra", true, "", "", "", "", 1}, // u is the common spelling: no trap
+        {"ryba", "ry|ba", true, "", "", "", "", 1},
+        {"dynia", "dy|nia", true, "", "", "", "", 1}, // i softens: no cluster "ni"
+        {"Ala", "a|la", true, "", "", "", "", 1}, // capital written, lower case read
+        // longer words of open syllables
         {"banany", "ba|na|ny", true, "", "", "", "", 2},
-        {"Ala", "a|la", true, "", "", "", "", 2}, // capital written, lower case read
+        {"papuga", "pa|pu|ga", true, "", "", "", "", 2},
+        {"okulary", "o|ku|la|ry", true, "", "", "", "", 2},
         // closed syllables
         {"kot", "kot", false, "", "", "", "", 3},
         {"dom", "dom", false, "", "", "", "", 3},
@@ -219,7 +224,10 @@ void WordDescriptionTest::shippedWordsSplitAsTheTableSays()
         {"motyl", "mo|tyl", 3},
         {"parasol", "pa|ra|sol", 3},
         {"rower", "ro|wer", 3},
-        {"ryba", "ry|ba", 2},
+        {"ryba", "ry|ba", 1},
+        {"papuga", "pa|pu|ga", 2},
+        {"okulary", "o|ku|la|ry", 2},
+        {"oko", "o|ko", 1},
         {"samolot", "sa|mo|lot", 3},
         {"kaczka", "kacz|ka", 5},
         {"żaba", "ża|ba", 5},
@@ -234,6 +242,35 @@ void WordDescriptionTest::shippedWordsSplitAsTheTableSays()
         QCOMPARE(joined(d.syllables), QByteArray(s.split));
         QCOMPARE(readingLevel(d), s.level);
     }
+}
+
+// The default folder teaches the whole path: every level has words enough to play it.
+void WordDescriptionTest::shippedWordsSpanEveryLevel()
+{
+    static const Hyphenator patterns;
+    QVERIFY(patterns.loaded());
+    QFile splits(QStringLiteral(KLOCKO_SOURCE_DIR "/Zasoby/podzialy.txt"));
+    QVERIFY(splits.open(QIODevice::ReadOnly));
+    const SplitExceptions exceptions = parseSplitExceptions(splits.readAll());
+    const Hyphenate real = [](const QByteArray& w) { return patterns.breaks(w); };
+    QFile list(QStringLiteral(KLOCKO_SOURCE_DIR "/scripts/zasoby/words.tsv"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QList<int> perLevel(kLevelCount + 1, 0);
+    QByteArray table;
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QByteArray word = line.split('\t').first();
+        const int level = readingLevel(describeWord(word, exceptions, real));
+        QVERIFY2(level >= 1 && level <= kLevelCount, word.constData());
+        ++perLevel[level];
+        table += word + ' ' + QByteArray::number(level) + '\n';
+    }
+    if (qEnvironmentVariableIsSet("KLOCKO_LEVEL_TABLE"))
+        qInfo().noquote() << table;
+    for (int level = 1; level <= kLevelCount; ++level)
+        QVERIFY2(perLevel[level] >= 5,
+            qPrintable(QStringLiteral("level %1: %2 words").arg(level).arg(perLevel[level])));
 }
 
 QTEST_GUILESS_MAIN(WordDescriptionTest)

@@ -39,7 +39,7 @@ void ZasobyTest::folderMatchesTheWordList()
             continue;
         words << line.section('\t', 0, 0);
     }
-    QCOMPARE(words.size(), 40);
+    QCOMPARE(words.size(), 115);
 
     QSet<QString> expected {"LICENSE", "oklaski.wav", "okrzyk_tryumfu.wav", "zle.wav",
         "plusk_curbed.wav", "podzialy.txt", "gloski"};
@@ -51,10 +51,10 @@ void ZasobyTest::folderMatchesTheWordList()
         QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(QSet<QString>(present.begin(), present.end()), expected);
 
-    // The game lists exactly the 40 pictures and accepts every name.
+    // The game lists exactly the listed pictures and accepts every name.
     PictureCatalogue catalogue;
     catalogue.setDirectory(zasoby);
-    QCOMPARE(catalogue.count(), 40);
+    QCOMPARE(catalogue.count(), int(words.size()));
     QVERIFY(catalogue.undecodableNames().isEmpty());
     for (const QByteArray& name : catalogue.items()) {
         const QByteArray word = rules::wordOfFileName(name);

@@ -51,7 +51,7 @@ if [ "${1:-}" = --in-display ]; then
   done
   [ -n "$id" ] || fail "the game window did not appear within 60 s"
   title=$("$xwin" title "$id")
-  [ "$title" = "Liczba obrazkow : 40" ] || fail "the game window counts '$title', not the 40 installed pictures"
+  [ "$title" = "Liczba obrazkow : 115" ] || fail "the game window counts '$title', not the 115 installed pictures"
   class=$("$xwin" class "$id" | cut -f2)
   [ "$class" = "$wmclass" ] || fail "WM_CLASS class '$class' is not the menu entry's StartupWMClass '$wmclass'"
 
@@ -107,7 +107,7 @@ data=$share/klockomania
 [ "$(ls -A "$prefix/bin")" = klockomania ] || fail "bin holds more than the program: $(ls -A "$prefix/bin")"
 [ -x "$prefix/bin/klockomania" ] || fail "the program is not installed"
 pictures=("$data"/Zasoby/*.jpg)
-[ "${#pictures[@]}" -eq 40 ] || fail "${#pictures[@]} pictures installed, not 40"
+[ "${#pictures[@]}" -eq 115 ] || fail "${#pictures[@]} pictures installed, not 115"
 for f in Zasoby/oklaski.wav Zasoby/okrzyk_tryumfu.wav Zasoby/zle.wav Zasoby/plusk_curbed.wav \
          Zasoby/gloski/sz.wav pomoc.html; do
   [ -f "$data/$f" ] || fail "missing $data/$f"
