@@ -8,6 +8,7 @@
 #include "game/picture_decode.h"
 #include "game/picture_worker.h"
 #include "game/u_operacje.h"
+#include "gate/kiosk.h"
 #include "record/record_store.h"
 #include "settings/u_parametry.h"
 
@@ -262,6 +263,8 @@ TFOperacje* createWindows()
     auto* session = new children::ChildSession(
         game, record::RecordStore::defaultPath(), record::SystemClock::instance());
     session->start();
+    // The gate and kiosk mode, as the computer's defaults and the adult's choices say.
+    gate::applySiteSettings(game);
     // The about window is built when first opened.
     return game;
 }

@@ -11,6 +11,7 @@
 #include "game/window_fit.h"
 #include "game/window_scale.h"
 #include "game/word_rules.h"
+#include "gate/gate_window.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
 #include "settings/u_parametry.h"
@@ -173,6 +174,8 @@ void TFOperacje::showEvent(QShowEvent* event)
 
 void TFOperacje::closeEvent(QCloseEvent* event)
 {
+    if (!gate::passed(this))
+        return event->ignore();
     if (FParametry)
         FParametry->hide();
     event->accept();
@@ -344,11 +347,15 @@ void TFOperacje::setSkipShown(bool shown)
 
 void TFOperacje::ParametryClick()
 {
+    if (!gate::passed(this))
+        return;
     FParametry->exec();
 }
 
 void TFOperacje::WarsztatClick()
 {
+    if (!gate::passed(this))
+        return;
     {
         TFWarsztat workshop(FParametry->FileListBox1.directory(), this);
         workshop.fitToArea(availableArea());

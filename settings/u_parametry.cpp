@@ -6,6 +6,7 @@
 #include "game/u_operacje.h"
 #include "game/window_scale.h"
 #include "game/word_rules.h"
+#include "gate/site_settings.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
@@ -150,7 +151,7 @@ QString TFParametry::triumphFile() const
 
 void TFParametry::SetDefaults()
 {
-    DEKatalog->setText(datapaths::locate(datapaths::Item::PictureFolder));
+    DEKatalog->setText(site::defaultPictureFolder());
     CBNoGlos->setChecked(false);
     CBNoObraz->setChecked(false);
     CBPodpGlos->setChecked(true);
