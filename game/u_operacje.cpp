@@ -563,8 +563,9 @@ void TFOperacje::ChooseNextPicture()
     const int n = list.count();
     const bool noRepeat = FParametry->noRepeat();
     // Drawn when the puzzle before was dealt, unless the folder or the mode changed since.
-    const int i
-        = m_pictureAhead.take(list.directory(), n, noRepeat, ShownPictures, LastPicture, Random);
+    int i = m_pictureAhead.take(list.directory(), n, noRepeat, ShownPictures, LastPicture, Random);
+    if (noRepeat && i < 0 && gate::kioskKeepsGoing())
+        i = m_pictureAhead.take(list.directory(), n, noRepeat, ShownPictures, LastPicture, Random);
     if (noRepeat && i < 0) {
         platform::current().messageBox(this, QStringLiteral("Klockomania"),
             QStringLiteral("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"

@@ -103,6 +103,14 @@ void Kiosk::checkIdle()
     session->showChooser();
 }
 
+bool kioskKeepsGoing()
+{
+    if (!Kiosk::instance())
+        return false;
+    ShownPictures.clear();
+    return true;
+}
+
 void applySiteSettings(TFOperacje* game)
 {
     const site::Settings settings = site::read();
