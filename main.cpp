@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "game/first_picture.h"
 #include "game/u_operacje.h"
+#include "gate/site_settings.h"
 #include "platform/system_platform.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
                 line.action == startup::CommandLine::Action::Print ? stdout : stderr);
             return line.exitCode;
         }
+        site::setKioskRequested(line.kiosk);
     }
     // While the toolkit starts, the font configuration is read beside it.
     std::optional<startup::FontConfigWarmUp> fonts;

@@ -21,7 +21,9 @@ QString helpText(const QString& program)
                           "\n"
                           "Opcje:\n"
                           "  -h, --help     Wyświetla tę pomoc i kończy.\n"
-                          "  -v, --version  Wyświetla wersję programu i kończy.\n")
+                          "  -v, --version  Wyświetla wersję programu i kończy.\n"
+                          "  --kiosk        Tryb kiosku: gra na całym ekranie, bez ramki okna;\n"
+                          "                 ustawienia i zamknięcie gry tylko dla dorosłych.\n")
         .arg(program);
 }
 
@@ -37,6 +39,8 @@ CommandLine readCommandLine(const QStringList& args, const QString& version)
         QStringList {QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(showVersion);
+    const QCommandLineOption kiosk(QStringLiteral("kiosk"));
+    parser.addOption(kiosk);
     for (const char* name : kToolkitOptions)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("x")));
@@ -63,7 +67,9 @@ CommandLine readCommandLine(const QStringList& args, const QString& version)
         return {CommandLine::Action::Print, helpText(program), 0};
     if (parser.isSet(showVersion))
         return {CommandLine::Action::Print, QStringLiteral("Klockomania %1\n").arg(version), 0};
-    return {};
+    CommandLine play;
+    play.kiosk = parser.isSet(kiosk);
+    return play;
 }
 
 } // namespace startup

@@ -13,6 +13,7 @@ struct CommandLine {
     Action action = Action::Play;
     QString text; // what to print: to standard output for Print, to standard error for Refuse
     int exitCode = 0;
+    bool kiosk = false; // --kiosk: full screen, closed only by an adult
 };
 
 // `args` as the program got them, the program's name first.

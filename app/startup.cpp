@@ -4,6 +4,7 @@
 #include "app/accessible_tree.h"
 #include "children/child_session.h"
 #include "game/u_operacje.h"
+#include "gate/kiosk.h"
 #include "pictures/picture_decode.h"
 #include "pictures/picture_worker.h"
 #include "record/record_store.h"
@@ -282,6 +283,8 @@ TFOperacje* createWindows()
     auto* session = new children::ChildSession(
         game, record::RecordStore::defaultPath(), record::SystemClock::instance());
     session->start();
+    // The gate and kiosk mode, as the computer's defaults and the adult's choices say.
+    gate::applySiteSettings(game);
     return game;
 }
 

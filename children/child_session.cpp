@@ -4,6 +4,7 @@
 #include "children/settings_state.h"
 #include "children/who_plays.h"
 #include "game/u_operacje.h"
+#include "gate/gate_window.h"
 #include "platform/platform.h"
 #include "settings/u_parametry.h"
 
@@ -219,6 +220,8 @@ void ChildSession::childrenChanged()
 
 void ChildSession::manageChildren()
 {
+    if (!gate::passed(m_game))
+        return;
     TFDzieci window(*this, m_game);
     window.exec();
     childrenChanged();

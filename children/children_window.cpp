@@ -3,12 +3,18 @@
 #include "children/child_session.h"
 #include "children/drawings.h"
 #include "children/who_plays.h"
+#include "game/builtin_images.h"
+#include "gate/gate_rules.h"
+#include "gate/gate_window.h"
+#include "gate/kiosk.h"
+#include "gate/site_settings.h"
 #include "widgets/builtin_images.h"
 #include "platform/platform.h"
 #include "record/child_photo.h"
 #include "record/child_rules.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,6 +70,22 @@ TFDzieci::TFDzieci(ChildSession& session, QWidget* parent)
         this);
     legend->setWordWrap(true);
     legend->setAccessibleName(tr("Objaśnienie"));
+    CBBrama = new QCheckBox(tr("&Brama dla dorosłych: ustawienia, warsztat, to okno i "
+                               "zamknięcie gry dopiero po przytrzymaniu przycisku albo "
+                               "odpowiedzi na pytanie"),
+        this);
+    CBBrama->setObjectName(QStringLiteral("CBBrama"));
+    CBBrama->setAccessibleName(tr("Brama dla dorosłych"));
+    CBBrama->setChecked(gate::isOn());
+    if (gate::Kiosk::instance()) {
+        // Kiosk mode keeps the gate up: the only way out of it is through the gate.
+        CBBrama->setEnabled(false);
+        CBBrama->setAccessibleDescription(tr("W trybie kiosku brama jest zawsze włączona."));
+    } else {
+        CBBrama->setAccessibleDescription(
+            tr("Dziecko nie otworzy ustawień ani nie zamknie gry przez przypadek."));
+    }
+    CBBrama->setToolTip(CBBrama->accessibleDescription());
 
     auto* nameLabel = new QLabel(tr("&Imię dziecka:"), this);
     EImie = new QLineEdit(this);
@@ -108,6 +130,7 @@ TFDzieci::TFDzieci(ChildSession& session, QWidget* parent)
     auto* left = new QVBoxLayout;
     left->addWidget(LWDzieci, 1);
     left->addWidget(legend);
+    left->addWidget(CBBrama);
     auto* pictureRow = new QHBoxLayout;
     pictureRow->addWidget(LObrazek);
     auto* pictureButtons = new QVBoxLayout;
@@ -138,6 +161,10 @@ TFDzieci::TFDzieci(ChildSession& session, QWidget* parent)
     connect(BZmienObrazek, &QPushButton::clicked, this, &TFDzieci::BZmienObrazekClick);
     connect(BUsun, &QPushButton::clicked, this, &TFDzieci::BUsunClick);
     connect(BZamknij, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CBBrama, &QCheckBox::toggled, this, [](bool on) {
+        gate::setOn(on);
+        site::setUserGate(on);
+    });
     connect(EImie, &QLineEdit::textChanged, this, &TFDzieci::EImieChange);
     connect(LWDzieci, &QListWidget::itemSelectionChanged, this, &TFDzieci::LWDzieciSelectionChange);
     connect(LWRysunki, &QListWidget::itemSelectionChanged, this, [this] {
@@ -287,6 +314,10 @@ void TFDzieci::BDodajClick()
         tell(store->lastError());
         return;
     }
+    // A new child starts from the options recommended for everyone on the computer.
+    const QList<QPair<QString, QString>> recommended = site::read().newChildOptions;
+    if (!recommended.isEmpty() && !store->saveSettings(*id, gate::newChildState(recommended)))
+        tell(store->lastError());
     m_picture = QImage();
     {
         const QSignalBlocker quiet(LWRysunki);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QImage>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -31,6 +32,7 @@ public:
     QPushButton* BZmienObrazek;
     QPushButton* BUsun;
     QPushButton* BZamknij;
+    QCheckBox* CBBrama; // the adults' gate, for everyone using this account
 
     // The child selected in the list, 0 when none.
     qint64 selectedChild() const;

@@ -7,6 +7,7 @@
 #include "game/tile_field.h"
 #include "game/window_fit.h"
 #include "game/word_rules.h"
+#include "gate/gate_window.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
 #include "settings/settings_seam.h"
@@ -166,6 +167,8 @@ void TFOperacje::showEvent(QShowEvent* event)
 
 void TFOperacje::closeEvent(QCloseEvent* event)
 {
+    if (!gate::passed(this))
+        return event->ignore();
     if (GameSettings* settings = gameSettingsWindow())
         settings->closeWithGame();
     event->accept();
@@ -249,11 +252,15 @@ void TFOperacje::setSkipShown(bool shown)
 
 void TFOperacje::ParametryClick()
 {
+    if (!gate::passed(this))
+        return;
     emit settingsRequested();
 }
 
 void TFOperacje::WarsztatClick()
 {
+    if (!gate::passed(this))
+        return;
     emit workshopRequested();
     // The folder is read again; the puzzle on the screen stays unless its picture is gone.
     if (gameSettings().rereadCatalogue())

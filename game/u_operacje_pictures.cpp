@@ -5,6 +5,7 @@
 #include "game/hint_placement.h"
 #include "game/hyphenation.h"
 #include "game/picture_choice.h"
+#include "gate/gate_window.h"
 #include "game/tile_field.h"
 #include "game/u_operacje.h"
 #include "game/window_fit.h"
@@ -36,8 +37,12 @@ void TFOperacje::ChooseNextPicture()
     const int n = list.count();
     const bool noRepeat = gameSettings().noRepeat();
     // Drawn when the puzzle before was dealt, unless the folder or the mode changed since.
-    const int i = m_pictureAhead.take(
+    int i = m_pictureAhead.take(
         list.directory(), n, noRepeat, Shared.ShownPictures, Shared.LastPicture, Random);
+    // A kiosk starts a new round instead of ending the game.
+    if (noRepeat && i < 0 && gate::kioskKeepsGoing())
+        i = m_pictureAhead.take(
+            list.directory(), n, noRepeat, Shared.ShownPictures, Shared.LastPicture, Random);
     if (noRepeat && i < 0) {
         platform::current().messageBox(this, QStringLiteral("Klockomania"),
             QStringLiteral("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"

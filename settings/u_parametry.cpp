@@ -3,6 +3,7 @@
 #include "game/game_seam.h"
 #include "game/game_state.h"
 #include "game/word_rules.h"
+#include "gate/site_settings.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
@@ -164,7 +165,7 @@ QString TFParametry::triumphFile() const
 
 void TFParametry::SetDefaults()
 {
-    DEKatalog->setText(datapaths::locate(datapaths::Item::PictureFolder));
+    DEKatalog->setText(site::defaultPictureFolder());
     CBNoGlos->setChecked(false);
     CBNoObraz->setChecked(false);
     CBPodpGlos->setChecked(true);

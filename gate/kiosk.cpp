@@ -1,0 +1,123 @@
+#include "gate/kiosk.h"
+
+#include "children/child_session.h"
+#include "children/who_plays.h"
+#include "game/u_operacje.h"
+#include "gate/gate_rules.h"
+#include "gate/gate_window.h"
+#include "gate/site_settings.h"
+#include "record/clock.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace gate {
+
+namespace {
+Kiosk* current = nullptr;
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+Kiosk* Kiosk::instance()
+{
+    return current;
+}
+
+Kiosk::Kiosk(TFOperacje* game, int idleSeconds, const record::Clock& clock)
+    : QObject(game)
+    , m_game(game)
+    , m_idleSeconds(idleSeconds)
+    , m_clock(&clock)
+    , m_lastInput(clock.nowMs())
+{
+    current = this;
+    game->setWindowFlag(Qt::FramelessWindowHint, true);
+    game->setWindowState(game->windowState() | Qt::WindowFullScreen);
+    // The window fits itself to its design size when first shown: full screen again after.
+    game->installEventFilter(this);
+    qApp->installEventFilter(this);
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setInterval(1000);
+    connect(m_idleTimer, &QTimer::timeout, this, &Kiosk::checkIdle);
+    m_idleTimer->start();
+}
+
+Kiosk::~Kiosk()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+void Kiosk::setClock(const record::Clock& clock)
+{
+    m_clock = &clock;
+    m_lastInput = clock.nowMs();
+}
+
+void Kiosk::fillScreen()
+{
+    if (!m_game->isFullScreen())
+        m_game->setWindowState(m_game->windowState() | Qt::WindowFullScreen);
+}
+
+bool Kiosk::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isInput(event->type()))
+        m_lastInput = m_clock->nowMs();
+    else if (watched == m_game && event->type() == QEvent::Show)
+        QTimer::singleShot(0, this, &Kiosk::fillScreen);
+    return false;
+}
+
+void Kiosk::checkIdle()
+{
+    if (!idleExpired(m_lastInput, m_clock->nowMs(), m_idleSeconds))
+        return;
+    m_lastInput = m_clock->nowMs();
+    children::ChildSession* session = children::ChildSession::instance();
+    // Only where children have profiles; not while an adult is in a window of theirs.
+    if (!session || !session->store() || session->store()->childCount() == 0)
+        return;
+    if (QApplication::activeModalWidget())
+        return;
+    if (session->chooser() && session->chooser()->isVisible())
+        return;
+    session->showChooser();
+}
+
+bool kioskKeepsGoing()
+{
+    if (!Kiosk::instance())
+        return false;
+    ShownPictures.clear();
+    return true;
+}
+
+void applySiteSettings(TFOperacje* game)
+{
+    const site::Settings settings = site::read();
+    const bool kiosk = settings.kiosk || site::kioskRequested();
+    setOn(settings.gate || kiosk);
+    if (kiosk)
+        new Kiosk(game, settings.idleSeconds, record::SystemClock::instance());
+}
+
+} // namespace gate
