@@ -70,7 +70,7 @@ QChart* dayChart(const QList<DayTotals>& days)
 void paintDayChart(QPainter& painter, const QRectF& target, const QList<DayTotals>& days)
 {
     // The chart lays itself out at screen size in points; the page scales the drawing.
-    const QSizeF size(900, 900 * target.height() / target.width());
+    const QSizeF size(700, 700 * target.height() / target.width());
     QGraphicsScene scene;
     QChart* chart = dayChart(days);
     scene.addItem(chart);

@@ -125,6 +125,8 @@ bool paintReport(QPdfWriter& pdf, QPainter& p, const PrintedReport& report)
     body.setPointSizeF(9);
     QFont bold = body;
     bold.setBold(true);
+    QFont caption = bold;
+    caption.setPointSizeF(8);
     QFont title = bold;
     title.setPointSizeF(16);
     double y = 0;
@@ -174,14 +176,14 @@ bool paintReport(QPdfWriter& pdf, QPainter& p, const PrintedReport& report)
     // The table: columns in proportion to what they hold; a marked row is bold on grey, so
     // that it shows in black and white.
     const QStringList head = wordColumns();
-    const QList<double> widths {0.11, 0.18, 0.08, 0.1, 0.06, 0.11, 0.11, 0.25};
+    const QList<double> widths {0.13, 0.17, 0.09, 0.09, 0.07, 0.12, 0.12, 0.21};
     const double rowHeight = QFontMetricsF(body, &pdf).height() * 1.5;
     // The captions wrap onto two lines; the cells are cut short rather than run over.
     auto row = [&](const QStringList& cells, bool header, bool marked) {
         const double height = header ? 2 * rowHeight : rowHeight;
         if (marked)
             p.fillRect(QRectF(0, y, page.width(), height), QColor(215, 215, 215));
-        p.setFont(header || marked ? bold : body);
+        p.setFont(header ? caption : marked ? bold : body);
         double x = 0;
         for (int c = 0; c < cells.size(); ++c) {
             const double w = widths[c] * page.width();
@@ -205,7 +207,7 @@ bool paintReport(QPdfWriter& pdf, QPainter& p, const PrintedReport& report)
             y = 0;
             row(head, true, false);
         }
-        row(wordCells(w), w.marked(), w.marked());
+        row(wordCells(w), false, w.marked());
     }
     if (report.progress.words.isEmpty())
         line(body, tr("W tym okresie dziecko nie grało."));

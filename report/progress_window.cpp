@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -188,20 +189,16 @@ ProgressWindow::ProgressWindow(
     m_chart->setAccessibleName(tr("Wykres dni gry"));
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumHeight(240);
-    m_learned = new QLabel;
-    m_learned->setObjectName(QStringLiteral("PostepyNauczone"));
-    m_learned->setWordWrap(true);
-    m_learned->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_hard = new QLabel;
-    m_hard->setObjectName(QStringLiteral("PostepyTrudne"));
-    m_hard->setWordWrap(true);
-    m_hard->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_lists = new QPlainTextEdit;
+    m_lists->setObjectName(QStringLiteral("PostepyListy"));
+    m_lists->setAccessibleName(tr("Słowa nauczone i trudne"));
+    m_lists->setReadOnly(true);
+    m_lists->setMaximumHeight(m_lists->fontMetrics().lineSpacing() * 5);
 
     auto* childPage = new QWidget;
     auto* childLayout = new QVBoxLayout(childPage);
     childLayout->addWidget(m_chart, 2);
-    childLayout->addWidget(m_learned);
-    childLayout->addWidget(m_hard);
+    childLayout->addWidget(m_lists);
     childLayout->addWidget(m_wordView, 3);
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("PostepyZakladki"));
@@ -323,18 +320,16 @@ void ProgressWindow::showFigures(const Figures& figures)
             .arg(helped));
 
     const QString none = tr("(brak)");
-    m_learned->setText(tr("Nauczone słowa (%1): %2")
-                           .arg(figures.child.learned.size())
-                           .arg(figures.child.learned.isEmpty()
-                                   ? none
-                                   : figures.child.learned.join(QStringLiteral(", "))));
-    m_hard->setText(
-        tr("Trudne słowa (%1): %2")
-            .arg(figures.child.hard.size())
-            .arg(figures.child.hard.isEmpty() ? none
-                                              : figures.child.hard.join(QStringLiteral(", "))));
-    m_learned->setAccessibleName(m_learned->text());
-    m_hard->setAccessibleName(m_hard->text());
+    m_lists->setPlainText(
+        tr("Nauczone słowa (%1): %2")
+            .arg(figures.child.learned.size())
+            .arg(figures.child.learned.isEmpty() ? none
+                                                 : figures.child.learned.join(QStringLiteral(", ")))
+        + QLatin1Char('\n')
+        + tr("Trudne słowa (%1): %2")
+              .arg(figures.child.hard.size())
+              .arg(figures.child.hard.isEmpty() ? none
+                                                : figures.child.hard.join(QStringLiteral(", "))));
 
     const bool any = !figures.source->children.isEmpty();
     m_csv->setEnabled(any);

@@ -14,6 +14,7 @@
 class QChartView;
 class QComboBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -78,8 +79,7 @@ private:
     CellTable* m_words = nullptr;
     CellTable* m_class = nullptr;
     QChartView* m_chart = nullptr;
-    QLabel* m_learned = nullptr;
-    QLabel* m_hard = nullptr;
+    QPlainTextEdit* m_lists = nullptr; // the words learned and the hard ones
     QLabel* m_status = nullptr;
     QPushButton* m_csv = nullptr;
     QPushButton* m_pdf = nullptr;
