@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedBarSeries>
@@ -166,6 +167,7 @@ private slots:
     void windowShowsTheChosenChildAndSpan();
     void pdfPageHoldsTheTableAndTheChart();
     void exportsNeverOverwrite();
+    void unreadableRecordIsSaid();
     void csvFields_data();
     void csvFields();
     void spreadsheetReadsTheCellsBack();
@@ -523,6 +525,32 @@ void ReportTest::exportsNeverOverwrite()
     const QString slash
         = freeFileName(folder, QStringLiteral("../a/b"), kToday, QStringLiteral(".pdf"));
     QCOMPARE(QFileInfo(slash).absolutePath(), QFileInfo(folder).absoluteFilePath());
+}
+
+// Catches: a damaged file or a missing one read as an empty class (or a crash) instead of
+// telling the adult.
+void ReportTest::unreadableRecordIsSaid()
+{
+    RecordingPlatform sys;
+    const QString path = m_dir->filePath(QStringLiteral("dzieci.sqlite"));
+    QString error;
+    QVERIFY(!record::readReportSource(path, &error));
+    QVERIFY(error.contains(QStringLiteral("Nie można odczytać")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    error.clear();
+    QVERIFY(!record::readReportSource(path, &error));
+    QVERIFY(error.contains(QStringLiteral("dzieci.sqlite")));
+
+    SettableClock clock;
+    ProgressWindow window(path, 0, clock);
+    auto* status = window.findChild<QLabel*>(QStringLiteral("PostepyStan"));
+    QVERIFY(status);
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Nie można odczytać")), 20000);
+    QVERIFY(!window.isLoaded());
+    QVERIFY(window.exportCsv().isEmpty());
 }
 
 void ReportTest::csvFields_data()
