@@ -1,8 +1,8 @@
 // Opening the progress report on two school years of a class of 25 (100,000 tries): the
 // time the interface thread spends on it (its own CPU time, from the window's construction
 // to the figures on the screen), the wall time until they are, and the longest stretch the
-// interface thread did not answer meanwhile. `bench_report --shot FOLDER` also saves a
-// picture of the window and the printed page there.
+// interface thread did not answer meanwhile (median of three runs). `bench_report --shot FOLDER`
+// also saves a picture of the window and the printed page there.
 
 #include "record/record_store.h"
 #include "report/progress_window.h"
@@ -85,7 +85,10 @@ struct Run {
 };
 
 // One opening of the window, as the menu does it, until the figures are painted.
-Run openOnce(const QString& path, qint64 child, const Clock& clock, const QString& shots)
+// With `watch`, a 2 ms heartbeat on the interface thread measures how long it did not
+// answer; its own wake-ups cost that thread time, so the time is taken from runs without.
+Run openOnce(
+    const QString& path, qint64 child, const Clock& clock, bool watch, const QString& shots)
 {
     QElapsedTimer beat;
     double stall = 0;
@@ -95,7 +98,8 @@ Run openOnce(const QString& path, qint64 child, const Clock& clock, const QStrin
         stall = std::max(stall, beat.nsecsElapsed() / 1e6);
         beat.restart();
     });
-    heartbeat.start();
+    if (watch)
+        heartbeat.start();
     beat.start();
 
     Run r;
@@ -111,7 +115,7 @@ Run openOnce(const QString& path, qint64 child, const Clock& clock, const QStrin
         window.repaint(); // the figures painted
         r.wallMs = wall.nsecsElapsed() / 1e6;
         r.cpuMs = threadCpuMs() - cpu0;
-        r.stallMs = std::max(stall, beat.nsecsElapsed() / 1e6);
+        r.stallMs = watch ? std::max(stall, beat.nsecsElapsed() / 1e6) : 0;
         if (!shots.isEmpty()) {
             window.grab().save(QDir(shots).filePath(QStringLiteral("report-window.png")));
             window.findChild<QTabWidget*>()->setCurrentIndex(1);
@@ -162,11 +166,12 @@ int main(int argc, char* argv[])
 
     std::vector<double> cpu, wall, stall;
     for (int i = 0; i < 7; ++i) {
-        const Run r = openOnce(path, first, clock, i == 0 ? shots : QString());
+        const Run r = openOnce(path, first, clock, false, i == 0 ? shots : QString());
         cpu.push_back(r.cpuMs);
         wall.push_back(r.wallMs);
-        stall.push_back(r.stallMs);
     }
+    for (int i = 0; i < 3; ++i)
+        stall.push_back(openOnce(path, first, clock, true, {}).stallMs);
     std::printf("report/open-100k: %.1f ms\n", median(cpu));
     std::printf("report/open-100k-wall: %.1f ms\n", median(wall));
     std::printf("report/open-100k-longest-stall: %.1f ms\n", median(stall));

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -31,28 +32,46 @@ bool readInto(QSqlDatabase& db, ReportSource& out)
     while (q.next())
         out.children.append({q.value(0).toLongLong(), q.value(1).toString()});
     q.finish();
-    // One pass over the tries: the counts come from the indexes by try, not from a query
-    // per try (a class's two years are 100,000 of them).
-    if (!q.exec(QStringLiteral(
-            "SELECT t.child_id, t.word, t.began, t.ended, t.outcome, t.right_first,"
-            " (SELECT count(*) FROM wrong_bands w WHERE w.try_id = t.id),"
-            " (SELECT count(*) FROM hints h WHERE h.try_id = t.id AND h.kind IN (1, 2)),"
-            " (SELECT max(h.prompt_step) FROM hints h WHERE h.try_id = t.id AND h.kind = 3)"
-            " FROM tries t ORDER BY t.child_id, t.id")))
+    // The counts per try come from one grouped pass over each table, not from a query per
+    // try (a class's two years are 100,000 of them).
+    QHash<qint64, int> wrong;
+    if (!q.exec(QStringLiteral("SELECT try_id, count(*) FROM wrong_bands GROUP BY try_id")))
         return false;
+    while (q.next())
+        wrong.insert(q.value(0).toLongLong(), q.value(1).toInt());
+    q.finish();
+    struct Helps {
+        int hints = 0;
+        int highestPrompt = -1;
+    };
+    QHash<qint64, Helps> helps;
+    if (!q.exec(QStringLiteral("SELECT try_id, sum(kind IN (1, 2)),"
+                               " max(CASE WHEN kind = 3 THEN prompt_step END)"
+                               " FROM hints GROUP BY try_id")))
+        return false;
+    while (q.next())
+        helps.insert(q.value(0).toLongLong(),
+            {q.value(1).toInt(), q.value(2).isNull() ? -1 : q.value(2).toInt()});
+    q.finish();
+    if (!q.exec(QStringLiteral("SELECT id, child_id, word, began, ended, outcome, right_first"
+                               " FROM tries ORDER BY child_id, id")))
+        return false;
+    out.tries.reserve(q.size() > 0 ? q.size() : 0);
     while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
         TrySummary t;
-        t.childId = q.value(0).toLongLong();
-        t.word = q.value(1).toString();
-        t.beganMs = q.value(2).toLongLong();
-        if (!q.value(3).isNull())
-            t.endedMs = q.value(3).toLongLong();
-        t.end = q.value(4).isNull() ? 0 : q.value(4).toInt();
-        if (!q.value(5).isNull())
-            t.rightAtFirstFullBand = q.value(5).toInt() == 1;
-        t.wrongBands = q.value(6).toInt();
-        t.hints = q.value(7).toInt();
-        t.highestPrompt = q.value(8).isNull() ? -1 : q.value(8).toInt();
+        t.childId = q.value(1).toLongLong();
+        t.word = q.value(2).toString();
+        t.beganMs = q.value(3).toLongLong();
+        if (!q.value(4).isNull())
+            t.endedMs = q.value(4).toLongLong();
+        t.end = q.value(5).isNull() ? 0 : q.value(5).toInt();
+        if (!q.value(6).isNull())
+            t.rightAtFirstFullBand = q.value(6).toInt() == 1;
+        t.wrongBands = wrong.value(id);
+        const Helps h = helps.value(id);
+        t.hints = h.hints;
+        t.highestPrompt = h.highestPrompt;
         out.tries.append(t);
     }
     return true;
