@@ -33,11 +33,6 @@ QList<record::TrySummary> rowsOf(const QList<record::TrySummary>& tries, qint64 
     return out;
 }
 
-bool inSpan(const record::TrySummary& t, QDate from)
-{
-    return from.isNull() || dayOf(t.beganMs) >= from;
-}
-
 } // namespace
 
 QDate firstDay(Span span, QDate today)
@@ -95,11 +90,20 @@ ChildProgress childProgress(const QList<record::TrySummary>& tries, qint64 child
 {
     ChildProgress out;
     const QList<record::TrySummary> rows = rowsOf(tries, childId);
+    // A day from the computer's time zone costs more than the rest of a try's counting:
+    // each try's is found once.
+    QList<QDate> dayOfRow;
+    dayOfRow.reserve(rows.size());
+    for (const record::TrySummary& t : rows)
+        dayOfRow.append(dayOf(t.beganMs));
     std::map<QDate, QHash<QString, WordDay>> byDay;
-    for (const record::TrySummary& t : rows) {
-        if (!inSpan(t, from))
+    // The day totals count tries, not words: a word dealt twice counts twice.
+    std::map<QDate, DayTotals> totals;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const record::TrySummary& t = rows[i];
+        const QDate day = dayOfRow[i];
+        if (from.isValid() && day < from)
             continue;
-        const QDate day = dayOf(t.beganMs);
         WordDay& w = byDay[day][t.word];
         w.day = day;
         w.word = t.word;
@@ -109,13 +113,7 @@ ChildProgress childProgress(const QList<record::TrySummary>& tries, qint64 child
         w.bands += bandsLaid(t);
         w.highestPrompt = std::max(w.highestPrompt, t.highestPrompt);
         w.timeMs += timeSpentMs(t);
-    }
-    // The day totals count tries, not words: a word dealt twice counts twice.
-    std::map<QDate, DayTotals> totals;
-    for (const record::TrySummary& t : rows) {
-        if (!inSpan(t, from))
-            continue;
-        DayTotals& d = totals[dayOf(t.beganMs)];
+        DayTotals& d = totals[day];
         ++d.puzzles;
         if (rightFirstTime(t))
             ++d.atOnce;
@@ -135,7 +133,11 @@ ChildProgress childProgress(const QList<record::TrySummary>& tries, qint64 child
         out.days.append(d);
     }
 
-    const QList<teach::Try> history = teachHistory(tries, childId);
+    QList<teach::Try> history;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (attempted(rows[i]))
+            history.append({rows[i].word.toUtf8(), int(dayOfRow[i].toJulianDay()),
+                rows[i].rightAtFirstFullBand.value_or(false), rows[i].highestPrompt >= 0});
     QSet<QByteArray> seen;
     for (const teach::Try& t : history)
         if (!seen.contains(t.word)) {
