@@ -575,8 +575,10 @@ void WorkshopTest::menuCommandStandsAfterSettings()
     Game game(false);
     QStringList texts;
     for (QAction* a : game.window()->MainMenu1->actions())
-        texts << a->text().trimmed();
-    // The children's window stands beside the workshop.
+        if (a->isVisible())
+            texts << a->text().trimmed();
+    // The children's window stands beside the workshop (the report is hidden while no child
+    // has a profile).
     QCOMPARE(texts, (QStringList {"Ustawienia", "Warsztat", "Dzieci", "", "o programie"}));
     QVERIFY(!game.window()->MenuItem6->isEnabled());
 }
