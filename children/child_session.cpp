@@ -6,6 +6,7 @@
 #include "game/u_operacje.h"
 #include "gate/gate_window.h"
 #include "platform/platform.h"
+#include "report/progress_window.h"
 #include "settings/u_parametry.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,13 @@ ChildSession::ChildSession(TFOperacje* game, QString storePath, const record::Cl
     m_command->setToolTip(tr("Profile dzieci: kto gra"));
     game->form().MainMenu1->insertAction(game->form().MenuItem6, m_command);
     connect(m_command, &QAction::triggered, this, &ChildSession::manageChildren);
+    // The adults' report of the record: there only while the record holds a child.
+    m_reportCommand = new QAction(tr("Postępy"), game);
+    m_reportCommand->setObjectName(QStringLiteral("Postepy"));
+    m_reportCommand->setToolTip(tr("Postępy dzieci: wykres, tabela, wydruk"));
+    m_reportCommand->setVisible(false);
+    game->MainMenu1->insertAction(game->MenuItem6, m_reportCommand);
+    connect(m_reportCommand, &QAction::triggered, this, &ChildSession::showReport);
     // A child's settings are theirs once the adult presses OK.
     connect(FParametry, &QDialog::accepted, this, &ChildSession::saveSettings);
     // So is the own folder the workshop makes from the installed one.
@@ -227,8 +235,17 @@ void ChildSession::manageChildren()
     childrenChanged();
 }
 
+void ChildSession::showReport()
+{
+    if (!m_store)
+        return;
+    report::ProgressWindow window(m_store->path(), m_child, m_clock, m_game);
+    window.exec();
+}
+
 void ChildSession::updateBadge()
 {
+    m_reportCommand->setVisible(m_store && m_store->childCount() > 0);
     if (!m_store || m_store->childCount() == 0) {
         if (m_badge)
             m_badge->hide();

@@ -41,6 +41,7 @@ public:
     WhoPlays* chooser() const { return m_chooser; }
     QToolButton* badge() const { return m_badge; }
     QAction* childrenCommand() const { return m_command; }
+    QAction* reportCommand() const { return m_reportCommand; }
 
     // The child plays from now: their settings, a new puzzle, every try recorded.
     void choose(qint64 childId);
@@ -52,6 +53,8 @@ public:
     void childrenChanged();
     // Opens the children's window.
     void manageChildren();
+    // Opens the report "Postępy" on the child playing (else the first).
+    void showReport();
 
     static ChildSession* instance();
 
@@ -76,6 +79,7 @@ private:
     bool m_told = false;
     bool m_given = false; // gave up on the store: the guest until the program ends
     QAction* m_command = nullptr;
+    QAction* m_reportCommand = nullptr;
     QPointer<QToolButton> m_badge;
     QPointer<WhoPlays> m_chooser;
     QList<QMetaObject::Connection> m_links; // the game's events, while a child plays
