@@ -9,7 +9,10 @@
 #include "game/picture_worker.h"
 #include "game/u_operacje.h"
 #include "record/record_store.h"
+#include "settings/more_settings.h"
 #include "settings/u_parametry.h"
+#include "teach/game_teaching.h"
+#include "teach/teaching_page.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -262,6 +265,7 @@ TFOperacje* createWindows()
     auto* session = new children::ChildSession(
         game, record::RecordStore::defaultPath(), record::SystemClock::instance());
     session->start();
+    new teach::GameTeaching(game, FParametry->moreSettings()->findChild<TeachingPage*>(), session);
     // The about window is built when first opened.
     return game;
 }

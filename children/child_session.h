@@ -54,6 +54,9 @@ public:
     void manageChildren();
 
     static ChildSession* instance();
+    const record::Clock& clock() const { return m_clock; }
+    // A step of the teaching prompts given in the current puzzle, recorded with its try.
+    void promptGiven(int step);
 
 private:
     bool openExisting();

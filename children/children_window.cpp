@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "record/child_photo.h"
 #include "record/child_rules.h"
+#include "teach/teaching_page.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -287,6 +288,8 @@ void TFDzieci::BDodajClick()
         tell(store->lastError());
         return;
     }
+    // A new child starts with the recommended teaching options on.
+    store->saveSettings(*id, TeachingPage::recommendedState());
     m_picture = QImage();
     {
         const QSignalBlocker quiet(LWRysunki);

@@ -499,6 +499,7 @@ void TFOperacje::DealTiles(const QByteArray& fileName)
         fitTile(tile);
     }
     describeTiles();
+    emit tilesDealt();
 }
 
 rules::TileSet TFOperacje::VisibleTiles() const
@@ -556,8 +557,10 @@ void TFOperacje::ChooseNextPicture()
     const int n = list.count();
     const bool noRepeat = FParametry->noRepeat();
     // Drawn when the puzzle before was dealt, unless the folder or the mode changed since.
-    const int i
-        = m_pictureAhead.take(list.directory(), n, noRepeat, ShownPictures, LastPicture, Random);
+    const int chosen = m_pictureChooser ? m_pictureChooser() : -1;
+    const int i = chosen >= 0
+        ? chosen
+        : m_pictureAhead.take(list.directory(), n, noRepeat, ShownPictures, LastPicture, Random);
     if (noRepeat && i < 0) {
         platform::current().messageBox(this, QStringLiteral("Klockomania"),
             QStringLiteral("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
@@ -921,7 +924,7 @@ void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
     Label1->setFocusPolicy(Qt::StrongFocus);
     if (isActiveWindow())
         Label1->setFocus(Qt::OtherFocusReason);
-    if (!FParametry->rewardSilent())
+    if ((!m_praise || !m_praise()) && !FParametry->rewardSilent())
         PlayWav(RewardSound, false);
 }
 

@@ -12,6 +12,7 @@
 #include "settings/more_settings.h"
 #include "settings/name_check.h"
 #include "sound/sound_rules.h"
+#include "teach/teaching_page.h"
 #include "workshop/catalogue_reread.h"
 
 #include <QAbstractButton>
@@ -67,6 +68,7 @@ TFParametry::TFParametry(QWidget* parent)
     // The options beyond the form: each area's page is added here.
     m_more = new MoreSettingsWindow(this);
     connect(BWiecej, &QPushButton::clicked, m_more, &QDialog::exec);
+    m_more->addPage(new TeachingPage(m_more), tr("Nauka"));
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
     connect(BPlus, &QPushButton::clicked, this, &TFParametry::BPlusClick);
