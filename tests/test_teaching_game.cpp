@@ -17,6 +17,7 @@
 #include "tests/support/fixtures.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPropertyAnimation>
@@ -78,9 +79,21 @@ QString announced()
     return note ? note->accessibleName() : QString();
 }
 
-QString lastSound(const RecordingPlatform& sys)
+// The sounds played, named by the file of the workspace each copy came from (the player
+// plays a copy under one fixed name; the files are told apart by their samples).
+QStringList heard(const RecordingPlatform& sys, const QString& zasoby)
 {
-    return sys.sounds.isEmpty() ? QString() : QFileInfo(sys.sounds.last().path).fileName();
+    QHash<QByteArray, QString> byContent;
+    QDirIterator it(zasoby, {QStringLiteral("*.wav")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            byContent.insert(f.readAll(), it.fileName());
+    }
+    QStringList names;
+    for (const RecordedSound& s : sys.sounds)
+        names << byContent.value(s.content, QStringLiteral("?"));
+    return names;
 }
 
 // Every glide and shake at its end at once: tests never wait for an animation.
@@ -125,7 +138,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<Workspace> ws;
     std::unique_ptr<Game> game;
-    record::SettableClock m_day {1'772'000'000'000};
     qint64 m_now = 1000; // the game window's clock
 };
 
@@ -136,9 +148,12 @@ void TeachingGameTest::init()
     ws = std::make_unique<Workspace>();
     ws->addEffects();
     QDir().mkpath(ws->zasoby() + QStringLiteral("/gloski"));
+    // Each letter's sound with samples of its own, told apart from the words' (1000).
+    qint16 level = 100;
     for (const char* unit : {"k", "o", "t", "d", "m", "l", "s"})
         fixtures::writeWav(ws->zasoby() + QStringLiteral("/gloski/") + QLatin1String(unit)
-            + QStringLiteral(".wav"));
+                + QStringLiteral(".wav"),
+            800, level += 10);
     m_now = 1000;
 }
 
@@ -168,8 +183,7 @@ void TeachingGameTest::start(const QStringList& pictures, const char* seedWord)
     game->sys.sounds.clear();
 }
 
-// A child with these settings in the store, chosen to play; the session reads the days by
-// the test's clock.
+// A child with these settings in the store, chosen to play.
 qint64 TeachingGameTest::chooseChild(const QByteArray& settings)
 {
     children::ChildSession& session = *children::ChildSession::instance();
@@ -251,7 +265,8 @@ void TeachingGameTest::wrongTilesAreMarkedAtTheTile()
     QCOMPARE(o->pos(), at);
     // With letter sounds on, the first wrong tile says its sound (after the wrong sound).
     teaching().sayWrongTile();
-    QCOMPARE(lastSound(game->sys), QStringLiteral("o.wav"));
+    QCOMPARE(
+        heard(game->sys, ws->zasoby()).value(game->sys.sounds.size() - 1), QStringLiteral("o.wav"));
     // A tile taken up by the keyboard: the marks go.
     FOperacje->tileActivated(t);
     QVERIFY(teaching().markedTiles().isEmpty());
@@ -275,7 +290,8 @@ void TeachingGameTest::ladderClimbsInGameTime()
     m_now += 1;
     teaching().checkPrompt();
     QCOMPARE(teaching().promptStep(), Prompt::SayWord);
-    QCOMPARE(lastSound(game->sys), QStringLiteral("kot.wav"));
+    QCOMPARE(heard(game->sys, ws->zasoby()).value(game->sys.sounds.size() - 1),
+        QStringLiteral("kot.wav"));
 
     // The right first tile laid: the wait starts again.
     m_now += 10000;
@@ -288,7 +304,8 @@ void TeachingGameTest::ladderClimbsInGameTime()
     m_now += 1;
     teaching().checkPrompt();
     QCOMPARE(teaching().promptStep(), Prompt::SayFirstUnit);
-    QCOMPARE(lastSound(game->sys), QStringLiteral("k.wav"));
+    QCOMPARE(
+        heard(game->sys, ws->zasoby()).value(game->sys.sounds.size() - 1), QStringLiteral("k.wav"));
 
     m_now += 15000;
     teaching().checkPrompt();
@@ -363,16 +380,14 @@ void TeachingGameTest::stepIsRecordedAndHelpFades()
     QCOMPARE(tries[0].hints.last().kind, record::Hint::Prompt);
     QCOMPARE(tries[0].hints.last().promptStep, 3);
     QCOMPARE(teach::promptReached(tries[1]), Prompt::SayFirstUnit);
-    // Solved with only the prompt it started with: the next puzzle starts one lower still,
-    // and an unprompted solve then leaves the help at none with a longer wait.
-    solve();
-    FOperacje->BitBtnDalejClick();
-    QCoreApplication::processEvents();
-    QCOMPARE(teaching().promptStep(), Prompt::None);
-    solve();
-    FOperacje->BitBtnDalejClick();
-    QCoreApplication::processEvents();
-    QCOMPARE(teaching().promptStep(), Prompt::None);
+    // Each puzzle solved with only the prompt it started with: the help fades a step a time
+    // to none, and a solve with no prompt then lengthens the wait.
+    for (const Prompt expected : {Prompt::SayWord, Prompt::None, Prompt::None}) {
+        solve();
+        FOperacje->BitBtnDalejClick();
+        QCoreApplication::processEvents();
+        QCOMPARE(teaching().promptStep(), expected);
+    }
     QCOMPARE(teaching().promptWaitMs(), 18000);
 }
 
@@ -408,9 +423,11 @@ void TeachingGameTest::praiseSaysTheWordBeforeTheReward()
     solve();
     game->sys.sounds.clear();
     FOperacje->TimerOrderOkTimer();
-    QCOMPARE(lastSound(game->sys), QStringLiteral("kot.wav"));
+    QCOMPARE(heard(game->sys, ws->zasoby()).value(game->sys.sounds.size() - 1),
+        QStringLiteral("kot.wav"));
     teaching().playReward();
-    QCOMPARE(lastSound(game->sys), QStringLiteral("oklaski.wav"));
+    QCOMPARE(heard(game->sys, ws->zasoby()).value(game->sys.sounds.size() - 1),
+        QStringLiteral("oklaski.wav"));
     QCOMPARE(game->sys.stops, 0);
     QVERIFY(!teaching().rewardIsShort());
 
@@ -425,10 +442,7 @@ void TeachingGameTest::praiseSaysTheWordBeforeTheReward()
     QVERIFY(teaching().rewardIsShort());
     teaching().shortenReward();
     QCOMPARE(game->sys.stops, 1);
-    QStringList heard;
-    for (const RecordedSound& s : game->sys.sounds)
-        heard << QFileInfo(s.path).fileName();
-    QCOMPARE(heard, (QStringList {"kot.wav", "oklaski.wav"}));
+    QCOMPARE(heard(game->sys, ws->zasoby()), (QStringList {"kot.wav", "oklaski.wav"}));
 }
 
 QTEST_MAIN(TeachingGameTest)
