@@ -89,8 +89,12 @@ protected:
         QPainterPath path;
         path.addText((width() - fm.horizontalAdvance(t)) / 2.0,
             (height() + fm.ascent() - fm.descent()) / 2.0, font(), t);
-        p.setPen(QPen(QColor(120, 120, 120), 1.5, Qt::DashLine));
-        p.setBrush(QColor(0, 0, 0, 18));
+        // The place as a dashed tile, the letter as an outline in it: seen, yet not a tile.
+        p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush); // a wrong tile lying there still shows through
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+        p.setPen(QPen(QColor(110, 110, 110), 1.5));
+        p.setBrush(QColor(0, 0, 0, 20));
         p.drawPath(path);
     }
 };

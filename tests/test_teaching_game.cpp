@@ -316,7 +316,7 @@ void TeachingGameTest::ladderClimbsInGameTime()
     QVERIFY(outline->x() > tileWith("k")->x());
     QCOMPARE(outline->y(), tileWith("k")->y());
     QVERIFY(announced().contains(QStringLiteral("litera o")));
-    shoot(QStringLiteral("outline-prompt.png"));
+    shoot(QStringLiteral("outline-over-wrong-tile.png"));
 
     m_now += 15000;
     teaching().checkPrompt();
@@ -365,6 +365,8 @@ void TeachingGameTest::stepIsRecordedAndHelpFades()
         teaching().checkPrompt();
     }
     QCOMPARE(teaching().promptStep(), Prompt::Outline);
+    QVERIFY(teaching().outline());
+    shoot(QStringLiteral("outline-prompt.png"));
     solve();
     FOperacje->BitBtnDalejClick(); // the one picture again
     QCoreApplication::processEvents();
