@@ -274,6 +274,9 @@ void GameTeaching::tileLetGo()
         m_markedNow = false;
     else
         clearMarks();
+    // A right band taken apart again is a puzzle still to solve.
+    if (!m_game->AllTilesInBand())
+        m_solved = false;
     const int lead = rightLead(wordUnits(), bandOrder().units);
     if (lead > m_bestLead) {
         m_bestLead = lead;
