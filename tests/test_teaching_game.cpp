@@ -350,6 +350,14 @@ void TeachingGameTest::ladderComesAfterTwoWrongBands()
     lay({k});
     teaching().checkPrompt();
     QCOMPARE(teaching().promptStep(), Prompt::SayWord); // no time passed at all
+    // A right band taken apart again: the puzzle is not solved, the prompts come on.
+    for (QLabel* tile : {t, o, k})
+        FOperacje->sendHome(tile);
+    solve();
+    FOperacje->sendHome(t);
+    m_now += 15000;
+    teaching().checkPrompt();
+    QCOMPARE(teaching().promptStep(), Prompt::SayFirstUnit);
 }
 
 // Catches: the step not recorded with the try, a word's next puzzle that starts with no help
