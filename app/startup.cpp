@@ -8,7 +8,10 @@
 #include "pictures/picture_decode.h"
 #include "pictures/picture_worker.h"
 #include "record/record_store.h"
+#include "settings/more_settings.h"
 #include "settings/u_parametry.h"
+#include "teach/game_teaching.h"
+#include "teach/teaching_page.h"
 #include "widgets/accessibility.h"
 #include "widgets/builtin_images.h"
 #include "workshop/workshop_window.h"
@@ -285,6 +288,7 @@ TFOperacje* createWindows()
     session->start();
     // The gate and kiosk mode, as the computer's defaults and the adult's choices say.
     gate::applySiteSettings(game);
+    new teach::GameTeaching(game, FParametry->moreSettings()->findChild<TeachingPage*>(), session);
     return game;
 }
 

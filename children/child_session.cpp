@@ -307,6 +307,12 @@ void ChildSession::connectGame()
     };
 }
 
+void ChildSession::promptGiven(int step)
+{
+    if (m_try && m_store)
+        write(m_store->hintUsed(*m_try, record::Hint::Prompt, step));
+}
+
 void ChildSession::puzzleDealt()
 {
     if (!m_store || m_child == 0)

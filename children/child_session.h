@@ -57,6 +57,9 @@ public:
     void showReport();
 
     static ChildSession* instance();
+    const record::Clock& clock() const { return m_clock; }
+    // A step of the teaching prompts given in the current puzzle, recorded with its try.
+    void promptGiven(int step);
 
 private:
     bool openExisting();

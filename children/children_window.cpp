@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "record/child_photo.h"
 #include "record/child_rules.h"
+#include "teach/teaching_page.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -314,9 +315,12 @@ void TFDzieci::BDodajClick()
         tell(store->lastError());
         return;
     }
-    // A new child starts from the options recommended for everyone on the computer.
+    // A new child starts with the recommended teaching options on, or with the options
+    // recommended for everyone on the computer where its administrator set them.
     const QList<QPair<QString, QString>> recommended = site::read().newChildOptions;
-    if (!recommended.isEmpty() && !store->saveSettings(*id, gate::newChildState(recommended)))
+    const QByteArray firstState = recommended.isEmpty() ? TeachingPage::recommendedState()
+                                                        : gate::newChildState(recommended);
+    if (!store->saveSettings(*id, firstState))
         tell(store->lastError());
     m_picture = QImage();
     {

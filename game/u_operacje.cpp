@@ -508,7 +508,7 @@ void TFOperacje::ZobrazujRownoUlozoneSlowo(const QByteArray& text)
     ui->Label1->setFocusPolicy(Qt::StrongFocus);
     if (isActiveWindow())
         ui->Label1->setFocus(Qt::OtherFocusReason);
-    if (!gameSettings().rewardSilent())
+    if ((!m_praise || !m_praise()) && !gameSettings().rewardSilent())
         PlayWav(RewardSound, false);
 }
 

@@ -174,6 +174,14 @@ public:
     // The clock the window's own timing rules read (a skip's double press, the wrong sound's
     // wait for a letter sound), in milliseconds: a monotonic one unless a test sets its own.
     void setClock(std::function<qint64()> msNow) { m_clock = std::move(msNow); }
+    qint64 clockNow() const { return m_clock(); }
+    // Teaching's hooks: the next picture's index (-1: the game's own choice), and the praise
+    // of a solved word (true when it gives the reward itself).
+    void setPictureChooser(std::function<int()> choose) { m_pictureChooser = std::move(choose); }
+    void setPraise(std::function<bool()> praise) { m_praise = std::move(praise); }
+    // A tile sent with the animation of a tapped one: to the band's next place, or home.
+    void glideToBand(QLabel* tile) { glide(tile, bandPlaceFor(tile)); }
+    void glideHome(QLabel* tile) { glide(tile, homeOf(tile)); }
     // The factor the window is drawn at: 1 where the fitted window fits the screen.
     double windowScale() const override { return m_scale; }
     // The screen's area for windows (the whole fixed screen in tests); the settings and
@@ -220,6 +228,7 @@ signals:
     void fullBandRead(bool right, const QByteArray& read);
     void tileLetGo();
     void hintUsed(int kind); // 1: the word said, 2: the word shown
+    void tilesDealt(); // a word's tiles dealt anew (a new puzzle or a reshuffle)
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -280,6 +289,8 @@ private:
     QString m_typed;
     std::function<qint64()> m_clock;
     std::optional<qint64> m_lastSkip; // when "p o m i ń" last skipped, by m_clock
+    std::function<int()> m_pictureChooser;
+    std::function<bool()> m_praise;
 };
 
 // The game window of the process, as the settings window knows it.

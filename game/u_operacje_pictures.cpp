@@ -37,8 +37,11 @@ void TFOperacje::ChooseNextPicture()
     const int n = list.count();
     const bool noRepeat = gameSettings().noRepeat();
     // Drawn when the puzzle before was dealt, unless the folder or the mode changed since.
-    int i = m_pictureAhead.take(
-        list.directory(), n, noRepeat, Shared.ShownPictures, Shared.LastPicture, Random);
+    // A chosen child's scheduler may choose; else the picture drawn ahead.
+    const int chosen = m_pictureChooser ? m_pictureChooser() : -1;
+    int i = chosen >= 0 ? chosen
+                        : m_pictureAhead.take(list.directory(), n, noRepeat, Shared.ShownPictures,
+                            Shared.LastPicture, Random);
     // A kiosk starts a new round instead of ending the game.
     if (noRepeat && i < 0 && gate::kioskKeepsGoing())
         i = m_pictureAhead.take(

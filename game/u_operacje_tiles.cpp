@@ -109,6 +109,7 @@ void TFOperacje::DealTiles(const QByteArray& fileName)
         fitTile(tile);
     }
     describeTiles();
+    emit tilesDealt();
 }
 
 rules::TileSet TFOperacje::VisibleTiles() const

@@ -12,10 +12,12 @@
 #include "settings/more_settings.h"
 #include "settings/name_check.h"
 #include "sound/sound_rules.h"
+#include "teach/teaching_page.h"
 #include "widgets/accessibility.h"
 #include "widgets/dialog_fit.h"
 #include "widgets/form_fonts.h"
 #include "widgets/window_scale.h"
+#include "workshop/catalogue_reread.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,6 +84,7 @@ TFParametry::TFParametry(QWidget* parent)
     m_levels = new LevelsPage(m_more);
     m_more->addPage(m_levels, tr("Poziomy"));
     connect(BWiecej, &QPushButton::clicked, m_more, &QDialog::exec);
+    m_more->addPage(new TeachingPage(m_more), tr("Nauka"));
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
     connect(BPlus, &QPushButton::clicked, this, &TFParametry::BPlusClick);

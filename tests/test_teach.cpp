@@ -1,8 +1,10 @@
 // The teaching rules: the prompt ladder and the scheduler, in virtual time, and a seeded
 // simulated child played over thirty days.
 
+#include "teach/child_history.h"
 #include "teach/ladder.h"
 #include "teach/schedule.h"
+#include "teach/wrong_places.h"
 #include "tests/support/simulated_child.h"
 
 #include <QtTest>
@@ -46,6 +48,9 @@ private slots:
     void wordMissedFourTimesIsHard();
     void neverTheSameWordTwiceInARow();
     void simulatedChildOverThirtyDays();
+    void wrongPlacesOfABand_data();
+    void wrongPlacesOfABand();
+    void recordReadAsHistory();
 };
 
 void TeachTest::ladderStartsOneStepBelowLastNeed_data()
@@ -248,6 +253,88 @@ void TeachTest::simulatedChildOverThirtyDays()
     sim::Child same(2026);
     const QList<Try> chance = sim::playDays(same, pool, 30, 15, sim::randomChoice);
     QVERIFY(sim::learnedCount(h, pool) > sim::learnedCount(chance, pool));
+}
+
+void TeachTest::wrongPlacesOfABand_data()
+{
+    QTest::addColumn<QStringList>("word");
+    QTest::addColumn<QStringList>("band");
+    QTest::addColumn<QList<int>>("wrong");
+    QTest::addColumn<int>("lead");
+    const auto l = [](const char* units) { return QString::fromUtf8(units).split(u' '); };
+    QTest::newRow("right") << l("k o t") << l("k o t") << QList<int> {} << 3;
+    QTest::newRow("two swapped") << l("k o t") << l("o k t") << QList<int> {0, 1} << 0;
+    QTest::newRow("last two swapped") << l("k o t") << l("k t o") << QList<int> {1, 2} << 1;
+    // The same letter twice: either tile of it is right in either place.
+    QTest::newRow("repeated letter") << l("m a m a") << l("m a m a") << QList<int> {} << 4;
+    QTest::newRow("repeated, one pair swapped")
+        << l("m a m a") << l("a m m a") << QList<int> {0, 1} << 0;
+    // A digraph is one unit: its tile is right or wrong whole.
+    QTest::newRow("digraph in place") << l("sz a f a") << l("sz a a f") << QList<int> {2, 3} << 2;
+    QTest::newRow("syllables") << l("ba na na") << l("na ba na") << QList<int> {0, 1} << 0;
+    QTest::newRow("syllables of unequal length")
+        << l("mo tyl") << l("tyl mo") << QList<int> {0, 1} << 0;
+    // Units that spell the word in another order: the band reads right, nothing is marked.
+    QTest::newRow("same word, other tiles") << l("a aa") << l("aa a") << QList<int> {} << 0;
+    QTest::newRow("band longer than the word") << l("k o") << l("k o t") << QList<int> {2} << 2;
+    QTest::newRow("band shorter than the word") << l("k o t") << l("k t") << QList<int> {1} << 1;
+}
+
+// Catches: marks on right tiles (by tile identity instead of unit), a misaligned count
+// with units of several letters, a right band marked.
+void TeachTest::wrongPlacesOfABand()
+{
+    QFETCH(QStringList, word);
+    QFETCH(QStringList, band);
+    QFETCH(QList<int>, wrong);
+    QFETCH(int, lead);
+    QCOMPARE(wrongPlaces(word, band), wrong);
+    QCOMPARE(rightLead(word, band), lead);
+}
+
+// Catches: a ladder history taking the puzzle in progress or another word, the help of a try
+// lost (its highest prompt), tries the child never played counted as misses.
+void TeachTest::recordReadAsHistory()
+{
+    using record::Hint;
+    using record::TryEnd;
+    const qint64 day0 = QDateTime(QDate(2026, 3, 2), QTime(10, 0)).toMSecsSinceEpoch();
+    const qint64 day = 24 * 3600 * 1000;
+    const auto rec = [](const char* word, qint64 began, std::optional<TryEnd> end,
+                         std::optional<bool> right, QList<record::HintUse> hints = {}) {
+        record::TryRecord t;
+        t.puzzle.word = QString::fromUtf8(word);
+        t.beganMs = began;
+        t.end = end;
+        t.rightAtFirstFullBand = right;
+        t.hints = hints;
+        return t;
+    };
+    const QList<record::TryRecord> tries {
+        rec("Kot", day0, TryEnd::Solved, false,
+            {{Hint::Prompt, 1, 1}, {Hint::Prompt, 2, 3}, {Hint::WordSaid, 3, -1}}),
+        rec("dom", day0, TryEnd::Closed, std::nullopt), // closed before a full band
+        rec("dom", day0 + day, TryEnd::Solved, true, {{Hint::WordShown, 1, -1}}),
+        rec("kot", day0 + day, TryEnd::Skipped, std::nullopt),
+        rec("kot", day0 + 2 * day, std::nullopt, std::nullopt), // in progress
+    };
+    const QList<PastTry> ladder = ladderHistory(tries, "kot");
+    QCOMPARE(ladder.size(), 2);
+    QCOMPARE(ladder[0].needed, Prompt::Outline);
+    QVERIFY(!ladder[0].rightFirst);
+    QCOMPARE(ladder[1].needed, Prompt::None);
+    QCOMPARE(startingPrompt(ladder), Prompt::None);
+    QCOMPARE(startingPrompt(ladder.first(1)), Prompt::SayFirstUnit);
+
+    const QList<Try> h = scheduleHistory(tries);
+    QCOMPARE(h.size(), 4);
+    QCOMPARE(h[0].word, QByteArray("kot"));
+    QVERIFY(h[0].prompted && !h[0].rightFirst);
+    QCOMPARE(h[1].word, QByteArray("dom"));
+    QCOMPARE(h[1].day - h[0].day, 1);
+    QVERIFY(h[1].rightFirst && h[1].prompted); // the written word shown is help
+    QVERIFY(missed(h[2]) && missed(h[3]));
+    QCOMPARE(h[3].day - h[0].day, 2);
 }
 
 QTEST_GUILESS_MAIN(TeachTest)
