@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
 #include "settings/more_settings.h"
+#include "settings/touch_page.h"
 #include "settings/name_check.h"
 #include "sound/sound_rules.h"
 #include "workshop/catalogue_reread.h"
@@ -66,6 +67,8 @@ TFParametry::TFParametry(QWidget* parent)
 
     // The options beyond the form: each area's page is added here.
     m_more = new MoreSettingsWindow(this);
+    m_touch = new TouchPage(FOperacje);
+    m_more->addPage(m_touch, tr("Dotyk i przełączniki"));
     connect(BWiecej, &QPushButton::clicked, m_more, &QDialog::exec);
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
@@ -181,6 +184,8 @@ void TFParametry::SetDefaults()
     }
     FOperacje->setEffectSounds(zasobyFile("zle.wav"), zasobyFile("plusk_curbed.wav"));
     BOK->setEnabled(true);
+    if (m_touch)
+        m_touch->setDefaults();
 }
 
 void TFParametry::showEvent(QShowEvent* event)

@@ -11,6 +11,7 @@
 
 class QTimer;
 class MoreSettingsWindow;
+class TouchPage;
 
 #include <optional>
 
@@ -25,6 +26,7 @@ public:
     void FormCreate();
     // The window of the options beyond this form; each area adds its page to it.
     MoreSettingsWindow* moreSettings() const { return m_more; }
+    TouchPage* touchPage() const { return m_touch; } // "Dotyk i przełączniki"
     void SetDefaults();
     void ValidatePictureNames();
     void UpdatePominButton();
@@ -103,6 +105,7 @@ private:
     bool m_scaled = false; // shrunk once, for a game window or a screen it did not fit
     QSize m_designSize; // the form's own size
     MoreSettingsWindow* m_more = nullptr; // "Więcej ustawień", opened by BWiecej
+    TouchPage* m_touch = nullptr;
     bool m_dressed = false; // fonts and captions fitted, at the first showing
 };
 
