@@ -238,6 +238,17 @@ void TouchTest::buttonsAnswerAFinger()
     QVERIFY(w->BPodpowiedz->isDown());
     QTest::touchEvent(w, screen).release(1, hint, w);
     QCOMPARE(w->LPodp->text(), QString::fromUtf8(w->currentWord()));
+    // A second finger presses a button while the first holds a tile: the hint goes away.
+    QLabel* held = tileOfLetter(1);
+    QTest::touchEvent(w, screen).press(1, inWindow(held), w);
+    QTest::touchEvent(w, screen).stationary(1).press(2, hint, w);
+    QTest::touchEvent(w, screen).stationary(1).release(2, hint, w);
+    QCOMPARE(w->LPodp->text(), QString());
+    QCOMPARE(w->tiles().heldTile(), held);
+    QTest::touchEvent(w, screen).release(1, inWindow(held), w);
+    QTest::touchEvent(w, screen).press(1, hint, w);
+    QTest::touchEvent(w, screen).release(1, hint, w);
+    QCOMPARE(w->LPodp->text(), QString::fromUtf8(w->currentWord()));
     // A finger that slides off the button before it is lifted does not press it.
     QTest::touchEvent(w, screen).press(1, hint, w);
     QTest::touchEvent(w, screen).move(1, hint + QPoint(0, 200), w);
