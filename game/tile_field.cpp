@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -221,8 +222,8 @@ bool TileField::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick: { // a child's double click is a press like any other
         showFocusMark(false);
         auto* me = static_cast<QMouseEvent*>(event);
-        // While a finger holds a tile, the mouse takes none (nor a second press, another).
-        if (attached && m_touchId < 0 && (!m_held || m_held == tile)) {
+        // While a finger holds a tile, the mouse takes none.
+        if (attached && m_touchId < 0) {
             const bool left = me->button() == Qt::LeftButton;
             followPress(tile, left, me->globalPosition().toPoint());
             if (left)
@@ -232,14 +233,14 @@ bool TileField::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::MouseMove:
-        if (attached && m_touchId < 0 && (!m_held || m_held == tile)) {
+        if (attached && m_touchId < 0) {
             auto* me = static_cast<QMouseEvent*>(event);
             followMove(me->globalPosition().toPoint());
             emit moved(tile, me->buttons(), me->globalPosition().toPoint());
         }
         return true;
     case QEvent::MouseButtonRelease:
-        if (attached && m_touchId < 0 && (!m_held || m_held == tile)) {
+        if (attached && m_touchId < 0) {
             auto* me = static_cast<QMouseEvent*>(event);
             followRelease(tile, me->button() == Qt::LeftButton, me->globalPosition().toPoint());
             if (!(me->buttons() & Qt::LeftButton))
@@ -389,7 +390,7 @@ bool TileField::followTouch(QObject* receiver, QTouchEvent* event)
                 followMove(global);
                 emit moved(m_held, Qt::LeftButton, global);
             }
-        } else if (point.state() == QEventPoint::State::Pressed && !m_held) {
+        } else if (point.state() == QEventPoint::State::Pressed && !tileHeld()) {
             if (QLabel* tile = tileForTouch(receiver, global)) {
                 took = true;
                 m_held = tile;
@@ -404,6 +405,17 @@ bool TileField::followTouch(QObject* receiver, QTouchEvent* event)
         // tile held nor takes another.
     }
     return took || receiver != m_touchArea;
+}
+
+bool TileField::tileHeld() const
+{
+    if (!m_held)
+        return false;
+    if (m_touchId >= 0)
+        return true;
+    // The mouse's: only while its button is down (a tile hidden under the pointer, as the
+    // solved word is shown, never hears its release).
+    return m_held->isVisible() && (QGuiApplication::mouseButtons() & Qt::LeftButton);
 }
 
 QLabel* TileField::tileForTouch(QObject* receiver, const QPoint& global) const

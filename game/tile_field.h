@@ -92,6 +92,8 @@ private:
     void followRelease(const QObject* tile, bool left, const QPoint& global);
     // A touch event on a tile or on the touch area; whether it was taken.
     bool followTouch(QObject* receiver, QTouchEvent* event);
+    // Whether a finger, or the mouse with its button down, holds a tile now.
+    bool tileHeld() const;
     // The attached, showing tile at (or, on the touch area, within the margin of) a point.
     QLabel* tileForTouch(QObject* receiver, const QPoint& global) const;
 
