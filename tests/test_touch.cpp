@@ -223,6 +223,17 @@ void TouchTest::mouseTakesNoTileAFingerHolds()
     QTest::touchEvent(w, screen).release(1, inWindow(held), w);
     fixtures::drag(other, QPoint(300, 470)); // the finger gone, the mouse may
     QVERIFY(w->IsInBand(other));
+    // A press whose tile is hidden before its release (the solved word shown) keeps neither
+    // the mouse nor a finger from the tiles.
+    QLabel* third = tileOfLetter(3);
+    const QPoint at = third->mapToGlobal(QPoint(10, 10));
+    fixtures::sendMouse(third, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    third->hide();
+    third->show();
+    fixtures::drag(held, QPoint(450, 470));
+    QVERIFY(w->IsInBand(held));
+    fingerDrag(inWindow(third), inWindow(third) + (QPoint(600, 470) - third->pos()));
+    QVERIFY(w->IsInBand(third));
 }
 
 // Catches: buttons that answer a finger only through the toolkit's mouse events (a second
