@@ -3,6 +3,8 @@
 // screen's physical resolution. A tile takes a touch within a centimetre around it; every
 // control is at least two centimetres on the screen.
 
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <QSizeF>
 
@@ -19,5 +21,11 @@ struct BoardSizes {
 };
 
 BoardSizes boardSizes(double pixelsPerCm);
+
+// A row of controls (left to right, standing on a common floor) with every side grown to at
+// least `minSide`: each grows upwards from its bottom and sideways from its middle, then the
+// row is pushed apart so that no two overlap, and back within `within` where it can be
+// (its bottom first, where a taller menu bar left the board shorter).
+QList<QRect> grownRow(QList<QRect> row, int minSide, const QRect& within);
 
 } // namespace rules

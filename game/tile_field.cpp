@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +24,19 @@ TileField::TileField(const Tiles& tiles, QObject* parent)
     // Tiles take the keyboard focus once dealt (setCaption): a label that can take the focus
     // carries a whole text document, and building twenty of them for tiles nobody sees yet
     // was a good part of the game's start-up.
-    for (QLabel* t : m_tiles)
+    for (QLabel* t : m_tiles) {
         t->installEventFilter(this);
+        // A finger is followed as a finger, not through the mouse events the toolkit would
+        // make of it (which know one pointer only).
+        t->setAttribute(Qt::WA_AcceptTouchEvents);
+    }
+}
+
+void TileField::setTouchArea(QWidget* area)
+{
+    m_touchArea = area;
+    area->setAttribute(Qt::WA_AcceptTouchEvents);
+    area->installEventFilter(this);
 }
 
 void TileField::setCaption(QLabel* tile, const QString& caption)
@@ -177,9 +190,24 @@ bool TileField::isAttached(const QLabel* tile) const
 
 bool TileField::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool touch = event->type() == QEvent::TouchBegin || event->type() == QEvent::TouchUpdate
+        || event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel;
+    if (watched == m_touchArea && m_touchArea) {
+        if (!touch)
+            return false;
+        // Not taken: the touch goes on to the toolkit's mouse events (a button, the menu).
+        const bool took = followTouch(watched, static_cast<QTouchEvent*>(event));
+        event->setAccepted(took);
+        return took;
+    }
     const int n = numberOf(watched);
     if (n == 0)
         return QObject::eventFilter(watched, event);
+    if (touch) {
+        followTouch(watched, static_cast<QTouchEvent*>(event));
+        event->accept();
+        return true;
+    }
     QLabel* tile = m_tiles[n - 1];
     const bool attached = !rules::hasTile(m_detached, n);
     switch (event->type()) {
@@ -191,24 +219,32 @@ bool TileField::eventFilter(QObject* watched, QEvent* event)
         emit left(tile);
         return false;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: // a child's double click is a press like any other
+    case QEvent::MouseButtonDblClick: { // a child's double click is a press like any other
         showFocusMark(false);
-        if (attached) {
-            auto* me = static_cast<QMouseEvent*>(event);
-            followPress(tile, me);
+        auto* me = static_cast<QMouseEvent*>(event);
+        // While a finger holds a tile, the mouse takes none.
+        if (attached && m_touchId < 0) {
+            const bool left = me->button() == Qt::LeftButton;
+            followPress(tile, left, me->globalPosition().toPoint());
+            if (left)
+                m_held = tile;
             emit pressed(tile, me->globalPosition().toPoint());
         }
         return true;
+    }
     case QEvent::MouseMove:
-        if (attached) {
+        if (attached && m_touchId < 0) {
             auto* me = static_cast<QMouseEvent*>(event);
-            followMove(me);
+            followMove(me->globalPosition().toPoint());
             emit moved(tile, me->buttons(), me->globalPosition().toPoint());
         }
         return true;
     case QEvent::MouseButtonRelease:
-        if (attached) {
-            followRelease(tile, static_cast<QMouseEvent*>(event));
+        if (attached && m_touchId < 0) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            followRelease(tile, me->button() == Qt::LeftButton, me->globalPosition().toPoint());
+            if (!(me->buttons() & Qt::LeftButton))
+                m_held = nullptr;
             emit released(tile);
         }
         return true;
@@ -303,23 +339,106 @@ void TileField::paintFocusMark(QLabel* tile)
     p.drawRect(QRectF(tile->rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
 }
 
-void TileField::followPress(const QObject* tile, const QMouseEvent* event)
+void TileField::followPress(const QObject* tile, bool left, const QPoint& global)
 {
-    m_pressedTile = event->button() == Qt::LeftButton ? tile : nullptr;
-    m_pressedAt = event->globalPosition().toPoint();
+    m_pressedTile = left ? tile : nullptr;
+    m_pressedAt = global;
     m_movedAway = false;
 }
 
-void TileField::followMove(const QMouseEvent* event)
+void TileField::followMove(const QPoint& global)
 {
-    if ((event->globalPosition().toPoint() - m_pressedAt).manhattanLength()
-        >= QApplication::startDragDistance())
+    if ((global - m_pressedAt).manhattanLength() >= QApplication::startDragDistance())
         m_movedAway = true;
 }
 
-void TileField::followRelease(const QObject* tile, const QMouseEvent* event)
+void TileField::followRelease(const QObject* tile, bool left, const QPoint& global)
 {
-    followMove(event);
-    m_click = tile == m_pressedTile && event->button() == Qt::LeftButton && !m_movedAway;
+    followMove(global);
+    m_click = tile == m_pressedTile && left && !m_movedAway;
     m_pressedTile = nullptr;
+}
+
+bool TileField::followTouch(QObject* receiver, QTouchEvent* event)
+{
+    if (event->type() == QEvent::TouchCancel) {
+        // The system took the touch away: the tile stays where the finger left it.
+        if (m_touchReceiver == receiver && m_held) {
+            QLabel* tile = m_held;
+            m_held = nullptr;
+            m_touchId = -1;
+            m_touchReceiver = nullptr;
+            m_pressedTile = nullptr;
+            m_click = false;
+            emit released(tile);
+        }
+        return receiver != m_touchArea;
+    }
+    bool took = false;
+    for (const QEventPoint& point : event->points()) {
+        const QPoint global = point.globalPosition().toPoint();
+        if (m_touchId >= 0 && point.id() == m_touchId && receiver == m_touchReceiver) {
+            took = true;
+            if (point.state() == QEventPoint::State::Released) {
+                QLabel* tile = m_held;
+                m_held = nullptr;
+                m_touchId = -1;
+                m_touchReceiver = nullptr;
+                followRelease(tile, true, global);
+                emit released(tile);
+            } else if (point.state() == QEventPoint::State::Updated) {
+                followMove(global);
+                emit moved(m_held, Qt::LeftButton, global);
+            }
+        } else if (point.state() == QEventPoint::State::Pressed && !tileHeld()) {
+            if (QLabel* tile = tileForTouch(receiver, global)) {
+                took = true;
+                m_held = tile;
+                m_touchId = point.id();
+                m_touchReceiver = receiver;
+                showFocusMark(false);
+                followPress(tile, true, global);
+                emit pressed(tile, global);
+            }
+        }
+        // Any other finger (a second child at the board) is let be: it neither drops the
+        // tile held nor takes another.
+    }
+    return took || receiver != m_touchArea;
+}
+
+bool TileField::tileHeld() const
+{
+    if (!m_held)
+        return false;
+    if (m_touchId >= 0)
+        return true;
+    // The mouse's: only while its button is down (a tile hidden under the pointer, as the
+    // solved word is shown, never hears its release).
+    return m_held->isVisible() && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+}
+
+QLabel* TileField::tileForTouch(QObject* receiver, const QPoint& global) const
+{
+    const int n = numberOf(receiver);
+    if (n > 0)
+        return isAttached(m_tiles[n - 1]) ? m_tiles[n - 1] : nullptr;
+    if (receiver != m_touchArea || m_touchMargin <= 0)
+        return nullptr;
+    // Beside a tile: the nearest within the margin.
+    QLabel* best = nullptr;
+    int bestDistance = 0;
+    for (QLabel* t : m_tiles) {
+        if (!t->isVisible() || !isAttached(t))
+            continue;
+        const QRect box(t->mapToGlobal(QPoint(0, 0)), t->size());
+        const int dx = std::max({box.left() - global.x(), 0, global.x() - box.right()});
+        const int dy = std::max({box.top() - global.y(), 0, global.y() - box.bottom()});
+        const int distance = std::max(dx, dy);
+        if (distance <= m_touchMargin && (!best || distance < bestDistance)) {
+            best = t;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }

@@ -13,8 +13,10 @@
 #include <array>
 #include <functional>
 
+class QEventPoint;
 class QLabel;
 class QMouseEvent;
+class QTouchEvent;
 class QWidget;
 
 class TileField : public QObject {
@@ -53,8 +55,17 @@ public:
     bool isAttached(const QLabel* tile) const;
 
     // Whether the last release ended a click on that tile: a left press and release
-    // without moving as far as the platform's drag distance.
+    // without moving as far as the platform's drag distance (a tap, for a finger).
     bool releaseEndedClick() const { return m_click; }
+
+    // Touch: one finger holds one tile; other fingers are ignored until they are lifted, and
+    // no tile is taken while another is held (by a finger or the mouse). A touch that lands
+    // on `area` within `margin` pixels of a tile takes that tile (0: only on the tile).
+    void setTouchArea(QWidget* area);
+    void setTouchMargin(int margin) { m_touchMargin = margin; }
+    int touchMargin() const { return m_touchMargin; }
+    // The tile a finger or the mouse holds now, if any.
+    QLabel* heldTile() const { return m_held; }
 
 signals:
     void entered(QLabel* tile);
@@ -76,9 +87,15 @@ private:
     static void paintFocusMark(QLabel* tile);
     // Whether the focused tile shows its mark: after keyboard use, not after the mouse.
     void showFocusMark(bool keyboard);
-    void followPress(const QObject* tile, const QMouseEvent* event);
-    void followMove(const QMouseEvent* event);
-    void followRelease(const QObject* tile, const QMouseEvent* event);
+    void followPress(const QObject* tile, bool left, const QPoint& global);
+    void followMove(const QPoint& global);
+    void followRelease(const QObject* tile, bool left, const QPoint& global);
+    // A touch event on a tile or on the touch area; whether it was taken.
+    bool followTouch(QObject* receiver, QTouchEvent* event);
+    // Whether a finger, or the mouse with its button down, holds a tile now.
+    bool tileHeld() const;
+    // The attached, showing tile at (or, on the touch area, within the margin of) a point.
+    QLabel* tileForTouch(QObject* receiver, const QPoint& global) const;
 
     Tiles m_tiles;
     rules::TileSet m_detached = 0;
@@ -87,6 +104,13 @@ private:
     QPoint m_pressedAt;
     bool m_movedAway = false;
     bool m_click = false;
+    // The tile held by the mouse or a finger; the finger's id and the widget its events
+    // come to (the tile, or the touch area when the finger landed beside it).
+    QLabel* m_held = nullptr;
+    int m_touchId = -1;
+    QObject* m_touchReceiver = nullptr;
+    QWidget* m_touchArea = nullptr;
+    int m_touchMargin = 0;
     bool m_keyboardInUse = false;
     bool m_roomMeasured = false;
     QFont m_roomFont; // the font the tiles' room for ink was measured in

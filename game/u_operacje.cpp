@@ -5,6 +5,7 @@
 #include "game/hyphenation.h"
 #include "game/picture_choice.h"
 #include "game/tile_field.h"
+#include "game/touch_buttons.h"
 #include "game/window_fit.h"
 #include "game/word_rules.h"
 #include "gate/gate_window.h"
@@ -93,6 +94,9 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(m_tiles, &TileField::moved, this, &TFOperacje::Label1MouseMove);
     connect(m_tiles, &TileField::released, this, &TFOperacje::tileReleased);
     connect(m_tiles, &TileField::activated, this, &TFOperacje::tileActivated);
+    // A finger beside a tile (board mode) is the tile's; the buttons answer fingers too.
+    m_tiles->setTouchArea(centralWidget());
+    acceptTouchOnButtons(centralWidget());
     // Keep the spacer between the two menu commands inert; the form compiler drops a
     // caption made only of blanks, so it is set here.
     ui->MenuItem6->setText(QString(23, QLatin1Char(' ')));

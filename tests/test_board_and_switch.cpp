@@ -13,6 +13,8 @@ class BoardAndSwitchTest : public QObject {
 private slots:
     void sizesFollowTheGlass_data();
     void sizesFollowTheGlass();
+    void rowGrowsApartWithinTheBoard_data();
+    void rowGrowsApartWithinTheBoard();
     void oneSwitchScansByItself();
     void tremorAndBounceAreIgnored();
     void twoSwitchesStepAndPick();
@@ -47,6 +49,46 @@ void BoardAndSwitchTest::sizesFollowTheGlass()
     const BoardSizes s = boardSizes(pixelsPerCm(dpi, pixels, mm));
     QCOMPARE(s.tileMargin, margin);
     QCOMPARE(s.minControl, control);
+}
+
+void BoardAndSwitchTest::rowGrowsApartWithinTheBoard_data()
+{
+    QTest::addColumn<QList<QRect>>("row");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<QRect>("within");
+    QTest::addColumn<QList<QRect>>("grown");
+    const QRect window(0, 0, 1016, 660);
+    // The three narrow hint buttons of the window, side by side.
+    QTest::newRow("narrow neighbours")
+        << QList<QRect> {{722, 587, 39, 62}, {762, 587, 39, 62}, {802, 588, 39, 61}} << 54 << window
+        << QList<QRect> {{714, 587, 54, 62}, {768, 587, 54, 62}, {822, 588, 54, 61}};
+    QTest::newRow("short ones grow upwards")
+        << QList<QRect> {{16, 600, 112, 49}} << 60 << window << QList<QRect> {{16, 589, 112, 60}};
+    QTest::newRow("pushed back from the right edge")
+        << QList<QRect> {{950, 600, 40, 40}, {995, 600, 20, 40}} << 54 << window
+        << QList<QRect> {{908, 586, 54, 54}, {962, 586, 54, 54}};
+    QTest::newRow("wider than the room keeps its left end")
+        << QList<QRect> {{10, 50, 10, 10}, {30, 50, 10, 10}, {50, 50, 10, 10}} << 54
+        << QRect(0, 0, 100, 100)
+        << QList<QRect> {{0, 6, 54, 54}, {54, 6, 54, 54}, {108, 6, 54, 54}};
+    QTest::newRow("taller than the board stays in it")
+        << QList<QRect> {{100, 20, 30, 30}} << 119 << window << QList<QRect> {{56, 0, 119, 119}};
+    QTest::newRow("below a shorter board comes up")
+        << QList<QRect> {{1122, 661, 158, 52}} << 92 << QRect(0, 0, 1280, 696)
+        << QList<QRect> {{1122, 604, 158, 92}};
+    QTest::newRow("large enough already")
+        << QList<QRect> {{100, 500, 80, 80}, {200, 500, 80, 80}} << 54 << window
+        << QList<QRect> {{100, 500, 80, 80}, {200, 500, 80, 80}};
+}
+
+// Catches: grown buttons covering each other or leaving the window on a tablet.
+void BoardAndSwitchTest::rowGrowsApartWithinTheBoard()
+{
+    QFETCH(QList<QRect>, row);
+    QFETCH(int, least);
+    QFETCH(QRect, within);
+    QFETCH(QList<QRect>, grown);
+    QCOMPARE(grownRow(row, least, within), grown);
 }
 
 void BoardAndSwitchTest::oneSwitchScansByItself()
