@@ -3,7 +3,9 @@
 #include "about/u_oprogramie.h"
 #include "app/accessible_tree.h"
 #include "children/child_session.h"
+#include "game/touch_page.h"
 #include "game/u_operacje.h"
+#include "settings/more_settings.h"
 #include "gate/kiosk.h"
 #include "pictures/picture_decode.h"
 #include "pictures/picture_worker.h"
@@ -280,6 +282,12 @@ TFOperacje* createWindows()
     });
     FParametry = new TFParametry(game);
     connectWindowRequests(game);
+    // Touch and switches act on the game window: their page is the game's, shown among the
+    // settings' other pages.
+    auto* touch = new TouchPage(game);
+    FParametry->moreSettings()->addPage(touch, QObject::tr("Dotyk i przełączniki"));
+    QObject::connect(FParametry->moreSettings(), &MoreSettingsWindow::defaultsRequested, touch,
+        &TouchPage::setDefaults);
     // The first picture decodes on the worker while the rest is built.
     game->prepareFirstPicture();
     // Who plays: with no child's profile on this computer nothing is opened or read.

@@ -43,7 +43,7 @@ ChildSession::ChildSession(TFOperacje* game, QString storePath, const record::Cl
     m_reportCommand->setObjectName(QStringLiteral("Postepy"));
     m_reportCommand->setToolTip(tr("Postępy dzieci: wykres, tabela, wydruk"));
     m_reportCommand->setVisible(false);
-    game->MainMenu1->insertAction(game->MenuItem6, m_reportCommand);
+    game->form().MainMenu1->insertAction(game->form().MenuItem6, m_reportCommand);
     connect(m_reportCommand, &QAction::triggered, this, &ChildSession::showReport);
     // A child's settings are theirs once the adult presses OK.
     connect(FParametry, &QDialog::accepted, this, &ChildSession::saveSettings);

@@ -3,7 +3,7 @@
 #include "children/child_session.h"
 #include "children/drawings.h"
 #include "children/who_plays.h"
-#include "game/builtin_images.h"
+#include "widgets/builtin_images.h"
 #include "gate/gate_rules.h"
 #include "gate/gate_window.h"
 #include "gate/kiosk.h"

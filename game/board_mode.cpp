@@ -45,7 +45,7 @@ double BoardMode::pixelsPerCm() const
 
 void BoardMode::apply()
 {
-    QMenuBar* bar = m_game->MainMenu1;
+    QMenuBar* bar = m_game->form().MainMenu1;
     if (!m_on) {
         m_game->tiles().setTouchMargin(0);
         if (m_menuFontSaved) {
@@ -74,7 +74,7 @@ void BoardMode::apply()
     m_game->layout()->activate(); // the board under the taller menu, now
     QList<QPushButton*> row;
     for (QPushButton* b : m_game->centralWidget()->findChildren<QPushButton*>())
-        if (b != m_game->BRozsun && b != m_game->Button1) { // never shown
+        if (b != m_game->form().BRozsun && b != m_game->form().Button1) { // never shown
             row.append(b);
             if (!m_design.contains(b))
                 m_design.insert(b, b->geometry());

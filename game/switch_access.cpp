@@ -119,7 +119,7 @@ QList<QWidget*> SwitchAccess::targets() const
         result.append(t);
     for (QLabel* t : laid)
         result.append(t);
-    for (QPushButton* b : {m_game->BGraj, m_game->BitBtnDalej})
+    for (QPushButton* b : {m_game->form().BGraj, m_game->form().BitBtnDalej})
         if (b->isVisibleTo(m_game) && b->isEnabled())
             result.append(b);
     return result;

@@ -107,7 +107,7 @@ bool kioskKeepsGoing()
 {
     if (!Kiosk::instance())
         return false;
-    ShownPictures.clear();
+    Shared.ShownPictures.clear();
     return true;
 }
 

@@ -16,6 +16,11 @@ public:
     // (a child's saved settings find them by name).
     void addPage(QWidget* page, const QString& title);
     QTabWidget* pages() const { return m_pages; }
+    // The settings window's defaults reach every page that listens.
+    void setDefaults() { emit defaultsRequested(); }
+
+signals:
+    void defaultsRequested();
 
 private:
     QTabWidget* m_pages = nullptr;

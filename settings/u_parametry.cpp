@@ -10,7 +10,6 @@
 #include "settings/catalogue_reread.h"
 #include "settings/levels_page.h"
 #include "settings/more_settings.h"
-#include "settings/touch_page.h"
 #include "settings/name_check.h"
 #include "sound/sound_rules.h"
 #include "teach/teaching_page.h"
@@ -18,7 +17,7 @@
 #include "widgets/dialog_fit.h"
 #include "widgets/form_fonts.h"
 #include "widgets/window_scale.h"
-#include "workshop/catalogue_reread.h"
+#include "settings/catalogue_reread.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -84,8 +83,6 @@ TFParametry::TFParametry(QWidget* parent)
     m_more = new MoreSettingsWindow(this);
     m_levels = new LevelsPage(m_more);
     m_more->addPage(m_levels, tr("Poziomy"));
-    m_touch = new TouchPage(FOperacje);
-    m_more->addPage(m_touch, tr("Dotyk i przełączniki"));
     connect(BWiecej, &QPushButton::clicked, m_more, &QDialog::exec);
     m_more->addPage(new TeachingPage(m_more), tr("Nauka"));
 
@@ -203,8 +200,9 @@ void TFParametry::SetDefaults()
     gameWindow()->setEffectSounds(zasobyFile("zle.wav"), zasobyFile("plusk_curbed.wav"));
     BOK->setEnabled(true);
     m_levels->setDefaults();
-    if (m_touch)
-        m_touch->setDefaults();
+    // The pages beyond the form too (the start-up path adds the game's own pages).
+    if (m_more)
+        m_more->setDefaults();
 }
 
 void TFParametry::showEvent(QShowEvent* event)

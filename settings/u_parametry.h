@@ -10,7 +10,6 @@
 class QTimer;
 class LevelsPage;
 class MoreSettingsWindow;
-class TouchPage;
 
 #include <optional>
 
@@ -26,7 +25,6 @@ public:
     // The window of the options beyond this form; each area adds its page to it.
     MoreSettingsWindow* moreSettings() const { return m_more; }
     LevelsPage* levelsPage() const { return m_levels; }
-    TouchPage* touchPage() const { return m_touch; } // "Dotyk i przełączniki"
     void SetDefaults();
     void ValidatePictureNames();
     void UpdatePominButton();
@@ -112,7 +110,6 @@ private:
     QSize m_designSize; // the form's own size
     MoreSettingsWindow* m_more = nullptr; // "Więcej ustawień", opened by BWiecej
     LevelsPage* m_levels = nullptr; // its "Poziomy" page
-    TouchPage* m_touch = nullptr;
     bool m_dressed = false; // fonts and captions fitted, at the first showing
 };
 

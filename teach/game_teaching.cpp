@@ -145,7 +145,7 @@ QStringList GameTeaching::wordUnits() const
 {
     QStringList units;
     for (int i = 1; i <= m_game->tileCount() && i <= TileField::Count; ++i)
-        if (const QLabel* t = m_game->tileLabel(TileOfLetter[i]))
+        if (const QLabel* t = m_game->tileLabel(Shared.TileOfLetter[i]))
             units.append(TFOperacje::tileUnit(t));
     return units;
 }
@@ -356,7 +356,7 @@ void GameTeaching::givePrompt(Prompt step)
         const QStringList units = wordUnits();
         if (units.isEmpty())
             return;
-        const QString sound = m_game->tileSound(m_game->tileLabel(TileOfLetter[1]));
+        const QString sound = m_game->tileSound(m_game->tileLabel(Shared.TileOfLetter[1]));
         if (!sound.isEmpty())
             m_game->PlayWav(sound, false);
         a11y::announce(
@@ -390,10 +390,10 @@ void GameTeaching::showOutline()
     const int lead = rightLead(word, order.units);
     if (lead >= word.size())
         return;
-    const QLabel* next = m_game->tileLabel(TileOfLetter[lead + 1]);
+    const QLabel* next = m_game->tileLabel(Shared.TileOfLetter[lead + 1]);
     const int gap = std::max(2, m_game->TileMidX / 8);
     const int left = lead > 0 ? order.tiles[lead - 1]->x() + order.tiles[lead - 1]->width() + gap
-                              : m_game->ll->x() + m_game->ll->width() + gap;
+                              : m_game->form().ll->x() + m_game->form().ll->width() + gap;
     m_outline = new OutlineLetter(m_game->centralWidget(), next);
     m_outline->move(left, m_game->band().middle() - m_game->TileMidY);
     m_outline->show();
@@ -421,7 +421,7 @@ void GameTeaching::layNextTile()
     // choice: it turns round on its way home).
     QLabel* chosen = nullptr;
     for (int i = 1; i <= m_game->tileCount() && i <= TileField::Count && !chosen; ++i) {
-        QLabel* t = m_game->tileLabel(TileOfLetter[i]);
+        QLabel* t = m_game->tileLabel(Shared.TileOfLetter[i]);
         if (t && TFOperacje::tileUnit(t) == word[lead] && !order.tiles.contains(t))
             chosen = t;
     }
@@ -502,7 +502,7 @@ void GameTeaching::playReward()
 void GameTeaching::shortenReward()
 {
     // Only the reward itself: a sound asked for since (the next word's) plays on.
-    if (Player && Player->FileName == m_game->RewardSound)
+    if (Shared.Player && Shared.Player->FileName == m_game->RewardSound)
         platform::current().stopSound();
 }
 

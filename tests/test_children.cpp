@@ -132,7 +132,7 @@ void ChildrenTest::computerWithNoProfileTouchesNothing()
     startGame();
     QVERIFY(!session().store());
     QVERIFY(!session().chooser());
-    QVERIFY(!FOperacje->MainMenu1->cornerWidget(Qt::TopRightCorner));
+    QVERIFY(!FOperacje->form().MainMenu1->cornerWidget(Qt::TopRightCorner));
     // No report of a record that does not exist: the menu is the guest's own.
     QVERIFY(!session().reportCommand()->isVisible());
     // The guest plays: a solved word, a skip, the hints.
@@ -252,7 +252,7 @@ void ChildrenTest::gameStartsOnTheChooser()
     // The adults' report, beside the children's window.
     QVERIFY(session().reportCommand()->isVisible());
     QCOMPARE(session().reportCommand()->text(), QStringLiteral("Postępy"));
-    const QList<QAction*> menu = FOperacje->MainMenu1->actions();
+    const QList<QAction*> menu = FOperacje->form().MainMenu1->actions();
     QCOMPARE(
         menu.indexOf(session().reportCommand()), menu.indexOf(session().childrenCommand()) + 1);
     const QList<QToolButton*> buttons = chooser->buttons();

@@ -185,7 +185,7 @@ void KioskTest::startGame()
     game->window()->setScreenSizeForFitting(QSize(1920, 1080));
     game->window()->show();
     game->window()->Random.seed(42);
-    game->window()->ChoosePictureAhead();
+    game->window()->choosePictureAhead();
     FOperacje->TimerOpozniacz->stop();
     if (gate::Kiosk* kiosk = gate::Kiosk::instance())
         kiosk->setClock(m_clock);
@@ -270,7 +270,7 @@ void KioskTest::gateStandsBeforeEveryAdultsWindow_data()
     QTest::newRow("Ustawienia") << "Ustawienia"
                                 << "TFParametry";
     QTest::newRow("Warsztat") << "Warsztat"
-                              << "TFWarsztat";
+                              << "WorkshopWindow";
     QTest::newRow("Dzieci") << "Dzieci"
                             << "TFDzieci";
     QTest::newRow("closing the game") << "close" << QString();
@@ -286,9 +286,9 @@ void KioskTest::gateStandsBeforeEveryAdultsWindow()
     TFOperacje* g = game->window();
     const auto open = [&] {
         if (entry == QLatin1String("Ustawienia"))
-            g->Parametry->trigger();
+            g->form().Parametry->trigger();
         else if (entry == QLatin1String("Warsztat"))
-            g->Warsztat->trigger();
+            g->form().Warsztat->trigger();
         else if (entry == QLatin1String("Dzieci"))
             children::ChildSession::instance()->childrenCommand()->trigger();
         else
@@ -543,7 +543,7 @@ void KioskTest::monkeyCannotLeaveTheKiosk()
         if (name == QLatin1String("TFBrama"))
             ++gatesShown;
         else if (name == QLatin1String("TFParametry") || name == QLatin1String("Wiecej")
-            || name == QLatin1String("TFWarsztat") || name == QLatin1String("TFDzieci"))
+            || name == QLatin1String("WorkshopWindow") || name == QLatin1String("TFDzieci"))
             adultShown << name;
     };
     qApp->installEventFilter(&watch);

@@ -32,7 +32,7 @@ namespace {
 
 QLabel* tileOf(int i)
 {
-    return FOperacje->tileLabel(TileOfLetter[i]);
+    return FOperacje->tileLabel(Shared.TileOfLetter[i]);
 }
 
 teach::GameTeaching& teaching()
@@ -174,7 +174,7 @@ void TeachingGameTest::start(const QStringList& pictures, const char* seedWord)
     FOperacje->TimerOpozniacz->stop();
     FOperacje->setClock([this] { return m_now; });
     FOperacje->Random.seed(11);
-    FOperacje->ChoosePictureAhead();
+    FOperacje->choosePictureAhead();
     FOperacje->BitBtnDalejClick();
     // Dealt again until the wanted word is on the screen (seeded: always the same deals).
     for (int i = 0; seedWord && i < 50 && FOperacje->currentWord() != seedWord; ++i)

@@ -2,13 +2,14 @@
 // system: one finger, two fingers, taps on tiles and buttons), on a classroom board, and
 // with one or two switches in virtual time.
 
+#include "settings/more_settings.h"
 #include "children/settings_state.h"
 #include "game/board_mode.h"
 #include "game/board_sizes.h"
 #include "game/switch_access.h"
 #include "game/tile_field.h"
 #include "game/u_operacje.h"
-#include "settings/touch_page.h"
+#include "game/touch_page.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 QLabel* tileOfLetter(int i)
 {
-    return FOperacje->tileLabel(TileOfLetter[i]);
+    return FOperacje->tileLabel(Shared.TileOfLetter[i]);
 }
 
 // A point of a widget in the game window's coordinates.
@@ -97,7 +98,7 @@ void TouchTest::start(const QStringList& pictures)
     QVERIFY(QTest::qWaitForWindowExposed(game->window()));
     // The first picture was drawn before the seed: the next one, and its deal, follow it.
     game->window()->Random.seed(7);
-    game->window()->ChoosePictureAhead();
+    game->window()->choosePictureAhead();
     game->window()->BitBtnDalejClick();
     FOperacje->TimerOpozniacz->stop();
 }
@@ -126,8 +127,8 @@ void TouchTest::oneFingerSolvesThePuzzle()
         QVERIFY2(w->IsInBand(t), qPrintable(QString::number(i)));
     }
     QVERIFY(tileOfLetter(1)->pos() != firstHome);
-    QCOMPARE(ArrangedWord, QByteArray("kot"));
-    QVERIFY(w->BitBtnDalej->isEnabled());
+    QCOMPARE(Shared.ArrangedWord, QByteArray("kot"));
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
     QCOMPARE(w->tiles().heldTile(), nullptr);
 }
 
@@ -174,7 +175,7 @@ void TouchTest::secondFingerLeavesTheDragAlone()
     const QPoint otherHome = other->pos();
     const QPoint grip = inWindow(held);
     const QPoint second = where == 0 ? inWindow(other)
-        : where == 1                 ? QPoint(w->lp->x() - 60, w->band().middle())
+        : where == 1                 ? QPoint(w->form().lp->x() - 60, w->band().middle())
                                      : grip + QPoint(30, 5);
     const QPoint bandPlace(200, 470);
     const QPoint end = grip + (bandPlace - held->pos());
@@ -243,42 +244,42 @@ void TouchTest::buttonsAnswerAFinger()
     start({"kot.jpg", "dom.jpg"});
     TFOperacje* w = game->window();
     FParametry->CBPodpPismo->setChecked(true);
-    QVERIFY(w->BPodpowiedz->isVisible());
-    const QPoint hint = inWindow(w->BPodpowiedz, w->BPodpowiedz->rect().center());
+    QVERIFY(w->form().BPodpowiedz->isVisible());
+    const QPoint hint = inWindow(w->form().BPodpowiedz, w->form().BPodpowiedz->rect().center());
     QTest::touchEvent(w, screen).press(1, hint, w);
-    QVERIFY(w->BPodpowiedz->isDown());
+    QVERIFY(w->form().BPodpowiedz->isDown());
     QTest::touchEvent(w, screen).release(1, hint, w);
-    QCOMPARE(w->LPodp->text(), QString::fromUtf8(w->currentWord()));
+    QCOMPARE(w->form().LPodp->text(), QString::fromUtf8(w->currentWord()));
     // A second finger presses a button while the first holds a tile: the hint goes away.
     QLabel* held = tileOfLetter(1);
     QTest::touchEvent(w, screen).press(1, inWindow(held), w);
     QTest::touchEvent(w, screen).stationary(1).press(2, hint, w);
     QTest::touchEvent(w, screen).stationary(1).release(2, hint, w);
-    QCOMPARE(w->LPodp->text(), QString());
+    QCOMPARE(w->form().LPodp->text(), QString());
     QCOMPARE(w->tiles().heldTile(), held);
     QTest::touchEvent(w, screen).release(1, inWindow(held), w);
     QTest::touchEvent(w, screen).press(1, hint, w);
     QTest::touchEvent(w, screen).release(1, hint, w);
-    QCOMPARE(w->LPodp->text(), QString::fromUtf8(w->currentWord()));
+    QCOMPARE(w->form().LPodp->text(), QString::fromUtf8(w->currentWord()));
     // A finger that slides off the button before it is lifted does not press it.
     QTest::touchEvent(w, screen).press(1, hint, w);
     QTest::touchEvent(w, screen).move(1, hint + QPoint(0, 200), w);
     QTest::touchEvent(w, screen).release(1, hint + QPoint(0, 200), w);
-    QCOMPARE(w->LPodp->text(), QString::fromUtf8(w->currentWord()));
+    QCOMPARE(w->form().LPodp->text(), QString::fromUtf8(w->currentWord()));
     // The arrow after a puzzle laid by fingers: the reward, then the next picture.
     for (int i = 1; i <= w->LetterCount; ++i) {
         QLabel* t = tileOfLetter(i);
         fingerDrag(inWindow(t), inWindow(t) + (QPoint(60 + 110 * i, 470) - t->pos()));
     }
-    QVERIFY(w->BitBtnDalej->isEnabled());
+    QVERIFY(w->form().BitBtnDalej->isEnabled());
     const QByteArray first = w->currentWord();
-    const QPoint arrow = inWindow(w->BitBtnDalej, w->BitBtnDalej->rect().center());
+    const QPoint arrow = inWindow(w->form().BitBtnDalej, w->form().BitBtnDalej->rect().center());
     for (int press = 0; press < 2; ++press) {
         QTest::touchEvent(w, screen).press(1, arrow, w);
         QTest::touchEvent(w, screen).release(1, arrow, w);
     }
     QVERIFY(w->currentWord() != first);
-    QVERIFY(!w->BitBtnDalej->isEnabled());
+    QVERIFY(!w->form().BitBtnDalej->isEnabled());
 }
 
 // Catches: board mode's margin not reaching a finger that lands just beside a tile, or
@@ -288,7 +289,7 @@ void TouchTest::boardTakesATouchBesideATile()
     start({"kot.jpg"});
     TFOperacje* w = game->window();
     FParametry->CBKlik->setChecked(false);
-    BoardMode* board = FParametry->touchPage()->boardMode();
+    BoardMode* board = FParametry->moreSettings()->findChild<TouchPage*>()->boardMode();
     board->setPixelsPerCm(40);
     QLabel* t = tileOfLetter(2);
     const QPoint home = t->pos();
@@ -299,7 +300,7 @@ void TouchTest::boardTakesATouchBesideATile()
     const QPoint shift(0, 470 - home.y());
     fingerDrag(beside, beside + shift);
     QCOMPARE(t->pos(), home);
-    FParametry->touchPage()->CBTablica->setChecked(true);
+    FParametry->moreSettings()->findChild<TouchPage*>()->CBTablica->setChecked(true);
     QVERIFY(board->isOn());
     QCOMPARE(w->tiles().touchMargin(), 40);
     fingerDrag(beside, beside + shift);
@@ -326,16 +327,16 @@ void TouchTest::boardControlsAreTwoCentimetres()
     start({"kot.jpg"});
     TFOperacje* w = game->window();
     const QList<QPushButton*> buttons
-        = {w->BitBtnDalej, w->BMieszaj, w->BGraj, w->BPodpowiedz, w->BPomin, w->BShiftLeft};
+        = {w->form().BitBtnDalej, w->form().BMieszaj, w->form().BGraj, w->form().BPodpowiedz, w->form().BPomin, w->form().BShiftLeft};
     QList<QRect> design;
     for (const QPushButton* b : buttons)
         design.append(b->geometry());
-    BoardMode* board = FParametry->touchPage()->boardMode();
+    BoardMode* board = FParametry->moreSettings()->findChild<TouchPage*>()->boardMode();
     for (const double ppcm : {26.7, 34.7, 59.6}) { // the board, the monitor, the tablet
         board->setPixelsPerCm(ppcm);
         board->setOn(true);
         const int least = rules::boardSizes(ppcm).minControl;
-        QVERIFY(w->MainMenu1->height() >= least);
+        QVERIFY(w->form().MainMenu1->height() >= least);
         for (qsizetype i = 0; i < buttons.size(); ++i) {
             const QRect r = buttons[i]->geometry();
             QVERIFY2(
@@ -366,7 +367,7 @@ void TouchTest::oneSwitchSolvesAndGoesOn()
 {
     start({"kot.jpg", "dom.jpg"});
     TFOperacje* w = game->window();
-    TouchPage* page = FParametry->touchPage();
+    TouchPage* page = FParametry->moreSettings()->findChild<TouchPage*>();
     SwitchAccess* sw = page->switchAccess();
     qint64 now = 50000;
     sw->setClock([&now] { return now; });
@@ -413,15 +414,15 @@ void TouchTest::oneSwitchSolvesAndGoesOn()
         QCOMPARE(sw->highlighted(), sw->targets().first()); // started over
     }
     QVERIFY(w->IsInBand(first));
-    QCOMPARE(ArrangedWord, w->currentWord());
-    QVERIFY(sw->targets().contains(w->BitBtnDalej));
-    QVERIFY(sw->targets().contains(w->BGraj));
+    QCOMPARE(Shared.ArrangedWord, w->currentWord());
+    QVERIFY(sw->targets().contains(w->form().BitBtnDalej));
+    QVERIFY(sw->targets().contains(w->form().BGraj));
     const QByteArray word = w->currentWord();
-    pick(w->BitBtnDalej); // the reward first
+    pick(w->form().BitBtnDalej); // the reward first
     QVERIFY(!w->label1Attached());
-    pick(w->BitBtnDalej);
+    pick(w->form().BitBtnDalej);
     QVERIFY(w->currentWord() != word);
-    QVERIFY(!w->BitBtnDalej->isEnabled());
+    QVERIFY(!w->form().BitBtnDalej->isEnabled());
     QVERIFY(qobject_cast<QLabel*>(sw->highlighted()));
     // The time moves the highlight by itself, round and round.
     const QList<QWidget*> ring = sw->targets();
@@ -440,7 +441,7 @@ void TouchTest::twoSwitchesStepAndPick()
 {
     start({"kot.jpg"});
     TFOperacje* w = game->window();
-    TouchPage* page = FParametry->touchPage();
+    TouchPage* page = FParametry->moreSettings()->findChild<TouchPage*>();
     SwitchAccess* sw = page->switchAccess();
     qint64 now = 1000;
     sw->setClock([&now] { return now; });
@@ -467,7 +468,7 @@ void TouchTest::twoSwitchesStepAndPick()
 void TouchTest::optionsAreKeptPerChild()
 {
     start({"kot.jpg"});
-    TouchPage* page = FParametry->touchPage();
+    TouchPage* page = FParametry->moreSettings()->findChild<TouchPage*>();
     page->CBTablica->setChecked(true);
     page->CBPrzelacznik->setChecked(true);
     page->RBDwaPrzelaczniki->setChecked(true);

@@ -574,7 +574,7 @@ void WorkshopTest::menuCommandStandsAfterSettings()
     ws->addPictures(folder, {"kot.jpg"});
     Game game(false);
     QStringList texts;
-    for (QAction* a : game.window()->MainMenu1->actions())
+    for (QAction* a : game.window()->form().MainMenu1->actions())
         if (a->isVisible())
             texts << a->text().trimmed();
     // The children's window stands beside the workshop (the report is hidden while no child

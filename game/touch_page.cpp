@@ -1,4 +1,4 @@
-#include "settings/touch_page.h"
+#include "game/touch_page.h"
 
 #include "game/board_mode.h"
 #include "game/u_operacje.h"
