@@ -6,9 +6,12 @@
 #include "game/first_picture.h"
 #include "game/u_operacje.h"
 #include "platform/system_platform.h"
+#include "sets/package_import.h"
+#include "settings/u_parametry.h"
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -18,6 +21,7 @@ int main(int argc, char* argv[])
 {
     // The command line is read before the toolkit starts: --help, --version and a refused
     // option end here, so a terminal without a display (ssh, a text console) gets its answer.
+    QString package; // a shared set opened from the file manager
     if (argc > 1) {
         QStringList args;
         for (int i = 0; i < argc; ++i)
@@ -30,6 +34,7 @@ int main(int argc, char* argv[])
                 line.action == startup::CommandLine::Action::Print ? stdout : stderr);
             return line.exitCode;
         }
+        package = line.package;
     }
     // While the toolkit starts, the font configuration is read beside it.
     std::optional<startup::FontConfigWarmUp> fonts;
@@ -45,6 +50,13 @@ int main(int argc, char* argv[])
     TFOperacje* game = startup::createWindows();
     // The window appears once its first picture is decoded (or after a short grace).
     showWithFirstPicture(game, game->Image1);
+    if (!package.isEmpty())
+        QTimer::singleShot(0, game, [game, package] {
+            const QString folder
+                = sets::openPackageFromDesktop(game, package, FParametry->FileListBox1.directory());
+            if (!folder.isEmpty())
+                FParametry->usePictureFolder(folder);
+        });
     const int code = app.exec();
     delete game;
     platform::install(nullptr);

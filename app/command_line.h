@@ -1,7 +1,8 @@
 #pragma once
 // The command line, read before the toolkit starts (so that a terminal without a display
 // gets its answer): --help and --version print and end, an unknown option is refused in
-// Polish with code 2, anything else starts the game.
+// Polish with code 2, anything else starts the game; a file named on it is a shared set
+// to take in.
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@ struct CommandLine {
     Action action = Action::Play;
     QString text; // what to print: to standard output for Print, to standard error for Refuse
     int exitCode = 0;
+    QString package; // a shared set's file to take in once the game is up (from a file manager)
 };
 
 // `args` as the program got them, the program's name first.

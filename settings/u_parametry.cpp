@@ -9,6 +9,7 @@
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
+#include "sets/set_choice_page.h"
 #include "settings/more_settings.h"
 #include "settings/name_check.h"
 #include "sound/sound_rules.h"
@@ -66,6 +67,8 @@ TFParametry::TFParametry(QWidget* parent)
 
     // The options beyond the form: each area's page is added here.
     m_more = new MoreSettingsWindow(this);
+    m_more->addPage(
+        new SetChoicePage([this] { return FileListBox1.directory(); }, m_more), tr("Zestawy"));
     connect(BWiecej, &QPushButton::clicked, m_more, &QDialog::exec);
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);

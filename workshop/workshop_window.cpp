@@ -7,6 +7,9 @@
 #include "game/word_rules.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
+#include "sets/package_import.h"
+#include "sets/set_archive.h"
+#include "sets/set_builder.h"
 #include "workshop/folder_changes.h"
 #include "workshop/folder_rules.h"
 #include "workshop/own_folder.h"
@@ -106,7 +109,7 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
     setWindowIcon(programIcon());
     LKatalog->setText(QStringLiteral("Katalog z obrazkami: ") + QDir::toNativeSeparators(m_folder));
     for (QPushButton* b : {BDodajZPliku, BWklej, BZapisz, BZmienNazwe, BNagraj, BOdsluchaj, BUsun,
-             BZamknij, BMojKatalog})
+             BZamknij, BMojKatalog, BZestawy, BPrzyjmijZestaw})
         b->setAutoDefault(false);
     // The game's effect sounds, wherever the game reads them from (the working folder's
     // "Zasoby" or the installed one): never a word's recording to replace or remove.
@@ -140,6 +143,8 @@ TFWarsztat::TFWarsztat(const QString& folder, QWidget* parent)
     connect(BUsun, &QPushButton::clicked, this, &TFWarsztat::BUsunClick);
     connect(BMojKatalog, &QPushButton::clicked, this, &TFWarsztat::BMojKatalogClick);
     connect(BZamknij, &QPushButton::clicked, this, &TFWarsztat::accept);
+    connect(BZestawy, &QPushButton::clicked, this, &TFWarsztat::BZestawyClick);
+    connect(BPrzyjmijZestaw, &QPushButton::clicked, this, &TFWarsztat::BPrzyjmijZestawClick);
     connect(ESlowo, &QLineEdit::textChanged, this, &TFWarsztat::ESlowoChange);
     connect(
         LWObrazki, &QListWidget::itemSelectionChanged, this, &TFWarsztat::LWObrazkiSelectionChange);
@@ -694,6 +699,36 @@ void TFWarsztat::BMojKatalogClick()
                  "wybierz ten katalog w ustawieniach („Wczytaj dźwięk i obrazki z "
                  "dysku”) albo naciśnij tu ten sam przycisk."),
         platform::MessageIcon::Information);
+}
+
+// ---------------------------------------------------------------- sets
+
+void TFWarsztat::BZestawyClick()
+{
+    SetBuilderWindow builder(m_folder, this);
+    builder.exec();
+}
+
+void TFWarsztat::BPrzyjmijZestawClick()
+{
+    if (!folderWritable()) {
+        tell(tr("Do tego katalogu nie można zapisywać. Naciśnij „%1”, a potem przyjmij zestaw.")
+                 .arg(BMojKatalog->text()));
+        return;
+    }
+    const QString suffix = QString::fromUtf8(sets::kPackageSuffix);
+    const QString package = platform::current().chooseFile(this, tr("Przyjmij zestaw z pliku"),
+        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+        tr("Zestaw słów z obrazkami (*%1)").arg(suffix));
+    if (!package.isEmpty())
+        importSetPackage(package);
+}
+
+bool TFWarsztat::importSetPackage(const QString& package)
+{
+    const sets::ImportResult result = sets::importPackageAsking(this, package, m_folder);
+    refresh();
+    return result.error.isEmpty() && !result.written.isEmpty();
 }
 
 // ---------------------------------------------------------------- recording
