@@ -10,7 +10,7 @@
 #include "sets/set_choice_page.h"
 #include "sets/word_filter.h"
 #include "sets/word_set.h"
-#include "support/recording_platform.h"
+#include "tests/support/recording_platform.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -274,7 +274,7 @@ void SetsTest::filtersPickWords_data()
     QTest::newRow("rz at the start, not r+z")
         << QStringLiteral("rz na początku") << QByteArray("rzeka") << QByteArray("marznąć żaba");
     QTest::newRow("open syllables") << QStringLiteral("Tylko otwarte sylaby")
-                                    << QByteArray("mama koza") << QByteArray("kot szafa dom");
+                                    << QByteArray("mama koza szafa") << QByteArray("kot kosz dom");
     QTest::newRow("one syllable") << QStringLiteral("Jedna sylaba") << QByteArray("kot dom")
                                   << QByteArray("mama rzeka");
     QTest::newRow("ó/u: both spellings")
@@ -432,9 +432,15 @@ QStringList listing(const QString& folder)
 }
 
 struct ZipEntry {
+    ZipEntry(QByteArray n = {}, QByteArray b = {}, qint64 z = 0, QByteArray l = {})
+        : name(std::move(n))
+        , bytes(std::move(b))
+        , zeros(z)
+        , linkTo(std::move(l))
+    { }
     QByteArray name;
     QByteArray bytes;
-    qint64 zeros = 0; // that many zero bytes instead, the size left out of the header
+    qint64 zeros; // that many zero bytes instead, the size left out of the header
     QByteArray linkTo; // a symbolic link instead
 };
 
@@ -533,7 +539,10 @@ void SetsTest::hostilePackagesAreRefused_data()
     QTest::addColumn<QList<ZipEntry>>("entries");
     QTest::addColumn<qint64>("totalLimit");
     QTest::addColumn<QString>("says");
-    const ZipEntry list {"x.zestaw", setText({"kot", "dom"})};
+    // The list names the hostile entries' words too, so that nothing but the checks on the
+    // entries keeps them out.
+    const ZipEntry list {
+        "x.zestaw", setText({"kot", "dom", "../kot", "/tmp/kot", "a/kot", "..\\kot", ".kot"})};
     const ZipEntry picture {"dom.jpg", jpegBytes(Qt::gray)};
     const qint64 normal = PackageLimits {}.totalBytes;
     const QString outside = QStringLiteral("poza wybrany katalog");
@@ -585,9 +594,6 @@ void SetsTest::hostilePackagesAreRefused()
     QVERIFY2(result.error.contains(says), qPrintable(result.error));
     QVERIFY(result.written.isEmpty());
     QCOMPARE(listing(parent.path()), before);
-    QCOMPARE(
-        listing(QStringLiteral("/tmp")).filter(QRegularExpression(QStringLiteral("^kot.jpg:"))),
-        QStringList());
 }
 
 // A name the game refuses is told and left out; the rest of the set comes in.

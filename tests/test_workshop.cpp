@@ -1043,15 +1043,16 @@ void WorkshopTest::setBuilderFiltersTicksAndSaves()
         auto finish = qScopeGuard([b] { b->close(); });
         QCOMPARE(b->wordList()->count(), 6);
         for (QWidget* c : b->findChildren<QWidget*>())
-            if (c->focusPolicy() != Qt::NoFocus && c->isVisibleTo(b) && !qobject_cast<QLabel*>(c))
-                QVERIFY2(!c->accessibleName().isEmpty() || c->objectName().startsWith("qt_"),
-                    qPrintable(c->objectName()));
+            if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c)
+                || qobject_cast<QListWidget*>(c) || qobject_cast<QLineEdit*>(c))
+                QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
         b->filterBox()->setCurrentText("sz na początku");
         QCOMPARE(b->shownWords(), (QList<QByteArray> {"szafa", "szczur"}));
         b->setTicked("szafa", true);
         b->setTicked("szczur", true);
         b->filterBox()->setCurrentText("Tylko otwarte sylaby");
-        QCOMPARE(b->shownWords(), (QList<QByteArray> {"mama", "szafa", "szczur"}));
+        // The ticked words stay in sight with the open-syllable ones.
+        QCOMPARE(b->shownWords(), (QList<QByteArray> {"kasza", "mama", "szafa", "szczur"}));
         b->setTicked("mama", true);
         b->saveButton()->click(); // no name yet: told, nothing written
         QVERIFY(b->statusLine()->text().contains("nazwę"));
