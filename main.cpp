@@ -7,9 +7,12 @@
 #include "game/u_operacje.h"
 #include "gate/site_settings.h"
 #include "platform/system_platform.h"
+#include "sets/package_import.h"
+#include "settings/u_parametry.h"
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -19,6 +22,7 @@ int main(int argc, char* argv[])
 {
     // The command line is read before the toolkit starts: --help, --version and a refused
     // option end here, so a terminal without a display (ssh, a text console) gets its answer.
+    QString package; // a shared set opened from the file manager
     if (argc > 1) {
         QStringList args;
         for (int i = 0; i < argc; ++i)
@@ -32,6 +36,7 @@ int main(int argc, char* argv[])
             return line.exitCode;
         }
         site::setKioskRequested(line.kiosk);
+        package = line.package;
     }
     // While the toolkit starts, the font configuration is read beside it.
     std::optional<startup::FontConfigWarmUp> fonts;
@@ -47,6 +52,13 @@ int main(int argc, char* argv[])
     TFOperacje* game = startup::createWindows();
     // The window appears once its first picture is decoded (or after a short grace).
     showWithFirstPicture(game, game->form().Image1);
+    if (!package.isEmpty())
+        QTimer::singleShot(0, game, [game, package] {
+            const QString folder
+                = sets::openPackageFromDesktop(game, package, FParametry->FileListBox1.directory());
+            if (!folder.isEmpty())
+                FParametry->usePictureFolder(folder);
+        });
     const int code = app.exec();
     delete game;
     platform::install(nullptr);

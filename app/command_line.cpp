@@ -15,7 +15,7 @@ const char* const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb
 
 QString helpText(const QString& program)
 {
-    return QStringLiteral("Użycie: %1 [opcje]\n"
+    return QStringLiteral("Użycie: %1 [opcje] [plik zestawu]\n"
                           "Klockomania – gra do nauki czytania: układanie wyrazów z "
                           "rozsypanych liter.\n"
                           "\n"
@@ -23,7 +23,10 @@ QString helpText(const QString& program)
                           "  -h, --help     Wyświetla tę pomoc i kończy.\n"
                           "  -v, --version  Wyświetla wersję programu i kończy.\n"
                           "  --kiosk        Tryb kiosku: gra na całym ekranie, bez ramki okna;\n"
-                          "                 ustawienia i zamknięcie gry tylko dla dorosłych.\n")
+                          "                 ustawienia i zamknięcie gry tylko dla dorosłych.\n"
+                          "\n"
+                          "Plik zestawu słów z obrazkami (*.klockozestaw) podany po opcjach "
+                          "zostaje przyjęty do katalogu obrazków.\n")
         .arg(program);
 }
 
@@ -49,7 +52,7 @@ CommandLine readCommandLine(const QStringList& args, const QString& version)
     const QString program = QStringLiteral("klockomania");
     if (!parser.parse(args)) {
         const QStringList unknown = parser.unknownOptionNames();
-        CommandLine refused {CommandLine::Action::Refuse, {}, 2};
+        CommandLine refused {CommandLine::Action::Refuse, {}, 2, {}};
         if (!unknown.isEmpty()) {
             const QString name = unknown.first();
             refused.text
@@ -64,11 +67,13 @@ CommandLine readCommandLine(const QStringList& args, const QString& version)
         return refused;
     }
     if (parser.isSet(help))
-        return {CommandLine::Action::Print, helpText(program), 0};
+        return {CommandLine::Action::Print, helpText(program), 0, {}};
     if (parser.isSet(showVersion))
-        return {CommandLine::Action::Print, QStringLiteral("Klockomania %1\n").arg(version), 0};
+        return {CommandLine::Action::Print, QStringLiteral("Klockomania %1\n").arg(version), 0, {}};
     CommandLine play;
     play.kiosk = parser.isSet(kiosk);
+    if (!parser.positionalArguments().isEmpty())
+        play.package = parser.positionalArguments().first();
     return play;
 }
 

@@ -50,6 +50,15 @@ public:
         = 0;
     // Modal question with "Tak" and "Nie"; true for "Tak".
     virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // Modal question with one button for each of `choices`, the first the default; the
+    // index of the one pressed, -1 when the dialog was closed without one.
+    virtual int askChoice(
+        QWidget* parent, const QString& caption, const QString& text, const QStringList& choices)
+        = 0;
+    // The system's chooser for a file to write; empty when the user cancelled.
+    virtual QString chooseSaveFile(
+        QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+        = 0;
 
     virtual BrowserCommand defaultBrowser() = 0;
     // Starts a program with an argument list (never through a shell) and returns at once.

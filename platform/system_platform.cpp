@@ -100,6 +100,25 @@ bool SystemPlatform::askYesNo(QWidget* parent, const QString& caption, const QSt
     return box.clickedButton() == yes;
 }
 
+int SystemPlatform::askChoice(
+    QWidget* parent, const QString& caption, const QString& text, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons << box.addButton(choice, QMessageBox::AcceptRole);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}
+
+QString SystemPlatform::chooseSaveFile(
+    QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+}
+
 BrowserCommand SystemPlatform::defaultBrowser()
 {
     // The desktop's opener hands the address to whatever browser the user has chosen.

@@ -24,6 +24,10 @@ public:
     QString chooseFile(QWidget* parent, const QString& caption, const QString& start,
         const QString& filter) override;
     bool askYesNo(QWidget* parent, const QString& caption, const QString& text) override;
+    int askChoice(QWidget* parent, const QString& caption, const QString& text,
+        const QStringList& choices) override;
+    QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& start,
+        const QString& filter) override;
     BrowserCommand defaultBrowser() override;
     void startProcess(
         const QString& program, const QStringList& args, std::function<void()> failed) override;

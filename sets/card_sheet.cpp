@@ -1,5 +1,7 @@
 #include "sets/card_sheet.h"
 
+#include "sets/card_print.h"
+
 #include "workshop/picture_export.h"
 
 #include <QCoreApplication>
@@ -103,8 +105,7 @@ QString writeCardsPdf(const QString& path, const QList<Card>& cards, const CardL
         pdf.setCreator(QStringLiteral("Klockomania"));
         pdf.setTitle(QCoreApplication::translate("sets", "Karty do wycięcia"));
         pdf.setResolution(300);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        pdf.setPageLayout(cardPageLayout());
         if (!paintCards(pdf, cards, layout))
             return failed;
     }

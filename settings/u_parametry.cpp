@@ -7,6 +7,7 @@
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
+#include "sets/set_choice_page.h"
 #include "settings/catalogue_reread.h"
 #include "settings/levels_page.h"
 #include "settings/more_settings.h"
@@ -83,6 +84,8 @@ TFParametry::TFParametry(QWidget* parent)
     m_more = new MoreSettingsWindow(this);
     m_levels = new LevelsPage(m_more);
     m_more->addPage(m_levels, tr("Poziomy"));
+    m_more->addPage(
+        new SetChoicePage([this] { return FileListBox1.directory(); }, m_more), tr("Zestawy"));
     connect(BWiecej, &QPushButton::clicked, m_more, &QDialog::exec);
     m_more->addPage(new TeachingPage(m_more), tr("Nauka"));
 

@@ -39,6 +39,7 @@ private slots:
     void menuUsesTheDesktopMenuFont();
     void commandLine_data();
     void commandLine();
+    void commandLineOpensASharedSet();
 };
 
 void StartupTest::defaultsAtFirstPuzzle()
@@ -360,6 +361,19 @@ void StartupTest::commandLine()
     QVERIFY(!line.text.contains("Usage") && !line.text.contains("Options"));
     if (action == startup::CommandLine::Action::Refuse)
         QCOMPARE(line.text.count('\n'), 1); // one line
+    QCOMPARE(line.package, QString());
+}
+
+void StartupTest::commandLineOpensASharedSet()
+{
+    // Catches: a file handed over by the file manager refused as an option, or lost.
+    for (const QStringList& args : {QStringList {"/home/ala/Pobrane/Głoska sz.klockozestaw"},
+             QStringList {"-platform", "xcb", "/home/ala/Pobrane/Głoska sz.klockozestaw"}}) {
+        const startup::CommandLine line
+            = startup::readCommandLine(QStringList {"/usr/bin/klockomania"} + args, "9.9");
+        QCOMPARE(line.action, startup::CommandLine::Action::Play);
+        QCOMPARE(line.package, QString("/home/ala/Pobrane/Głoska sz.klockozestaw"));
+    }
 }
 
 #include "test_startup.moc"

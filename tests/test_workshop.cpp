@@ -3,6 +3,9 @@
 
 #include "game/u_operacje.h"
 #include "platform/data_paths.h"
+#include "sets/set_archive.h"
+#include "sets/set_builder.h"
+#include "sets/word_set.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
 #include "workshop/folder_changes.h"
@@ -12,7 +15,9 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDirIterator>
+#include <QListWidget>
 #include <QMimeData>
 #include <QtTest>
 
@@ -186,6 +191,8 @@ private slots:
     void workshopFitsSmallScreens_data();
     void workshopFitsSmallScreens();
     void verdictAndRecordingReachTheScreenReader();
+    void setBuilderFiltersTicksAndSaves();
+    void sharedSetIsTakenInWithOneClick();
 
 private:
     QTemporaryDir m_dataHome;
@@ -1020,6 +1027,76 @@ void WorkshopTest::verdictAndRecordingReachTheScreenReader()
     QVERIFY2(spoken(w.LPowod).contains("spacji"), qPrintable(spoken(w.LPowod)));
     w.ESlowo->setText("kotek");
     QVERIFY2(spoken(w.LPowod).contains("dobre"), qPrintable(spoken(w.LPowod)));
+}
+
+void WorkshopTest::setBuilderFiltersTicksAndSaves()
+{
+    // Catches: a filter that shows the wrong words, a ticked word lost when the filter
+    // changes, a set saved elsewhere than beside the pictures or not readable back.
+    sys = std::make_unique<RecordingPlatform>();
+    for (const char* w : {"szafa", "szczur", "kosz", "kasza", "mama", "kot"})
+        fixtures::writeJpeg(folder + "/" + QString::fromUtf8(w) + ".jpg");
+    TFWarsztat w(folder);
+    bool checked = false;
+    QTimer::singleShot(0, &w, [&checked] {
+        auto* b = qobject_cast<SetBuilderWindow*>(QApplication::activeModalWidget());
+        if (!b)
+            return;
+        auto finish = qScopeGuard([b] { b->close(); });
+        QCOMPARE(b->wordList()->count(), 6);
+        for (QWidget* c : b->findChildren<QWidget*>())
+            if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c)
+                || qobject_cast<QListWidget*>(c) || qobject_cast<QLineEdit*>(c))
+                QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
+        b->filterBox()->setCurrentText("sz na początku");
+        QCOMPARE(b->shownWords(), (QList<QByteArray> {"szafa", "szczur"}));
+        b->setTicked("szafa", true);
+        b->setTicked("szczur", true);
+        b->filterBox()->setCurrentText("Tylko otwarte sylaby");
+        // The ticked words stay in sight with the open-syllable ones.
+        QCOMPARE(b->shownWords(), (QList<QByteArray> {"kasza", "mama", "szafa", "szczur"}));
+        b->setTicked("mama", true);
+        b->saveButton()->click(); // no name yet: told, nothing written
+        QVERIFY(b->statusLine()->text().contains("nazwę"));
+        b->nameEdit()->setText("Głoska sz");
+        b->saveButton()->click();
+        QVERIFY(b->statusLine()->text().contains("Zapisano"));
+        QCOMPARE(b->setBox()->currentText(), QString("Głoska sz.zestaw"));
+        checked = true;
+    });
+    w.BZestawy->click();
+    QVERIFY(checked);
+    QCOMPARE(sys->errors.size(), 1); // the missing name
+    const sets::ParsedSet saved = sets::readWordSetFile(folder + "/Głoska sz.zestaw");
+    QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+    QCOMPARE(saved.set.name, QString("Głoska sz"));
+    QCOMPARE(saved.set.words, (QList<QByteArray> {"mama", "szafa", "szczur"}));
+}
+
+void WorkshopTest::sharedSetIsTakenInWithOneClick()
+{
+    // Catches: the import button not reaching the chosen file, the grid not showing what
+    // came in, the outcome not told.
+    sys = std::make_unique<RecordingPlatform>();
+    fixtures::writeJpeg(folder + "/kot.jpg");
+    QTemporaryDir other;
+    fixtures::writeJpeg(other.filePath("szafa.jpg"), QSize(80, 60), Qt::green);
+    fixtures::writeWav(other.filePath("szafa.wav"));
+    QVERIFY(
+        sets::writeWordSetFile(other.filePath("sz.zestaw"), {"Głoska sz", {"szafa"}}).isEmpty());
+    const QString package = other.filePath("sz.klockozestaw");
+    QVERIFY(sets::exportSet(other.path(), other.filePath("sz.zestaw"), package).error.isEmpty());
+    sys->fileAnswer = package;
+
+    TFWarsztat w(folder);
+    w.BPrzyjmijZestaw->click();
+    QCOMPARE(sys->fileFilters.size(), 1);
+    QVERIFY(sys->fileFilters.first().contains("*.klockozestaw"));
+    QCOMPARE(w.words(), (QList<QByteArray> {"kot", "szafa"}));
+    QVERIFY(QFileInfo(folder + "/szafa.wav").isFile());
+    QVERIFY(QFileInfo(folder + "/Głoska sz.zestaw").isFile());
+    QCOMPARE(sys->messages.size(), 1);
+    QVERIFY(sys->messages.first().text.contains("przyjęto"));
 }
 
 QTEST_MAIN(WorkshopTest)

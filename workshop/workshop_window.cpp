@@ -3,6 +3,9 @@
 #include "game/word_rules.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
+#include "sets/package_import.h"
+#include "sets/set_archive.h"
+#include "sets/set_builder.h"
 #include "widgets/accessibility.h"
 #include "widgets/builtin_images.h"
 #include "widgets/dialog_fit.h"
@@ -101,7 +104,7 @@ WorkshopWindow::WorkshopWindow(const QString& folder, QWidget* parent)
     setWindowIcon(programIcon());
     LKatalog->setText(QStringLiteral("Katalog z obrazkami: ") + QDir::toNativeSeparators(m_folder));
     for (QPushButton* b : {BDodajZPliku, BWklej, BZapisz, BZmienNazwe, BNagraj, BOdsluchaj, BUsun,
-             BZamknij, BMojKatalog})
+             BZamknij, BMojKatalog, BZestawy, BPrzyjmijZestaw})
         b->setAutoDefault(false);
     // The game's effect sounds, wherever the game reads them from (the working folder's
     // "Zasoby" or the installed one): never a word's recording to replace or remove.
@@ -126,19 +129,21 @@ WorkshopWindow::WorkshopWindow(const QString& folder, QWidget* parent)
     auto* paste = new QShortcut(QKeySequence::Paste, this);
     connect(paste, &QShortcut::activated, this, &WorkshopWindow::BWklejClick);
 
-    connect(BDodajZPliku, &QPushButton::clicked, this, &WorkshopWindow::BDodajZPlikuClick);
-    connect(BWklej, &QPushButton::clicked, this, &WorkshopWindow::BWklejClick);
-    connect(BZapisz, &QPushButton::clicked, this, &WorkshopWindow::BZapiszClick);
-    connect(BZmienNazwe, &QPushButton::clicked, this, &WorkshopWindow::BZmienNazweClick);
-    connect(BNagraj, &QPushButton::clicked, this, &WorkshopWindow::BNagrajClick);
-    connect(BOdsluchaj, &QPushButton::clicked, this, &WorkshopWindow::BOdsluchajClick);
-    connect(BUsun, &QPushButton::clicked, this, &WorkshopWindow::BUsunClick);
-    connect(BMojKatalog, &QPushButton::clicked, this, &WorkshopWindow::BMojKatalogClick);
-    connect(BZamknij, &QPushButton::clicked, this, &WorkshopWindow::accept);
-    connect(ESlowo, &QLineEdit::textChanged, this, &WorkshopWindow::ESlowoChange);
-    connect(LWObrazki, &QListWidget::itemSelectionChanged, this,
-        &WorkshopWindow::LWObrazkiSelectionChange);
-    connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &WorkshopWindow::thumbnailReady);
+    connect(BDodajZPliku, &QPushButton::clicked, this, &TFWarsztat::BDodajZPlikuClick);
+    connect(BWklej, &QPushButton::clicked, this, &TFWarsztat::BWklejClick);
+    connect(BZapisz, &QPushButton::clicked, this, &TFWarsztat::BZapiszClick);
+    connect(BZmienNazwe, &QPushButton::clicked, this, &TFWarsztat::BZmienNazweClick);
+    connect(BNagraj, &QPushButton::clicked, this, &TFWarsztat::BNagrajClick);
+    connect(BOdsluchaj, &QPushButton::clicked, this, &TFWarsztat::BOdsluchajClick);
+    connect(BUsun, &QPushButton::clicked, this, &TFWarsztat::BUsunClick);
+    connect(BMojKatalog, &QPushButton::clicked, this, &TFWarsztat::BMojKatalogClick);
+    connect(BZamknij, &QPushButton::clicked, this, &TFWarsztat::accept);
+    connect(BZestawy, &QPushButton::clicked, this, &TFWarsztat::BZestawyClick);
+    connect(BPrzyjmijZestaw, &QPushButton::clicked, this, &TFWarsztat::BPrzyjmijZestawClick);
+    connect(ESlowo, &QLineEdit::textChanged, this, &TFWarsztat::ESlowoChange);
+    connect(
+        LWObrazki, &QListWidget::itemSelectionChanged, this, &TFWarsztat::LWObrazkiSelectionChange);
+    connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &TFWarsztat::thumbnailReady);
     connect(m_preview, &ThumbnailLoader::thumbnailReady, this,
         [this](quint64 generation, const QString& path, const QImage& image) {
             if (generation == m_preview->generation() && !image.isNull()
@@ -689,6 +694,36 @@ void WorkshopWindow::BMojKatalogClick()
                  "wybierz ten katalog w ustawieniach („Wczytaj dźwięk i obrazki z "
                  "dysku”) albo naciśnij tu ten sam przycisk."),
         platform::MessageIcon::Information);
+}
+
+// ---------------------------------------------------------------- sets
+
+void TFWarsztat::BZestawyClick()
+{
+    SetBuilderWindow builder(m_folder, this);
+    builder.exec();
+}
+
+void TFWarsztat::BPrzyjmijZestawClick()
+{
+    if (!folderWritable()) {
+        tell(tr("Do tego katalogu nie można zapisywać. Naciśnij „%1”, a potem przyjmij zestaw.")
+                 .arg(BMojKatalog->text()));
+        return;
+    }
+    const QString suffix = QString::fromUtf8(sets::kPackageSuffix);
+    const QString package = platform::current().chooseFile(this, tr("Przyjmij zestaw z pliku"),
+        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+        tr("Zestaw słów z obrazkami (*%1)").arg(suffix));
+    if (!package.isEmpty())
+        importSetPackage(package);
+}
+
+bool TFWarsztat::importSetPackage(const QString& package)
+{
+    const sets::ImportResult result = sets::importPackageAsking(this, package, m_folder);
+    refresh();
+    return result.error.isEmpty() && !result.written.isEmpty();
 }
 
 // ---------------------------------------------------------------- recording

@@ -53,6 +53,8 @@ public:
     void selectWord(const QByteArray& word);
     // Fits the window to the screen's area for windows, as the game window is fitted.
     void fitToArea(const QRect& area);
+    // Takes in a shared set's file, asking about every clash; false when nothing came in.
+    bool importSetPackage(const QString& package);
 
 signals:
     // The workshop moved to a folder of the parent's own; the game plays from it.
@@ -67,6 +69,8 @@ public slots:
     void BOdsluchajClick();
     void BUsunClick();
     void BMojKatalogClick();
+    void BZestawyClick();
+    void BPrzyjmijZestawClick();
     void ESlowoChange();
     void LWObrazkiSelectionChange();
 

@@ -122,7 +122,13 @@ for n in 16 22 32 48 64 128 256; do
   file "$icon" | grep -q "PNG image data, $n x $n," || fail "$icon is not a $n px PNG: $(file -b "$icon")"
 done
 entry=$share/applications/$app.desktop
-grep -qx "Exec=klockomania" "$entry" || fail "the menu entry does not start klockomania"
+grep -qx "Exec=klockomania %f" "$entry" || fail "the menu entry does not start klockomania with a file"
+# A shared set opens in the game from the file manager: its type is known by its name.
+grep -qx "MimeType=application/x-klockomania-zestaw;" "$entry" || fail "the menu entry does not open shared sets"
+[ -f "$share/mime/packages/$app.xml" ] || fail "the shared set's file type is not installed"
+update-mime-database "$share/mime" >"$work/mime.log" 2>&1 || { cat "$work/mime.log" >&2; fail "the file type does not build"; }
+grep -q "application/x-klockomania-zestaw:\*\.klockozestaw" "$share/mime/globs2" ||
+  fail "*.klockozestaw is not a shared set: $(grep klocko "$share/mime/globs2")"
 grep -qx "Icon=$app" "$entry" || fail "the menu entry does not name the icon $app"
 
 # One version everywhere: the program, the metadata, the help page, the manual, the changelog.

@@ -68,6 +68,19 @@ public:
         questions.append(text);
         return yesNoAnswer;
     }
+    // Questions with several answers, and the answers given in turn (-1 once they run out).
+    QStringList choiceQuestions;
+    QList<int> choiceAnswers;
+    int askChoice(QWidget*, const QString&, const QString& text, const QStringList&) override
+    {
+        choiceQuestions.append(text);
+        return choiceAnswers.isEmpty() ? -1 : choiceAnswers.takeFirst();
+    }
+    QString saveFileAnswer;
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return saveFileAnswer;
+    }
     platform::BrowserCommand defaultBrowser() override { return browser; }
     void startProcess(
         const QString& program, const QStringList& args, std::function<void()> failed) override

@@ -1,0 +1,26 @@
+#pragma once
+// The filters a teacher picks a set's words by, each a Polish label and a test of a word's
+// description: "sz na początku", "tylko otwarte sylaby", "ó/u", a level…
+
+#include "game/word_description.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace sets {
+
+struct WordFilter {
+    QString label; // Polish, as the list of filters shows it
+    std::function<bool(const QByteArray& lowerWord, const rules::WordDescription&)> matches;
+};
+
+// Every filter, "Wszystkie wyrazy" first.
+const QList<WordFilter>& wordFilters();
+
+// The filter of a label, or null.
+const WordFilter* filterNamed(const QString& label);
+
+} // namespace sets
