@@ -52,7 +52,7 @@ CommandLine readCommandLine(const QStringList& args, const QString& version)
     const QString program = QStringLiteral("klockomania");
     if (!parser.parse(args)) {
         const QStringList unknown = parser.unknownOptionNames();
-        CommandLine refused {CommandLine::Action::Refuse, {}, 2, {}};
+        CommandLine refused {CommandLine::Action::Refuse, {}, 2, false, {}};
         if (!unknown.isEmpty()) {
             const QString name = unknown.first();
             refused.text
@@ -67,9 +67,9 @@ CommandLine readCommandLine(const QStringList& args, const QString& version)
         return refused;
     }
     if (parser.isSet(help))
-        return {CommandLine::Action::Print, helpText(program), 0, {}};
+        return {CommandLine::Action::Print, helpText(program), 0, false, {}};
     if (parser.isSet(showVersion))
-        return {CommandLine::Action::Print, QStringLiteral("Klockomania %1\n").arg(version), 0, {}};
+        return {CommandLine::Action::Print, QStringLiteral("Klockomania %1\n").arg(version), 0, false, {}};
     CommandLine play;
     play.kiosk = parser.isSet(kiosk);
     if (!parser.positionalArguments().isEmpty())

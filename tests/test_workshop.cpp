@@ -1036,7 +1036,7 @@ void WorkshopTest::setBuilderFiltersTicksAndSaves()
     sys = std::make_unique<RecordingPlatform>();
     for (const char* w : {"szafa", "szczur", "kosz", "kasza", "mama", "kot"})
         fixtures::writeJpeg(folder + "/" + QString::fromUtf8(w) + ".jpg");
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     bool checked = false;
     QTimer::singleShot(0, &w, [&checked] {
         auto* b = qobject_cast<SetBuilderWindow*>(QApplication::activeModalWidget());
@@ -1088,7 +1088,7 @@ void WorkshopTest::sharedSetIsTakenInWithOneClick()
     QVERIFY(sets::exportSet(other.path(), other.filePath("sz.zestaw"), package).error.isEmpty());
     sys->fileAnswer = package;
 
-    TFWarsztat w(folder);
+    WorkshopWindow w(folder);
     w.BPrzyjmijZestaw->click();
     QCOMPARE(sys->fileFilters.size(), 1);
     QVERIFY(sys->fileFilters.first().contains("*.klockozestaw"));

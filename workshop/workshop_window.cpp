@@ -129,21 +129,21 @@ WorkshopWindow::WorkshopWindow(const QString& folder, QWidget* parent)
     auto* paste = new QShortcut(QKeySequence::Paste, this);
     connect(paste, &QShortcut::activated, this, &WorkshopWindow::BWklejClick);
 
-    connect(BDodajZPliku, &QPushButton::clicked, this, &TFWarsztat::BDodajZPlikuClick);
-    connect(BWklej, &QPushButton::clicked, this, &TFWarsztat::BWklejClick);
-    connect(BZapisz, &QPushButton::clicked, this, &TFWarsztat::BZapiszClick);
-    connect(BZmienNazwe, &QPushButton::clicked, this, &TFWarsztat::BZmienNazweClick);
-    connect(BNagraj, &QPushButton::clicked, this, &TFWarsztat::BNagrajClick);
-    connect(BOdsluchaj, &QPushButton::clicked, this, &TFWarsztat::BOdsluchajClick);
-    connect(BUsun, &QPushButton::clicked, this, &TFWarsztat::BUsunClick);
-    connect(BMojKatalog, &QPushButton::clicked, this, &TFWarsztat::BMojKatalogClick);
-    connect(BZamknij, &QPushButton::clicked, this, &TFWarsztat::accept);
-    connect(BZestawy, &QPushButton::clicked, this, &TFWarsztat::BZestawyClick);
-    connect(BPrzyjmijZestaw, &QPushButton::clicked, this, &TFWarsztat::BPrzyjmijZestawClick);
-    connect(ESlowo, &QLineEdit::textChanged, this, &TFWarsztat::ESlowoChange);
+    connect(BDodajZPliku, &QPushButton::clicked, this, &WorkshopWindow::BDodajZPlikuClick);
+    connect(BWklej, &QPushButton::clicked, this, &WorkshopWindow::BWklejClick);
+    connect(BZapisz, &QPushButton::clicked, this, &WorkshopWindow::BZapiszClick);
+    connect(BZmienNazwe, &QPushButton::clicked, this, &WorkshopWindow::BZmienNazweClick);
+    connect(BNagraj, &QPushButton::clicked, this, &WorkshopWindow::BNagrajClick);
+    connect(BOdsluchaj, &QPushButton::clicked, this, &WorkshopWindow::BOdsluchajClick);
+    connect(BUsun, &QPushButton::clicked, this, &WorkshopWindow::BUsunClick);
+    connect(BMojKatalog, &QPushButton::clicked, this, &WorkshopWindow::BMojKatalogClick);
+    connect(BZamknij, &QPushButton::clicked, this, &WorkshopWindow::accept);
+    connect(BZestawy, &QPushButton::clicked, this, &WorkshopWindow::BZestawyClick);
+    connect(BPrzyjmijZestaw, &QPushButton::clicked, this, &WorkshopWindow::BPrzyjmijZestawClick);
+    connect(ESlowo, &QLineEdit::textChanged, this, &WorkshopWindow::ESlowoChange);
     connect(
-        LWObrazki, &QListWidget::itemSelectionChanged, this, &TFWarsztat::LWObrazkiSelectionChange);
-    connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &TFWarsztat::thumbnailReady);
+        LWObrazki, &QListWidget::itemSelectionChanged, this, &WorkshopWindow::LWObrazkiSelectionChange);
+    connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &WorkshopWindow::thumbnailReady);
     connect(m_preview, &ThumbnailLoader::thumbnailReady, this,
         [this](quint64 generation, const QString& path, const QImage& image) {
             if (generation == m_preview->generation() && !image.isNull()
@@ -698,13 +698,13 @@ void WorkshopWindow::BMojKatalogClick()
 
 // ---------------------------------------------------------------- sets
 
-void TFWarsztat::BZestawyClick()
+void WorkshopWindow::BZestawyClick()
 {
     SetBuilderWindow builder(m_folder, this);
     builder.exec();
 }
 
-void TFWarsztat::BPrzyjmijZestawClick()
+void WorkshopWindow::BPrzyjmijZestawClick()
 {
     if (!folderWritable()) {
         tell(tr("Do tego katalogu nie można zapisywać. Naciśnij „%1”, a potem przyjmij zestaw.")
@@ -719,7 +719,7 @@ void TFWarsztat::BPrzyjmijZestawClick()
         importSetPackage(package);
 }
 
-bool TFWarsztat::importSetPackage(const QString& package)
+bool WorkshopWindow::importSetPackage(const QString& package)
 {
     const sets::ImportResult result = sets::importPackageAsking(this, package, m_folder);
     refresh();
