@@ -523,9 +523,14 @@ void PicturesTest::decodeShareFollowsTheDecodersMemory()
 // for parts held elsewhere is oneDecodeAtATime.)
 void PicturesTest::partsLeftFreeAreTaken()
 {
-    const DecodeLane held = decodeLane(kDecodeParts - 1);
-    auto beside = std::async(std::launch::async, [] { return decodeLane(1); });
-    QCOMPARE(beside.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    std::future<DecodeLane> beside;
+    bool ran = false;
+    {
+        const DecodeLane held = decodeLane(kDecodeParts - 1);
+        beside = std::async(std::launch::async, [] { return decodeLane(1); });
+        ran = beside.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    } // released here, so that a fault fails the test instead of hanging it
+    QVERIFY(ran);
 }
 
 void PicturesTest::oneDecodeAtATime()
