@@ -238,10 +238,10 @@ int main(int argc, char** argv)
     // The letters' sounds.
     QDir(ws.zasoby()).mkdir(QStringLiteral("gloski"));
     int tone = 0;
-    for (const QString& letter : QString::fromUtf8("abcdefghijklmnoprstuwyząęółśżźćń"))
+    for (const QChar letter : QString::fromUtf8("abcdefghijklmnoprstuwyząęółśżźćń"))
         fixtures::writeWav(
-            ws.zasoby() + QStringLiteral("/gloski/") + letter + QStringLiteral(".wav"), 400,
-            qint16(500 + 10 * tone++));
+            ws.zasoby() + QStringLiteral("/gloski/") + QString(letter) + QStringLiteral(".wav"),
+            400, qint16(500 + 10 * tone++));
 
     fixtures::Game game(false);
     SoakPlatform system; // installed over the game's recording platform
