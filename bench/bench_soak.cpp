@@ -5,7 +5,7 @@
 // and the end; a leak per puzzle shows as growth. Exits non-zero when a puzzle cannot be
 // solved, since the figures would then measure nothing.
 //
-// The reading helps are on: a picked-up tile says its sound, and the tiles are syllables.
+// The reading help is on: a picked-up tile says its sound.
 // The workshop is opened through the game's menu command and closed once its thumbnails
 // are in, once in the warm-up (its session cache of thumbnails fills once) and then 20
 // times spread over the measured puzzles.
@@ -248,8 +248,6 @@ int main(int argc, char** argv)
     TFOperacje* w = game.window();
     FParametry->CBNoRepeat->setChecked(false);
     FParametry->CBGloski->setChecked(true);
-    FParametry->RBSylaby->setChecked(true);
-    FParametry->BOK->click(); // applied as a parent's OK applies them
     w->show();
     w->Random.seed(2026);
 
