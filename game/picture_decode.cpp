@@ -63,10 +63,11 @@ struct Lanes {
     quint64 serving = 0; // the ticket whose turn it is to take its parts
 };
 
+// Never destroyed: a worker may still give its share back while the process exits.
 Lanes& lanes()
 {
-    static Lanes l;
-    return l;
+    static auto* l = new Lanes;
+    return *l;
 }
 
 } // namespace
