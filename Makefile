@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 600
 FUZZ_LIMITS := $(shell cat fuzz/limits)
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps deps-test deps-package build run test format-check test-plain test-asan test-tsan test-fuzz fuzz bench package clean
+.PHONY: all deps deps-test deps-bench deps-package build run test format-check test-plain test-asan test-tsan test-fuzz fuzz bench package clean
 
 all: build
 
@@ -20,6 +20,9 @@ deps:
 
 deps-test:
 	@scripts/install-deps build runtime test
+
+deps-bench:
+	@scripts/install-deps build runtime test bench
 
 deps-package:
 	@scripts/install-deps build runtime package
@@ -98,7 +101,7 @@ fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 	done
 
 # The benchmarks use the test tools too: a private X server and a private sound server.
-bench: deps-test $(BUILD)/CMakeCache.txt
+bench: deps-bench $(BUILD)/CMakeCache.txt
 	cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	cd $(BUILD) && ./bench/run-benches

@@ -4,6 +4,11 @@
 // given and the arrow leads on. Prints the memory, open files and threads at the start
 // and the end; a leak per puzzle shows as growth. Exits non-zero when a puzzle cannot be
 // solved, since the figures would then measure nothing.
+//
+// The reading help is on: a picked-up tile says its sound.
+// The workshop is opened through the game's menu command and closed once its thumbnails
+// are in, once in the warm-up (its session cache of thumbnails fills once) and then 20
+// times spread over the measured puzzles.
 // Usage: bench_soak [puzzles]   (10000 by default)
 
 #include "app/startup.h"
@@ -12,6 +17,8 @@
 #include "platform/audio_output.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
+#include "workshop/thumbnail_loader.h"
+#include "workshop/workshop_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,6 +105,23 @@ bool playPuzzle(TFOperacje* w)
     return true;
 }
 
+// The menu command "Warsztat", closed as soon as every thumbnail is shown.
+bool openAndCloseWorkshop(TFOperacje* w)
+{
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto* workshop = qobject_cast<TFWarsztat*>(QApplication::activeModalWidget());
+        if (workshop && !workshop->thumbnails()->pending()) {
+            seen = true;
+            workshop->accept();
+        }
+    });
+    poll.start(5);
+    w->WarsztatClick();
+    return seen;
+}
+
 struct Usage {
     double rssMb;
     long files;
@@ -129,6 +153,19 @@ public:
             std::fflush(stdout);
             m_timer.start();
         }
+        const int measured = m_puzzles - m_warmUp;
+        const bool workshopNow = m_done == m_warmUp / 2
+            || (m_done >= m_warmUp && measured >= kWorkshopOpenings
+                && (m_done - m_warmUp) % (measured / kWorkshopOpenings) == 0
+                && workshopOpenings < kWorkshopOpenings + 1);
+        if (workshopNow) {
+            if (!openAndCloseWorkshop(m_w)) {
+                std::fprintf(stderr, "the workshop did not open\n");
+                QCoreApplication::exit(1);
+                return;
+            }
+            ++workshopOpenings;
+        }
         if (m_done == m_puzzles) {
             seconds = double(m_timer.nsecsElapsed()) / 1e9;
             QCoreApplication::exit(0);
@@ -144,8 +181,10 @@ public:
         QTimer::singleShot(0, this, &Soak::step);
     }
 
+    static constexpr int kWorkshopOpenings = 20;
     Usage start {};
     double seconds = 0;
+    int workshopOpenings = 0;
 
 private:
     TFOperacje* m_w;
@@ -169,6 +208,8 @@ int main(int argc, char** argv)
     fixtures::Workspace ws;
     ws.addEffects();
     qputenv("TEMP", QFile::encodeName(ws.path(QString())));
+    // Syllables said aloud are made once and kept under the cache folder: the workspace's.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(ws.path(QStringLiteral("cache"))));
     const QStringList names = words(200);
     for (int k = 0; k < names.size(); ++k) {
         const QString base = ws.zasoby() + QLatin1Char('/') + names[k];
@@ -194,11 +235,19 @@ int main(int argc, char** argv)
         "WAVEfmt ");
     spoil(names[90] + ".wav", 10, {});
     QFile::remove(ws.zasoby() + QLatin1Char('/') + names[120] + ".wav");
+    // The letters' sounds.
+    QDir(ws.zasoby()).mkdir(QStringLiteral("gloski"));
+    int tone = 0;
+    for (const QChar letter : QString::fromUtf8("abcdefghijklmnoprstuwyząęółśżźćń"))
+        fixtures::writeWav(
+            ws.zasoby() + QStringLiteral("/gloski/") + QString(letter) + QStringLiteral(".wav"),
+            400, qint16(500 + 10 * tone++));
 
     fixtures::Game game(false);
     SoakPlatform system; // installed over the game's recording platform
     TFOperacje* w = game.window();
     FParametry->CBNoRepeat->setChecked(false);
+    FParametry->CBGloski->setChecked(true);
     w->show();
     w->Random.seed(2026);
 
@@ -217,6 +266,7 @@ int main(int argc, char** argv)
     std::printf("soak/threads: %ld threads\n", end.threads);
     std::printf("soak/threads-growth: %ld threads\n", end.threads - soak.start.threads);
     std::printf("soak/puzzles: %d puzzles\n", puzzles);
+    std::printf("soak/workshop-openings: %d (one of them in the warm-up)\n", soak.workshopOpenings);
     const int timed = puzzles - qMin(200, puzzles);
     std::printf("soak/puzzle-time: %.2f ms\n", timed > 0 ? 1000.0 * soak.seconds / timed : 0.0);
     std::printf("soak/sounds-played: %d sounds\n", system.played);

@@ -43,9 +43,10 @@ PictureBox::Request PictureBox::request(const QString& path, QSize box)
     r.generation = ++m_generation;
     r.path = path;
     r.box = box;
-    r.job = std::make_shared<DecodeJob>(path, box, r.generation, this,
-        [this](const std::shared_ptr<DecodeJob>& job) { decoded(job); });
-    PictureWorker::instance().submit(r.job);
+    r.job = PictureWorker::instance().submit(
+        path, box, this, [this, generation = r.generation](DecodedPicture result) {
+            decoded(generation, std::move(result));
+        });
     return r;
 }
 
@@ -85,13 +86,12 @@ void PictureBox::prepare(const QString& path)
     m_ahead = request(path, decodeSize());
 }
 
-void PictureBox::decoded(const std::shared_ptr<DecodeJob>& job)
+void PictureBox::decoded(quint64 generation, DecodedPicture result)
 {
-    DecodedPicture result = PictureWorker::instance().take(job);
-    if (job->generation == m_pending.generation) {
+    if (generation == m_pending.generation) {
         m_pending = {};
         finish(std::move(result));
-    } else if (job->generation == m_ahead.generation) {
+    } else if (generation == m_ahead.generation) {
         m_ahead.done = true;
         m_ahead.job.reset();
         m_ahead.result = std::move(result);

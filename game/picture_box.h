@@ -13,7 +13,9 @@
 
 #include <memory>
 
-struct DecodeJob;
+namespace threads {
+class Task;
+}
 
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -55,7 +57,7 @@ private:
         quint64 generation = 0; // 0: none
         QString path;
         QSize box;
-        std::shared_ptr<DecodeJob> job;
+        std::shared_ptr<threads::Task> job;
         QString stamp; // the file as it was when asked for
         bool done = false;
         DecodedPicture result;
@@ -68,7 +70,7 @@ private:
     QSize decodeSize() const;
     Request request(const QString& path, QSize box);
     void cancel(Request& r);
-    void decoded(const std::shared_ptr<DecodeJob>& job);
+    void decoded(quint64 generation, DecodedPicture result);
     void finish(DecodedPicture result);
 
     QImage m_image;

@@ -7,7 +7,14 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+#include <condition_variable>
+#include <utility>
+
 namespace {
+
+// libjpeg's memory cap (JPEGMEM), set by setDecodeMemoryLimits.
+constexpr qint64 kDecoderCapBytes = 250ll * 1024 * 1024;
 
 enum class Guard { Refused, Jpeg, Other };
 
@@ -40,16 +47,75 @@ void setDecodeMemoryLimits()
     // keeps the whole program under 300 MB (about 45 MB without a picture): an 81 MP
     // progressive photo (4:2:0, 243 MB of coefficients) decodes at a peak of 281 MB.
     if (qEnvironmentVariableIsEmpty("JPEGMEM"))
-        qputenv("JPEGMEM", "250M");
+        qputenv("JPEGMEM", QByteArray::number(kDecoderCapBytes / (1024 * 1024)) + "M");
     // Pictures are decoded at the size they are shown; a decoder that cannot scale
     // (a PNG named .jpg) may still need the full picture, but no more than this.
     QImageReader::setAllocationLimit(64);
 }
 
-std::unique_lock<std::mutex> decodeLane()
+namespace {
+
+struct Lanes {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int free = kDecodeParts;
+    quint64 nextTicket = 0;
+    quint64 serving = 0; // the ticket whose turn it is to take its parts
+};
+
+// Never destroyed: a worker may still give its share back while the process exits.
+Lanes& lanes()
 {
-    static std::mutex lane;
-    return std::unique_lock<std::mutex>(lane);
+    static auto* l = new Lanes;
+    return *l;
+}
+
+} // namespace
+
+DecodeLane::DecodeLane(int parts)
+    : m_parts(parts)
+{ }
+
+DecodeLane::DecodeLane(DecodeLane&& other) noexcept
+    : m_parts(std::exchange(other.m_parts, 0))
+{ }
+
+DecodeLane::~DecodeLane()
+{
+    if (m_parts == 0)
+        return;
+    Lanes& l = lanes();
+    {
+        std::lock_guard lock(l.mutex);
+        l.free += m_parts;
+    }
+    l.changed.notify_all();
+}
+
+DecodeLane decodeLane(int parts)
+{
+    parts = std::clamp(parts, 1, kDecodeParts);
+    Lanes& l = lanes();
+    std::unique_lock lock(l.mutex);
+    const quint64 ticket = l.nextTicket++;
+    l.changed.wait(lock, [&] { return l.serving == ticket && l.free >= parts; });
+    ++l.serving;
+    l.free -= parts;
+    lock.unlock();
+    l.changed.notify_all(); // the next in line may fit beside this one
+    return DecodeLane(parts);
+}
+
+int decodeParts(bool isJpeg, bool progressive, QSize size)
+{
+    if (!isJpeg || size.isEmpty())
+        return kDecodeParts;
+    if (!progressive)
+        return 1;
+    // Three full-size components at most (4:4:4), two bytes each.
+    const qint64 bytes = qint64(size.width()) * size.height() * 3 * 2;
+    const qint64 part = kDecoderCapBytes / kDecodeParts;
+    return int(std::clamp<qint64>((bytes + part - 1) / part, 1, kDecodeParts));
 }
 
 DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<bool>& cancelled)
@@ -70,7 +136,7 @@ DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<b
     CutDevice device(&file, cuts, &cancelled);
     if (!device.open(QIODevice::ReadOnly))
         return {};
-    const std::unique_lock<std::mutex> lane = decodeLane();
+    const DecodeLane lane = decodeLane();
     if (cancelled.load())
         return {};
     QImageReader reader(&device);

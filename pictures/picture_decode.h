@@ -22,10 +22,32 @@ DecodedPicture decodePicture(const QString& path, QSize box, const std::atomic<b
 // The same, never cancelled; the decoders' memory caps are set first.
 DecodedPicture decodePicture(const QString& path, QSize box);
 
-// One decode at a time in the whole process (the game's pictures, the workshop's thumbnails
-// and imports): the decoder's memory cap holds for each decode, so two at once could take
-// the program past the bound the cap is set for. Held while a reader reads.
-std::unique_lock<std::mutex> decodeLane();
+// The decoders' memory, shared by every decode in the process (the game's pictures, the
+// workshop's thumbnails and imports) in kDecodeParts parts: a decode holds its share while
+// its reader reads, so that decodes running at once never take the program past the bound
+// the decoders' cap is set for. Shares are granted first come, first served: a decode that
+// needs the whole is never passed over by a stream of small ones.
+constexpr int kDecodeParts = 4;
+
+class DecodeLane {
+public:
+    DecodeLane(DecodeLane&& other) noexcept;
+    DecodeLane& operator=(DecodeLane&&) = delete;
+    ~DecodeLane();
+
+private:
+    friend DecodeLane decodeLane(int parts);
+    explicit DecodeLane(int parts);
+    int m_parts;
+};
+
+// Waits for `parts` of the decoders' memory (the whole by default) and holds them.
+DecodeLane decodeLane(int parts = kDecodeParts);
+
+// The parts a JPEG decode may take at most: a progressive one keeps every coefficient of
+// the picture (two bytes a sample, whatever the size it is shown at); a baseline one
+// decodes a few rows at a time. Anything else (not a JPEG, size unknown) takes the whole.
+int decodeParts(bool isJpeg, bool progressive, QSize size);
 
 // The decoders' own memory caps, set once before the first decode starts (libjpeg reads
 // its cap from the environment, which must not change while another thread reads it).

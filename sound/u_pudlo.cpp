@@ -2,7 +2,6 @@
 
 #include "platform/platform.h"
 #include "platform/user_temp.h"
-#include "threads/hand_over.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,15 +48,13 @@ TMediaPlayerVox::TMediaPlayerVox(QTimer* delayTimer, Copier copier)
 
 TMediaPlayerVox::~TMediaPlayerVox()
 {
+    m_worker.cancel(m_copyTask);
     {
         std::lock_guard lock(m_mutex);
-        m_stop = true;
-        m_pending.reset();
         ++m_generation; // a copy in progress is stale from now on and stops at its next chunk
     }
-    m_wake.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    // Old copies put aside are still deleted.
+    m_worker.waitUntilIdle();
     // Drops a result posted before the worker ended.
     m_receiver.reset();
 }
@@ -80,10 +77,7 @@ QString TMediaPlayerVox::copyFolder()
 
 bool TMediaPlayerVox::copying() const
 {
-    if (m_awaited != 0)
-        return true;
-    std::lock_guard lock(m_mutex);
-    return m_pending || m_busy || !m_disposals.empty();
+    return m_awaited != 0 || m_worker.busy();
 }
 
 void TMediaPlayerVox::PlayNow()
@@ -116,8 +110,8 @@ void TMediaPlayerVox::PlayNow()
 quint64 TMediaPlayerVox::newRequest()
 {
     m_awaited = 0;
+    m_worker.cancel(std::exchange(m_copyTask, nullptr));
     std::lock_guard lock(m_mutex);
-    m_pending.reset();
     return ++m_generation;
 }
 
@@ -144,14 +138,9 @@ void TMediaPlayerVox::discardCopy(const QString& copy, quint64 generation)
 {
     const QFileInfo info(copy);
     if (info.isFile() && !info.isSymLink() && info.size() > kCopyAtOnceBytes) {
-        startWorker();
         const QString aside = moveCopyAside(copy, generation);
         if (!aside.isEmpty()) {
-            {
-                std::lock_guard lock(m_mutex);
-                m_disposals.push_back(aside);
-            }
-            m_wake.notify_one();
+            m_worker.run([aside] { removeFile(aside); });
             return;
         }
     }
@@ -171,67 +160,37 @@ QString TMediaPlayerVox::moveCopyAside(const QString& copy, quint64 generation)
 
 void TMediaPlayerVox::copyInBackground(quint64 generation)
 {
-    startWorker(); // first: a thread that cannot start leaves nothing awaited
-    {
-        std::lock_guard lock(m_mutex);
-        m_pending = Job {FileName, CopyPath, generation};
-    }
+    m_copyTask = m_worker.run(
+        m_receiver.get(),
+        [this, job = Job {FileName, CopyPath, generation}](
+            const std::atomic<bool>&) { return runJob(job); },
+        [this](Copied result) { copyFinished(result); });
     m_awaited = generation;
-    m_wake.notify_one();
-}
-
-void TMediaPlayerVox::startWorker()
-{
-    if (!m_thread.joinable())
-        m_thread = std::thread([this] { run(); });
 }
 
 // Back on the interface thread.
-void TMediaPlayerVox::copyFinished(quint64 generation, bool whole)
+void TMediaPlayerVox::copyFinished(Copied result)
 {
-    if (generation != m_awaited)
+    if (result.generation != m_awaited)
         return; // a newer request came meanwhile
     m_awaited = 0;
+    m_copyTask.reset();
     try {
-        if (whole)
+        if (result.whole)
             platform::current().playSound(CopyPath);
     } catch (const std::exception&) {
         platform::current().beep();
     }
 }
 
-// ---------------------------------------------------------------- the worker thread
-
-void TMediaPlayerVox::run()
-{
-    for (;;) {
-        std::optional<Job> job;
-        std::vector<QString> disposals;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stop || m_pending || !m_disposals.empty(); });
-            disposals.swap(m_disposals);
-            if (m_stop && disposals.empty())
-                return;
-            if (!m_stop)
-                job.swap(m_pending);
-            m_busy = true;
-        }
-        for (const QString& path : disposals)
-            removeFile(path);
-        if (job)
-            runJob(*job);
-        std::lock_guard lock(m_mutex);
-        m_busy = false;
-    }
-}
-
-void TMediaPlayerVox::runJob(const Job& job)
+// On the worker thread.
+TMediaPlayerVox::Copied TMediaPlayerVox::runJob(const Job& job)
 {
     const QString part = partOf(job.copy);
     const CopyOutcome outcome = m_copier(
         job.source, part, kMaxSoundBytes, [&] { return m_generation.load() == job.generation; });
     bool partLeft = outcome == CopyOutcome::Whole;
+    bool whole = false;
     QString aside;
     {
         std::lock_guard lock(m_mutex);
@@ -241,15 +200,14 @@ void TMediaPlayerVox::runJob(const Job& job)
             // here, under the lock the interface thread takes at every request. A failed
             // copy leaves no old copy behind either, as on the interface thread.
             aside = moveCopyAside(job.copy, job.generation);
-            const bool whole = outcome == CopyOutcome::Whole && renameFile(part, job.copy);
+            whole = outcome == CopyOutcome::Whole && renameFile(part, job.copy);
             if (whole)
                 partLeft = false;
-            threads::postTo(m_receiver.get(),
-                [this, generation = job.generation, whole] { copyFinished(generation, whole); });
         }
     }
     if (partLeft)
         removeFile(part);
     if (!aside.isEmpty())
         removeFile(aside);
+    return {job.generation, whole};
 }

@@ -9,17 +9,14 @@
 // back to the interface thread as a queued call.
 
 #include "sound/chunked_copy.h"
+#include "threads/workers.h"
 
 #include <QString>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
-#include <thread>
-#include <vector>
 
 class QObject;
 class QTimer;
@@ -66,32 +63,32 @@ private:
         QString copy;
         quint64 generation;
     };
+    struct Copied {
+        quint64 generation;
+        bool whole;
+    };
 
     quint64 newRequest();
     void copyInBackground(quint64 generation);
     bool makeFreshCopy(quint64 generation);
     void discardCopy(const QString& copy, quint64 generation);
-    void copyFinished(quint64 generation, bool whole);
-    void startWorker();
-    void run();
-    void runJob(const Job& job);
+    void copyFinished(Copied result);
+    Copied runJob(const Job& job);
     QString moveCopyAside(const QString& copy, quint64 generation);
 
     QTimer* m_delayTimer;
     const Copier m_copier;
-    // Lives on the interface thread: the worker's results are queued calls to it, and they
-    // die with it.
+    // Lives on the interface thread: the worker's results are handed to it, and die with it.
     std::unique_ptr<QObject> m_receiver;
     quint64 m_awaited = 0; // the request whose long copy is still to be played; interface thread
+    std::shared_ptr<threads::Task> m_copyTask; // the latest long copy; interface thread
 
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    // The latest request. Written on the interface thread under m_mutex; a copy whose
-    // number is no longer the latest is stale.
+    // Taken by the worker to put a copy in place, and by every request: a copy whose
+    // number is no longer the latest is stale and never put over a newer request's copy.
+    std::mutex m_mutex;
+    // The latest request. Written on the interface thread under m_mutex.
     std::atomic<quint64> m_generation = 0;
-    std::optional<Job> m_pending; // guarded by m_mutex, as are the three below
-    bool m_busy = false; // the worker is copying or deleting
-    std::vector<QString> m_disposals; // old long copies to delete, away from the window
-    bool m_stop = false;
-    std::thread m_thread; // started at the first long recording
+    // Copies and deletions, one at a time in the order asked; its thread starts at the
+    // first long recording. Last: it stops before the members above go.
+    threads::Workers m_worker {1};
 };

@@ -12,6 +12,9 @@
 #include <QImageWriter>
 #include <QtTest>
 
+#include <chrono>
+#include <future>
+
 namespace {
 
 QByteArray encode(const QImage& img, bool progressive = false)
@@ -133,6 +136,9 @@ private slots:
     void boxIsEmptyWhileAPictureDecodes();
     void olderRequestNeverReplacesANewerPicture();
     void boxGoneBeforeItsDecodeEnds();
+    void decodeShareFollowsTheDecodersMemory_data();
+    void decodeShareFollowsTheDecodersMemory();
+    void partsLeftFreeAreTaken();
     void oneDecodeAtATime();
 };
 
@@ -487,6 +493,46 @@ void PicturesTest::boxGoneBeforeItsDecodeEnds()
     QVERIFY(loadAndWait(survivor, dir.filePath("maly.jpg")));
 }
 
+void PicturesTest::decodeShareFollowsTheDecodersMemory_data()
+{
+    QTest::addColumn<bool>("isJpeg");
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("parts");
+    QTest::newRow("not a JPEG") << false << false << QSize(100, 100) << kDecodeParts;
+    QTest::newRow("size unknown") << true << true << QSize() << kDecodeParts;
+    QTest::newRow("baseline 48 MP") << true << false << QSize(8000, 6000) << 1;
+    QTest::newRow("progressive 1 MP") << true << true << QSize(1200, 900) << 1;
+    QTest::newRow("progressive 12 MP") << true << true << QSize(4000, 3000) << 2;
+    QTest::newRow("progressive 12 MP upright") << true << true << QSize(3000, 4000) << 2;
+    QTest::newRow("progressive 48 MP") << true << true << QSize(8000, 6000) << kDecodeParts;
+}
+
+// Catches a decode that may take the decoders' whole memory sharing it with another, and
+// small decodes kept one at a time for nothing.
+void PicturesTest::decodeShareFollowsTheDecodersMemory()
+{
+    QFETCH(bool, isJpeg);
+    QFETCH(bool, progressive);
+    QFETCH(QSize, size);
+    QFETCH(int, parts);
+    QCOMPARE(decodeParts(isJpeg, progressive, size), parts);
+}
+
+// Catches decodes of a part each kept waiting while parts are free. (A decode that waits
+// for parts held elsewhere is oneDecodeAtATime.)
+void PicturesTest::partsLeftFreeAreTaken()
+{
+    std::future<DecodeLane> beside;
+    bool ran = false;
+    {
+        const DecodeLane held = decodeLane(kDecodeParts - 1);
+        beside = std::async(std::launch::async, [] { return decodeLane(1); });
+        ran = beside.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    } // released here, so that a fault fails the test instead of hanging it
+    QVERIFY(ran);
+}
+
 void PicturesTest::oneDecodeAtATime()
 {
     // Catches a second decode running beside one under way (the game's next picture beside
@@ -499,7 +545,7 @@ void PicturesTest::oneDecodeAtATime()
     box.resize(369, 361);
     QSignalSpy finished(&box, &PictureBox::loadFinished);
     {
-        const std::unique_lock<std::mutex> lane = decodeLane();
+        const DecodeLane lane = decodeLane();
         box.load(dir.filePath("a.jpg"));
         QTest::qWait(300);
         QVERIFY(finished.isEmpty());

@@ -27,6 +27,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <mutex>
 #include <optional>
 
 using fixtures::Game;
@@ -165,6 +167,8 @@ private slots:
     void cleanup();
     void gridShowsThumbnailsWordsAndMarks();
     void staleThumbnailsAreDropped();
+    void thumbnailsAreDecodedOncePerSession_data();
+    void thumbnailsAreDecodedOncePerSession();
     void addFromFileSavesAnUprightSmallJpeg();
     void wordIsCheckedAsItIsTyped();
     void addFromTheClipboard();
@@ -291,6 +295,89 @@ void WorkshopTest::staleThumbnailsAreDropped()
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.first().at(1).toString(), second.first());
     QCOMPARE(ready.first().at(2).value<QImage>().size(), QSize(128, 64));
+}
+
+void WorkshopTest::thumbnailsAreDecodedOncePerSession_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("decodedAgain");
+    QTest::newRow("unchanged") << "" << false;
+    QTest::newRow("rewritten, later modification time") << "rewrite" << true;
+    QTest::newRow("replaced by a rename, same modification time") << "rename" << true;
+}
+
+// Catches a folder's thumbnails decoded again each time the workshop opens, and a changed
+// file shown with the thumbnail of what it was.
+void WorkshopTest::thumbnailsAreDecodedOncePerSession()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, decodedAgain);
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.jpg"), b = dir.filePath("b.jpg");
+    fixtures::writeJpeg(a, QSize(200, 100), Qt::red);
+    fixtures::writeJpeg(b, QSize(100, 200), Qt::green);
+    std::mutex mutex;
+    QStringList decoded; // guarded by mutex
+    const auto counting = [&](const QString& path, int side) {
+        {
+            std::lock_guard lock(mutex);
+            decoded << path;
+        }
+        return workshop::ThumbnailLoader::decode(path, side);
+    };
+    // Each loader stands for the workshop opened once more.
+    const auto open = [&](QHash<QString, QImage>& shown) {
+        workshop::ThumbnailLoader loader(workshop::ThumbnailLoader::kSide, nullptr, counting);
+        connect(&loader, &workshop::ThumbnailLoader::thumbnailReady, &loader,
+            [&](quint64, const QString& path, const QImage& image) { shown.insert(path, image); });
+        QSignalSpy done(&loader, &workshop::ThumbnailLoader::requestFinished);
+        loader.request({a, b});
+        QVERIFY(done.wait(10'000));
+    };
+    QHash<QString, QImage> first, second, third;
+    open(first);
+    QCOMPARE(first.size(), 2);
+    open(second);
+    QCOMPARE(second.size(), 2);
+    QCOMPARE(second.value(a), first.value(a));
+    {
+        std::lock_guard lock(mutex);
+        QCOMPARE(decoded.size(), 2);
+        decoded.clear();
+    }
+
+    if (change == "rewrite") {
+        const QDateTime was = QFileInfo(a).lastModified();
+        fixtures::writeJpeg(a, QSize(200, 100), Qt::blue);
+        QFile f(a);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(was.addSecs(10), QFileDevice::FileModificationTime));
+    } else if (change == "rename") {
+        const QDateTime was = QFileInfo(a).lastModified();
+        const QString other = dir.filePath("nowy.jpg");
+        fixtures::writeJpeg(other, QSize(200, 100), Qt::blue);
+        {
+            QFile f(other);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(was, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(
+            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(a).constData()) == 0);
+    }
+    open(third);
+    QCOMPARE(third.size(), 2);
+    {
+        std::lock_guard lock(mutex);
+        QCOMPARE(decoded, decodedAgain ? QStringList {a} : QStringList {});
+    }
+    const QImage shownA = third.value(a);
+    QCOMPARE(shownA.size(), QSize(128, 64));
+    const QRgb centre = shownA.pixel(64, 32);
+    if (decodedAgain)
+        QVERIFY(qBlue(centre) > 200 && qRed(centre) < 60);
+    else
+        QVERIFY(qRed(centre) > 200 && qBlue(centre) < 60);
+    QCOMPARE(third.value(b), first.value(b));
 }
 
 void WorkshopTest::addFromFileSavesAnUprightSmallJpeg()

@@ -65,7 +65,8 @@ QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
     CutDevice device(&buffer, facts.cuts);
     if (!device.open(QIODevice::ReadOnly))
         return fail(unreadable);
-    const std::unique_lock<std::mutex> lane = decodeLane();
+    // A thumbnail of a phone photo takes part of the decoders' memory: two decode at once.
+    const DecodeLane lane = decodeLane(decodeParts(facts.isJpeg, facts.progressive, facts.size));
     QImageReader reader(&device);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();

@@ -1,25 +1,26 @@
 #include "workshop/thumbnail_loader.h"
 
+#include "game/picture_decode.h"
 #include "workshop/picture_export.h"
+#include "workshop/thumbnail_cache.h"
 
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentMap>
-
-#include <functional>
+#include <QThread>
 
 namespace workshop {
 
-ThumbnailLoader::ThumbnailLoader(int side, QObject* parent)
+ThumbnailLoader::ThumbnailLoader(int side, QObject* parent, Decoder decoder, int threads)
     : QObject(parent)
     , m_side(side)
-{ }
-
-ThumbnailLoader::~ThumbnailLoader()
+    , m_decoder(std::move(decoder))
+    , m_workers(threads > 0 ? threads : QThread::idealThreadCount())
 {
-    // The workers finish on their own; nothing here waits for them.
-    if (m_watcher)
-        m_watcher->future().cancel();
+    // Before the first decode starts (libjpeg reads its cap from the environment), once.
+    static const bool capped = (setDecodeMemoryLimits(), true);
+    Q_UNUSED(capped);
 }
+
+// Decodes waiting are dropped; one under way is waited for (a thumbnail's decode is short).
+ThumbnailLoader::~ThumbnailLoader() = default;
 
 QImage ThumbnailLoader::decode(const QString& path, int side)
 {
@@ -29,29 +30,51 @@ QImage ThumbnailLoader::decode(const QString& path, int side)
 quint64 ThumbnailLoader::request(const QStringList& paths)
 {
     const quint64 generation = ++m_generation;
-    if (m_watcher) {
-        m_watcher->disconnect(this);
-        m_watcher->future().cancel();
-        m_watcher->deleteLater();
+    for (const auto& task : m_tasks)
+        m_workers.cancel(task);
+    m_tasks.clear();
+    m_remaining = int(paths.size());
+    if (paths.isEmpty()) {
+        // Told later, as a request with files is.
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == m_generation)
+                    emit requestFinished(generation);
+            },
+            Qt::QueuedConnection);
+        return generation;
     }
-    auto* watcher = new QFutureWatcher<QImage>(this);
-    m_watcher = watcher;
-    connect(watcher, &QFutureWatcher<QImage>::resultReadyAt, this,
-        [this, watcher, paths, generation](int i) {
-            if (generation != m_generation)
-                return;
-            emit thumbnailReady(generation, paths.value(i), watcher->resultAt(i));
-        });
-    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, generation] {
-        if (generation == m_generation)
-            emit requestFinished(generation);
-    });
-    const int side = m_side;
-    watcher->setFuture(
-        QtConcurrent::mapped(paths, std::function<QImage(const QString&)>([side](const QString& p) {
-            return decode(p, side);
-        })));
+    const ThumbnailCache& cache = ThumbnailCache::session();
+    for (const QString& path : paths) {
+        if (const std::optional<QImage> kept = cache.find(path, m_side)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, path, image = *kept] { delivered(generation, path, image); },
+                Qt::QueuedConnection);
+            continue;
+        }
+        m_tasks.push_back(m_workers.run(
+            this,
+            [decoder = m_decoder, path, side = m_side](
+                const std::atomic<bool>&) { return decoder(path, side); },
+            [this, generation, path, key = ThumbnailCache::keyOf(path, m_side)](QImage image) {
+                ThumbnailCache::session().insert(key, image);
+                delivered(generation, path, image);
+            }));
+    }
     return generation;
+}
+
+void ThumbnailLoader::delivered(quint64 generation, const QString& path, const QImage& image)
+{
+    if (generation != m_generation)
+        return;
+    emit thumbnailReady(generation, path, image);
+    if (--m_remaining == 0) {
+        m_tasks.clear();
+        emit requestFinished(generation);
+    }
 }
 
 } // namespace workshop

@@ -1,13 +1,19 @@
 #pragma once
-// Decodes the workshop's thumbnails on worker threads. Only QImage crosses threads; each
-// request has a generation number and results of an older request are dropped, so a
-// folder re-read while thumbnails are still coming never shows a stale picture.
+// Decodes the workshop's thumbnails on worker threads, one file per task, in the order
+// asked (the first screenful first). Only QImage crosses threads; each request has a
+// generation number and results of an older request are dropped, so a folder re-read while
+// thumbnails are still coming never shows a stale picture. Each file is decoded once per
+// session: what the session cache holds comes back without a decode.
+
+#include "threads/workers.h"
 
 #include <QImage>
 #include <QObject>
 #include <QStringList>
 
-template <typename T> class QFutureWatcher;
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace workshop {
 
@@ -15,14 +21,21 @@ class ThumbnailLoader : public QObject {
     Q_OBJECT
 public:
     static constexpr int kSide = 128;
+    // Decodes one file at a long side; runs on a worker.
+    using Decoder = std::function<QImage(const QString& path, int side)>;
 
-    // `side`: the long side of the decoded pictures.
-    explicit ThumbnailLoader(int side = kSide, QObject* parent = nullptr);
+    // `side`: the long side of the decoded pictures. `threads`: decodes at once (0: one per
+    // processor).
+    explicit ThumbnailLoader(
+        int side = kSide, QObject* parent = nullptr, Decoder decoder = decode, int threads = 0);
     ~ThumbnailLoader() override;
 
-    // Starts decoding `paths`; returns the request's generation number.
+    // Starts decoding `paths`; returns the request's generation number. Every path gets
+    // one thumbnailReady (unless a newer request comes first), then requestFinished.
     quint64 request(const QStringList& paths);
     quint64 generation() const { return m_generation; }
+    // Thumbnails of the latest request are still to come.
+    bool pending() const { return m_remaining > 0; }
 
     // Decodes one thumbnail (on whatever thread calls it): upright, long side `side`, JPEG
     // files through the guard against hostile files. Null when it cannot be read.
@@ -33,9 +46,14 @@ signals:
     void requestFinished(quint64 generation);
 
 private:
-    int m_side;
+    void delivered(quint64 generation, const QString& path, const QImage& image);
+
+    const int m_side;
+    const Decoder m_decoder;
     quint64 m_generation = 0;
-    QFutureWatcher<QImage>* m_watcher = nullptr;
+    int m_remaining = 0; // of the latest request
+    std::vector<std::shared_ptr<threads::Task>> m_tasks; // of the latest request
+    threads::Workers m_workers; // last: stops before the members above go
 };
 
 } // namespace workshop

@@ -15,6 +15,7 @@
 #include "workshop/own_folder.h"
 #include "workshop/picture_export.h"
 #include "workshop/recording_cleanup.h"
+#include "workshop/thumbnail_cache.h"
 #include "workshop/thumbnail_loader.h"
 #include "workshop/word_recorder.h"
 
@@ -59,14 +60,6 @@ QIcon placeholderIcon(const QString& sign)
         p.drawText(pm.rect(), Qt::AlignCenter, sign);
     }
     return QIcon(pm);
-}
-
-// Changes when the file is replaced, so a stale thumbnail is never reused.
-QString thumbKey(const QFileInfo& info)
-{
-    return info.fileName() + QLatin1Char('|')
-        + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
-        + QString::number(info.size());
 }
 
 // The first local file of a drop or a paste, if any.
@@ -262,9 +255,9 @@ void WorkshopWindow::refresh()
         auto* item = new QListWidgetItem(LWObrazki);
         item->setData(kWordRole, wordOfPictureName(name));
         item->setData(kNameRole, name);
-        const QString key = thumbKey(QFileInfo(path));
-        const auto cached = m_thumbCache.constFind(key);
-        if (cached != m_thumbCache.constEnd()) {
+        const std::optional<QImage> cached
+            = ThumbnailCache::session().find(path, ThumbnailLoader::kSide);
+        if (cached) {
             item->setData(kFailedRole, cached->isNull());
             item->setIcon(cached->isNull() ? placeholderIcon(QStringLiteral("?"))
                                            : QIcon(QPixmap::fromImage(*cached)));
@@ -345,7 +338,6 @@ void WorkshopWindow::thumbnailReady(quint64 generation, const QString& path, con
     QListWidgetItem* item = m_awaitedThumbs.take(path);
     if (!item)
         return;
-    m_thumbCache.insert(thumbKey(QFileInfo(path)), image);
     item->setData(kFailedRole, image.isNull());
     item->setIcon(
         image.isNull() ? placeholderIcon(QStringLiteral("?")) : QIcon(QPixmap::fromImage(image)));
@@ -378,7 +370,8 @@ void WorkshopWindow::LWObrazkiSelectionChange()
     if (!word.isEmpty()) {
         // The thumbnail at once, the sharper picture once decoded.
         const QString path = pathIn(m_folder, name);
-        showPreview(m_thumbCache.value(thumbKey(QFileInfo(path))));
+        showPreview(
+            ThumbnailCache::session().find(path, ThumbnailLoader::kSide).value_or(QImage()));
         m_preview->request({path});
         {
             const QSignalBlocker quiet(ESlowo);

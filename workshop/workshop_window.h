@@ -98,7 +98,6 @@ private:
     PictureCatalogue m_catalogue;
     QImage m_pending;
     workshop::WordVerdict m_verdict = workshop::WordVerdict::Empty;
-    QHash<QString, QImage> m_thumbCache; // by file name and modification time
     workshop::ThumbnailLoader* m_thumbnails;
     workshop::ThumbnailLoader* m_preview; // the selected picture, at the preview's size
     workshop::WordRecorder* m_recorder;
