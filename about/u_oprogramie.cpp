@@ -1,11 +1,11 @@
 #include "about/u_oprogramie.h"
 
 #include "about/browser_command.h"
-#include "widgets/builtin_images.h"
-#include "widgets/form_fonts.h"
-#include "widgets/accessibility.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
+#include "widgets/accessibility.h"
+#include "widgets/builtin_images.h"
+#include "widgets/form_fonts.h"
 
 #include <QDir>
 #include <QKeyEvent>

@@ -69,7 +69,8 @@ CommandLine readCommandLine(const QStringList& args, const QString& version)
     if (parser.isSet(help))
         return {CommandLine::Action::Print, helpText(program), 0, false, {}};
     if (parser.isSet(showVersion))
-        return {CommandLine::Action::Print, QStringLiteral("Klockomania %1\n").arg(version), 0, false, {}};
+        return {CommandLine::Action::Print, QStringLiteral("Klockomania %1\n").arg(version), 0,
+            false, {}};
     CommandLine play;
     play.kiosk = parser.isSet(kiosk);
     if (!parser.positionalArguments().isEmpty())

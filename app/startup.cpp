@@ -5,7 +5,6 @@
 #include "children/child_session.h"
 #include "game/touch_page.h"
 #include "game/u_operacje.h"
-#include "settings/more_settings.h"
 #include "gate/kiosk.h"
 #include "pictures/picture_decode.h"
 #include "pictures/picture_worker.h"

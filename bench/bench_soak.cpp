@@ -111,7 +111,7 @@ bool openAndCloseWorkshop(TFOperacje* w)
     bool seen = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto* workshop = qobject_cast<TFWarsztat*>(QApplication::activeModalWidget());
+        auto* workshop = qobject_cast<WorkshopWindow*>(QApplication::activeModalWidget());
         if (workshop && !workshop->thumbnails()->pending()) {
             seen = true;
             workshop->accept();

@@ -18,12 +18,12 @@
 
 #include "app/startup.h"
 #include "game/first_picture.h"
-#include "widgets/form_fonts.h"
 #include "game/picture_box.h"
 #include "game/u_operacje.h"
 #include "game/window_fit.h"
 #include "platform/system_platform.h"
 #include "ui_u_operacje.h"
+#include "widgets/form_fonts.h"
 
 #include <QApplication>
 #include <QDir>

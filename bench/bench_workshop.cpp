@@ -209,10 +209,10 @@ void thumbs(const QString& dir)
     };
     QElapsedTimer clock;
     clock.start();
-    std::unique_ptr<TFWarsztat> w;
+    std::unique_ptr<WorkshopWindow> w;
     // Opening the workshop is one handler of the game's window: it counts as blocked.
     timed([&] {
-        w = std::make_unique<TFWarsztat>(dir);
+        w = std::make_unique<WorkshopWindow>(dir);
         w->show();
     });
     const double openMs = double(clock.nsecsElapsed()) / 1e6;

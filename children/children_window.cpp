@@ -3,16 +3,15 @@
 #include "children/child_session.h"
 #include "children/drawings.h"
 #include "children/who_plays.h"
-#include "widgets/builtin_images.h"
 #include "gate/gate_rules.h"
 #include "gate/gate_window.h"
 #include "gate/kiosk.h"
 #include "gate/site_settings.h"
-#include "widgets/builtin_images.h"
 #include "platform/platform.h"
 #include "record/child_photo.h"
 #include "record/child_rules.h"
 #include "teach/teaching_page.h"
+#include "widgets/builtin_images.h"
 
 #include <QApplication>
 #include <QCheckBox>

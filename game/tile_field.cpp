@@ -1,7 +1,7 @@
 #include "game/tile_field.h"
 
-#include "widgets/form_fonts.h"
 #include "game/tile_look.h"
+#include "widgets/form_fonts.h"
 
 #include <QApplication>
 #include <QEvent>

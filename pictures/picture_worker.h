@@ -7,7 +7,6 @@
 // from the worker. Cancelling a request takes it off the queue, makes a decode in
 // progress end early, and drops its result.
 
-#include "game/picture_decode.h"
 #include "pictures/picture_decode.h"
 #include "threads/workers.h"
 

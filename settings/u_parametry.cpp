@@ -18,7 +18,6 @@
 #include "widgets/dialog_fit.h"
 #include "widgets/form_fonts.h"
 #include "widgets/window_scale.h"
-#include "settings/catalogue_reread.h"
 
 #include <QAbstractButton>
 #include <QApplication>

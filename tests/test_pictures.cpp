@@ -1,9 +1,9 @@
 // Pictures from the real world and from hostile folders: what is decoded, what is given
 // up on (the previous picture then stays), and how phone photos are turned upright.
 
+#include "game/picture_box.h"
 #include "pictures/cut_device.h"
 #include "pictures/jpeg_guard.h"
-#include "game/picture_box.h"
 #include "pictures/picture_decode.h"
 #include "tests/support/fixtures.h"
 

@@ -2,14 +2,14 @@
 // system: one finger, two fingers, taps on tiles and buttons), on a classroom board, and
 // with one or two switches in virtual time.
 
-#include "settings/more_settings.h"
 #include "children/settings_state.h"
 #include "game/board_mode.h"
 #include "game/board_sizes.h"
 #include "game/switch_access.h"
 #include "game/tile_field.h"
-#include "game/u_operacje.h"
 #include "game/touch_page.h"
+#include "game/u_operacje.h"
+#include "settings/more_settings.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
 
@@ -326,8 +326,8 @@ void TouchTest::boardControlsAreTwoCentimetres()
 {
     start({"kot.jpg"});
     TFOperacje* w = game->window();
-    const QList<QPushButton*> buttons
-        = {w->form().BitBtnDalej, w->form().BMieszaj, w->form().BGraj, w->form().BPodpowiedz, w->form().BPomin, w->form().BShiftLeft};
+    const QList<QPushButton*> buttons = {w->form().BitBtnDalej, w->form().BMieszaj, w->form().BGraj,
+        w->form().BPodpowiedz, w->form().BPomin, w->form().BShiftLeft};
     QList<QRect> design;
     for (const QPushButton* b : buttons)
         design.append(b->geometry());

@@ -2,8 +2,8 @@
 // a saved picture, the clean-up of a recording, and following the catalogue's places.
 
 #include "game/word_rules.h"
-#include "tests/support/fixtures.h"
 #include "settings/catalogue_reread.h"
+#include "tests/support/fixtures.h"
 #include "workshop/folder_changes.h"
 #include "workshop/folder_rules.h"
 #include "workshop/own_folder.h"

@@ -1,6 +1,6 @@
 #include "workshop/thumbnail_loader.h"
 
-#include "game/picture_decode.h"
+#include "pictures/picture_decode.h"
 #include "workshop/picture_export.h"
 #include "workshop/thumbnail_cache.h"
 

@@ -134,8 +134,8 @@ WorkshopWindow::WorkshopWindow(const QString& folder, QWidget* parent)
     connect(BZestawy, &QPushButton::clicked, this, &WorkshopWindow::BZestawyClick);
     connect(BPrzyjmijZestaw, &QPushButton::clicked, this, &WorkshopWindow::BPrzyjmijZestawClick);
     connect(ESlowo, &QLineEdit::textChanged, this, &WorkshopWindow::ESlowoChange);
-    connect(
-        LWObrazki, &QListWidget::itemSelectionChanged, this, &WorkshopWindow::LWObrazkiSelectionChange);
+    connect(LWObrazki, &QListWidget::itemSelectionChanged, this,
+        &WorkshopWindow::LWObrazkiSelectionChange);
     connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, this, &WorkshopWindow::thumbnailReady);
     connect(m_preview, &ThumbnailLoader::thumbnailReady, this,
         [this](quint64 generation, const QString& path, const QImage& image) {
