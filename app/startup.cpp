@@ -3,8 +3,10 @@
 #include "about/u_oprogramie.h"
 #include "app/accessible_tree.h"
 #include "children/child_session.h"
+#include "game/board_mode.h"
 #include "game/touch_page.h"
 #include "game/u_operacje.h"
+#include "gate/gate_window.h"
 #include "gate/kiosk.h"
 #include "pictures/picture_decode.h"
 #include "pictures/picture_worker.h"
@@ -287,6 +289,9 @@ TFOperacje* createWindows()
     FParametry->moreSettings()->addPage(touch, QObject::tr("Dotyk i przełączniki"));
     QObject::connect(FParametry->moreSettings(), &MoreSettingsWindow::defaultsRequested, touch,
         &TouchPage::setDefaults);
+    // On a classroom board the adults' windows open only through the gate.
+    QObject::connect(touch->boardMode(), &BoardMode::changed, touch,
+        [](bool on) { gate::setRequiredByBoard(on); });
     // The first picture decodes on the worker while the rest is built.
     game->prepareFirstPicture();
     // Who plays: with no child's profile on this computer nothing is opened or read.

@@ -237,7 +237,7 @@ void ChildSession::manageChildren()
 
 void ChildSession::showReport()
 {
-    if (!m_store)
+    if (!m_store || !gate::passed(m_game))
         return;
     report::ProgressWindow window(m_store->path(), m_child, m_clock, m_game);
     window.exec();

@@ -20,6 +20,7 @@ namespace gate {
 namespace {
 
 bool gateOn = false;
+bool boardOn = false; // board mode on
 bool gateOpen = false;
 const record::Clock* gateClock = nullptr;
 
@@ -187,6 +188,16 @@ void setOn(bool on)
     gateOn = on;
 }
 
+void setRequiredByBoard(bool required)
+{
+    boardOn = required;
+}
+
+bool requiredByBoard()
+{
+    return boardOn;
+}
+
 void setClock(const record::Clock* clock)
 {
     gateClock = clock;
@@ -199,7 +210,7 @@ void seedQuestions(unsigned seed)
 
 bool passed(QWidget* parent)
 {
-    if (!gateOn)
+    if (!gateOn && !boardOn)
         return true;
     if (gateOpen)
         return false;

@@ -66,6 +66,10 @@ private:
 // Whether the gate stands before the adults' windows and closing the game.
 bool isOn();
 void setOn(bool on);
+// A classroom board in board mode keeps the gate up as well, whatever the adult's own
+// choice above (which this does not change).
+void setRequiredByBoard(bool required);
+bool requiredByBoard();
 
 // The clock the hold is timed on (the system's unless a test sets its own) and the seed of
 // the questions.

@@ -2,13 +2,20 @@
 
 #include "children/child_session.h"
 #include "game/game_access.h"
+#include "game/hyphenation.h"
 #include "game/tile_field.h"
 #include "game/u_operacje.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
+#include "sets/set_choice.h"
+#include "sets/set_choice_page.h"
+#include "settings/levels_page.h"
+#include "settings/more_settings.h"
 #include "settings/u_parametry.h"
 #include "sound/u_pudlo.h"
 #include "teach/child_history.h"
+#include "teach/level_overrides.h"
+#include "teach/levels.h"
 #include "teach/schedule.h"
 #include "teach/teaching_page.h"
 #include "teach/wrong_places.h"
@@ -447,19 +454,73 @@ QList<QByteArray> GameTeaching::candidateWords() const
         if (!w.isEmpty() && !words.contains(w))
             words.append(w);
     }
+    // A chosen set narrows the folder (a set that cannot be read is ignored: its page says
+    // why), then a chosen child's level.
+    if (const auto* setPage = FParametry->moreSettings()->findChild<SetChoicePage*>()) {
+        const sets::NarrowedPool narrowed = sets::narrowToSet(words, setPage->chosenSetPath());
+        if (narrowed.error.isEmpty())
+            words = narrowed.words;
+    }
+    const LevelsPage* levels = FParametry->levelsPage();
+    if (levels && levels->childLevel() != teach::kLevelsOff && m_session && !m_session->isGuest()) {
+        LevelOverrides overrides;
+        overrides.read(FParametry->catalogue().directory());
+        words = wordsInPlay(words, levels->childLevel(), overrides.levels(),
+            FParametry->catalogue().splitExceptions());
+    }
     return words;
+}
+
+void GameTeaching::moveUpALevel(const QList<Try>& history)
+{
+    LevelsPage* levels = FParametry->levelsPage();
+    if (!levels || levels->childLevel() == teach::kLevelsOff)
+        return;
+    QList<QByteArray> folderWords;
+    for (const QByteArray& item : FParametry->catalogue().items()) {
+        const QByteArray w = wordKey(QString::fromUtf8(m_game->NazwaUcieta(item)));
+        if (!w.isEmpty() && !folderWords.contains(w))
+            folderWords.append(w);
+    }
+    LevelOverrides overrides;
+    overrides.read(FParametry->catalogue().directory());
+    const rules::SplitExceptions exceptions = FParametry->catalogue().splitExceptions();
+    const Hyphenator hyphenator;
+    const QHash<QByteArray, int> wordLevels = levelsOf(folderWords, overrides.levels(), exceptions,
+        [&hyphenator](const QByteArray& lower) { return hyphenator.breaks(lower); });
+    const int next = nextLevel(levels->childLevel(), folderWords, wordLevels, history);
+    if (next != levels->childLevel())
+        levels->setChildLevel(next);
 }
 
 int GameTeaching::choosePicture()
 {
-    if (!m_page->scheduleWords() || !m_session || m_session->isGuest() || !m_session->store())
-        return -1;
+    const bool scheduled
+        = m_page->scheduleWords() && m_session && !m_session->isGuest() && m_session->store();
+    const QList<Try> history = scheduled
+        ? scheduleHistory(m_session->store()->triesOf(m_session->childId()))
+        : QList<Try>();
+    if (scheduled)
+        moveUpALevel(history);
     const QList<QByteArray> pool = candidateWords();
     if (pool.isEmpty())
         return -1;
-    const QList<Try> history = scheduleHistory(m_session->store()->triesOf(m_session->childId()));
-    const QByteArray word
-        = nextWord(pool, history, dayOf(m_session->clock().nowMs()), m_game->Random);
+    QByteArray word;
+    if (scheduled) {
+        word = nextWord(pool, history, dayOf(m_session->clock().nowMs()), m_game->Random);
+    } else {
+        // Without the scheduler only a set changes the choice: a word of the set at random,
+        // not the one just shown while there is another.
+        const QByteArray shown = wordKey(
+            QString::fromUtf8(m_game->NazwaUcieta(FParametry->catalogue().currentItem())));
+        if (pool.size() == folderWordCount())
+            return -1; // the whole folder: the game's own choice
+        QList<QByteArray> others = pool;
+        if (others.size() > 1)
+            others.removeAll(shown);
+        std::uniform_int_distribution<qsizetype> d(0, others.size() - 1);
+        word = others[d(m_game->Random)];
+    }
     // The word's pictures; one of several at random.
     QList<int> pictures;
     const QList<QByteArray>& items = FParametry->catalogue().items();
@@ -470,6 +531,17 @@ int GameTeaching::choosePicture()
         return -1;
     std::uniform_int_distribution<qsizetype> d(0, pictures.size() - 1);
     return pictures[d(m_game->Random)];
+}
+
+int GameTeaching::folderWordCount() const
+{
+    QList<QByteArray> words;
+    for (const QByteArray& item : FParametry->catalogue().items()) {
+        const QByteArray w = wordKey(QString::fromUtf8(m_game->NazwaUcieta(item)));
+        if (!w.isEmpty() && !words.contains(w))
+            words.append(w);
+    }
+    return int(words.size());
 }
 
 // ---------------------------------------------------------------- praise

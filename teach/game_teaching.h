@@ -6,6 +6,7 @@
 // (the guest's and a computer's with no profile) nothing here touches the game.
 
 #include "teach/ladder.h"
+#include "teach/schedule.h"
 
 #include <QList>
 #include <QObject>
@@ -37,6 +38,9 @@ public:
     // The catalogue index of the next picture for a chosen child with the scheduler on; -1
     // leaves the choice to the game.
     int choosePicture();
+    // A chosen child's level goes up once most of its words are learned.
+    void moveUpALevel(const QList<Try>& history);
+    int folderWordCount() const;
 
     // The ladder in the current puzzle.
     Prompt promptStep() const { return m_ladder.step; }

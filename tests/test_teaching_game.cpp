@@ -9,6 +9,9 @@
 #include "game/game_access.h"
 #include "game/u_operacje.h"
 #include "record/record_store.h"
+#include "sets/set_choice_page.h"
+#include "sets/word_set.h"
+#include "settings/levels_page.h"
 #include "settings/more_settings.h"
 #include "settings/u_parametry.h"
 #include "teach/child_history.h"
@@ -130,6 +133,7 @@ private slots:
     void stepIsRecordedAndHelpFades();
     void schedulerBringsAMissedWordBack();
     void praiseSaysTheWordBeforeTheReward();
+    void setAndLevelNarrowTheChoice();
 
 private:
     void start(const QStringList& pictures, const char* seedWord = nullptr);
@@ -422,6 +426,39 @@ void TeachingGameTest::schedulerBringsAMissedWordBack()
     QVERIFY2(back >= 3 && back <= 5, words.join(' ').constData());
     for (int i = 1; i < words.size(); ++i)
         QVERIFY(words[i] != words[i - 1]);
+}
+
+// Catches: a chosen set ignored by the plain random choice, a word outside the set dealt, the
+// same word twice in a row; a child's level not narrowing the scheduler's pool, and the level
+// applied to the guest.
+void TeachingGameTest::setAndLevelNarrowTheChoice()
+{
+    start({"kot.jpg", "dom.jpg", "las.jpg", "sok.jpg", "koza.jpg", "foka.jpg", "osa.jpg",
+        "ryba.jpg", "sowa.jpg"});
+    auto* setPage = FParametry->moreSettings()->findChild<SetChoicePage*>();
+    QVERIFY(setPage);
+    QVERIFY(sets::writeWordSetFile(ws->zasoby() + QStringLiteral("/Krótkie.zestaw"),
+        {QStringLiteral("Krótkie"), {"kot", "dom", "las"}})
+                .isEmpty());
+    setPage->setFile()->setText(QStringLiteral("Krótkie.zestaw"));
+    setPage->oneSet()->setChecked(true);
+    QByteArray before = FOperacje->currentWord();
+    for (int n = 0; n < 12; ++n) {
+        FOperacje->BitBtnDalejClick();
+        const QByteArray word = FOperacje->currentWord();
+        QVERIFY2(QByteArrayList({"kot", "dom", "las"}).contains(word), word.constData());
+        QVERIFY(word != before);
+        before = word;
+    }
+    // Levels are a chosen child's: the guest's pool is the set, whatever the level page says.
+    setPage->wholeFolder()->setChecked(true);
+    FParametry->levelsPage()->setChildLevel(1);
+    QCOMPARE(teaching().candidateWords().size(), 9);
+    chooseChild(TeachingPage::recommendedState());
+    FParametry->levelsPage()->setChildLevel(1);
+    QByteArrayList pool = teaching().candidateWords();
+    std::sort(pool.begin(), pool.end());
+    QCOMPARE(pool, QByteArrayList({"foka", "koza", "osa", "ryba", "sowa"}));
 }
 
 // Catches: the reward before (or instead of) the word, a prompted word given the full reward

@@ -9,6 +9,7 @@
 #include "game/tile_field.h"
 #include "game/touch_page.h"
 #include "game/u_operacje.h"
+#include "gate/gate_window.h"
 #include "settings/more_settings.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
@@ -85,6 +86,7 @@ void TouchTest::init()
 
 void TouchTest::cleanup()
 {
+    gate::setRequiredByBoard(false); // the process-wide gate outlives a game
     game.reset();
     ws.reset();
 }
@@ -300,8 +302,10 @@ void TouchTest::boardTakesATouchBesideATile()
     const QPoint shift(0, 470 - home.y());
     fingerDrag(beside, beside + shift);
     QCOMPARE(t->pos(), home);
+    QVERIFY(!gate::requiredByBoard());
     FParametry->moreSettings()->findChild<TouchPage*>()->CBTablica->setChecked(true);
     QVERIFY(board->isOn());
+    QVERIFY(gate::requiredByBoard()); // the adults' windows behind the gate on a board
     QCOMPARE(w->tiles().touchMargin(), 40);
     fingerDrag(beside, beside + shift);
     QVERIFY(w->IsInBand(t));
