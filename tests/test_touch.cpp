@@ -55,6 +55,7 @@ class TouchTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
     void oneFingerSolvesThePuzzle();
     void tapPlacesWhenTheOptionIsOn();
     void secondFingerLeavesTheDragAlone_data();
@@ -82,6 +83,13 @@ void TouchTest::init()
         screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
     ws = std::make_unique<Workspace>();
     ws->addEffects();
+}
+
+void TouchTest::cleanupTestCase()
+{
+    // The test's own touch screen: Qt leaves it to the test to end.
+    delete screen;
+    screen = nullptr;
 }
 
 void TouchTest::cleanup()
