@@ -446,7 +446,7 @@ void GameTeaching::layNextTile()
 
 // ---------------------------------------------------------------- the scheduler
 
-QList<QByteArray> GameTeaching::candidateWords() const
+QList<QByteArray> GameTeaching::folderWords() const
 {
     QList<QByteArray> words;
     for (const QByteArray& item : FParametry->catalogue().items()) {
@@ -454,6 +454,12 @@ QList<QByteArray> GameTeaching::candidateWords() const
         if (!w.isEmpty() && !words.contains(w))
             words.append(w);
     }
+    return words;
+}
+
+QList<QByteArray> GameTeaching::candidateWords() const
+{
+    QList<QByteArray> words = folderWords();
     // A chosen set narrows the folder (a set that cannot be read is ignored: its page says
     // why), then a chosen child's level.
     if (const auto* setPage = FParametry->moreSettings()->findChild<SetChoicePage*>()) {
@@ -476,19 +482,14 @@ void GameTeaching::moveUpALevel(const QList<Try>& history)
     LevelsPage* levels = FParametry->levelsPage();
     if (!levels || levels->childLevel() == teach::kLevelsOff)
         return;
-    QList<QByteArray> folderWords;
-    for (const QByteArray& item : FParametry->catalogue().items()) {
-        const QByteArray w = wordKey(QString::fromUtf8(m_game->NazwaUcieta(item)));
-        if (!w.isEmpty() && !folderWords.contains(w))
-            folderWords.append(w);
-    }
+    const QList<QByteArray> words = folderWords();
     LevelOverrides overrides;
     overrides.read(FParametry->catalogue().directory());
     const rules::SplitExceptions exceptions = FParametry->catalogue().splitExceptions();
     const Hyphenator hyphenator;
-    const QHash<QByteArray, int> wordLevels = levelsOf(folderWords, overrides.levels(), exceptions,
+    const QHash<QByteArray, int> wordLevels = levelsOf(words, overrides.levels(), exceptions,
         [&hyphenator](const QByteArray& lower) { return hyphenator.breaks(lower); });
-    const int next = nextLevel(levels->childLevel(), folderWords, wordLevels, history);
+    const int next = nextLevel(levels->childLevel(), words, wordLevels, history);
     if (next != levels->childLevel())
         levels->setChildLevel(next);
 }
@@ -513,7 +514,7 @@ int GameTeaching::choosePicture()
         // not the one just shown while there is another.
         const QByteArray shown = wordKey(
             QString::fromUtf8(m_game->NazwaUcieta(FParametry->catalogue().currentItem())));
-        if (pool.size() == folderWordCount())
+        if (pool.size() == folderWords().size())
             return -1; // the whole folder: the game's own choice
         QList<QByteArray> others = pool;
         if (others.size() > 1)
@@ -531,17 +532,6 @@ int GameTeaching::choosePicture()
         return -1;
     std::uniform_int_distribution<qsizetype> d(0, pictures.size() - 1);
     return pictures[d(m_game->Random)];
-}
-
-int GameTeaching::folderWordCount() const
-{
-    QList<QByteArray> words;
-    for (const QByteArray& item : FParametry->catalogue().items()) {
-        const QByteArray w = wordKey(QString::fromUtf8(m_game->NazwaUcieta(item)));
-        if (!w.isEmpty() && !words.contains(w))
-            words.append(w);
-    }
-    return int(words.size());
 }
 
 // ---------------------------------------------------------------- praise

@@ -40,7 +40,8 @@ public:
     int choosePicture();
     // A chosen child's level goes up once most of its words are learned.
     void moveUpALevel(const QList<Try>& history);
-    int folderWordCount() const;
+    // The folder's words, each once, as the scheduler keys them.
+    QList<QByteArray> folderWords() const;
 
     // The ladder in the current puzzle.
     Prompt promptStep() const { return m_ladder.step; }
