@@ -129,7 +129,7 @@ TFOperacje::TFOperacje(QWidget* parent)
     // F1 opens the help page from any window of the program.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::ApplicationShortcut);
-    connect(help, &QShortcut::activated, this, &TFOperacje::helpRequested);
+    connect(help, &QShortcut::activated, this, &TFOperacje::helpKeyPressed);
     a11y::nameGameControls(*this);
     a11y::pressButtonsWithReturn(this);
     a11y::keepFocusOffMenuBar(*this);
@@ -277,7 +277,17 @@ void TFOperacje::WarsztatClick()
 
 void TFOperacje::OProgramieClick()
 {
+    // The about window links to a web page: behind the gate, like every adults' window.
+    if (!gate::passed(this))
+        return;
     emit aboutRequested();
+}
+
+void TFOperacje::helpKeyPressed()
+{
+    if (!gate::passed(this))
+        return;
+    emit helpRequested();
 }
 
 // ---------------------------------------------------------------- words and sounds

@@ -193,6 +193,8 @@ public slots:
     void ParametryClick();
     void WarsztatClick();
     void OProgramieClick();
+    // F1: the help page opens a browser, an adults' way out of a kiosk, so it is gated too.
+    void helpKeyPressed();
     void TimerOpozniaczTimer();
     void BitBtnDalejClick() override;
     // The arrow's press: the next picture, once a pending reward was given.

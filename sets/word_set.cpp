@@ -51,7 +51,11 @@ ParsedSet parseWordSet(const QByteArray& text)
         bool visible = true;
         for (const char32_t c : line.toUcs4())
             visible = visible && !rules::isInvisibleChar(c);
-        if (!visible || rules::checkWord(word) != rules::NameProblem::None) {
+        // A word is a picture's file name without ".jpg": one that names a path or a hidden
+        // file can never be one, and must not reach code that builds paths from words.
+        const bool pathLike = line.contains(QLatin1Char('/')) || line.contains(QLatin1Char('\\'))
+            || line.startsWith(QLatin1Char('.'));
+        if (!visible || pathLike || rules::checkWord(word) != rules::NameProblem::None) {
             out.skipped.append(rules::readableWord(line));
             continue;
         }

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolButton>
 #include <QtTest>
 
@@ -90,6 +91,7 @@ private slots:
     void gateIsPassedByHoldingOrAnswering();
     void gateStandsBeforeEveryAdultsWindow_data();
     void gateStandsBeforeEveryAdultsWindow();
+    void helpKeyIsGated();
     void defaultsForEveryone_data();
     void defaultsForEveryone();
     void pictureFolderForEveryone();
@@ -273,6 +275,8 @@ void KioskTest::gateStandsBeforeEveryAdultsWindow_data()
                               << "WorkshopWindow";
     QTest::newRow("Dzieci") << "Dzieci"
                             << "TFDzieci";
+    QTest::newRow("o programie") << "o programie"
+                                 << "TFOprogramie";
     QTest::newRow("closing the game") << "close" << QString();
 }
 
@@ -289,6 +293,8 @@ void KioskTest::gateStandsBeforeEveryAdultsWindow()
             g->form().Parametry->trigger();
         else if (entry == QLatin1String("Warsztat"))
             g->form().Warsztat->trigger();
+        else if (entry == QLatin1String("o programie"))
+            g->form().OProgramie->trigger();
         else if (entry == QLatin1String("Dzieci"))
             children::ChildSession::instance()->childrenCommand()->trigger();
         else
@@ -315,6 +321,30 @@ void KioskTest::gateStandsBeforeEveryAdultsWindow()
             QCOMPARE(driver.seen, expected);
             QVERIFY(g->isVisible());
         }
+    }
+    gate::setOn(false);
+}
+
+// Catches: F1 opening the browser (a way out of the kiosk) past the gate, or not at all once
+// the adult has passed it.
+void KioskTest::helpKeyIsGated()
+{
+    startGame();
+    TFOperacje* g = game->window();
+    QShortcut* f1 = nullptr;
+    for (QShortcut* s : g->findChildren<QShortcut*>())
+        if (s->key() == QKeySequence(Qt::Key_F1))
+            f1 = s;
+    QVERIFY(f1);
+    gate::setOn(false);
+    emit f1->activated();
+    QCOMPARE(game->sys.started.size(), 1);
+    gate::setOn(true);
+    for (bool pass : {false, true}) {
+        ModalDriver driver(pass);
+        emit f1->activated();
+        QCOMPARE(driver.seen, QStringList {QStringLiteral("TFBrama")});
+        QCOMPARE(game->sys.started.size(), pass ? 2 : 1);
     }
     gate::setOn(false);
 }

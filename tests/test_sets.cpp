@@ -83,6 +83,9 @@ void SetsTest::parsesSetFiles_data()
             + "Nazwa: x\nkot\nmały kot\nkot2\nbiało-czerwony\nzero\xE2\x80\x8Bwidth\n"
               "abcdefghijklmnopqrstu\n" << QStringLiteral("x")
                                                         << QByteArray("kot") << 5 << false;
+    QTest::newRow("words that name a path or a hidden file are skipped")
+        << head + "Nazwa: x\nkot\n../kot\n/tmp/kot\na/kot\n..\\kot\n.kot\n"
+        << QStringLiteral("x") << QByteArray("kot") << 5 << false;
     QTest::newRow("no header") << QByteArray("Nazwa: x\nkot\n") << QString() << QByteArray() << 0
                                << true;
     QTest::newRow("not UTF-8") << head + "Nazwa: x\nk\xF3t\n"
