@@ -3,6 +3,7 @@
 #include "about/u_oprogramie.h"
 #include "app/accessible_tree.h"
 #include "children/child_session.h"
+#include "children/game_teaching.h"
 #include "game/board_mode.h"
 #include "game/touch_page.h"
 #include "game/u_operacje.h"
@@ -13,7 +14,6 @@
 #include "record/record_store.h"
 #include "settings/more_settings.h"
 #include "settings/u_parametry.h"
-#include "teach/game_teaching.h"
 #include "teach/teaching_page.h"
 #include "widgets/accessibility.h"
 #include "widgets/builtin_images.h"
@@ -300,6 +300,8 @@ TFOperacje* createWindows()
     session->start();
     // The gate and kiosk mode, as the computer's defaults and the adult's choices say.
     gate::applySiteSettings(game);
+    if (gate::Kiosk* kiosk = gate::Kiosk::instance())
+        QObject::connect(kiosk, &gate::Kiosk::idle, session, &children::ChildSession::kioskIdle);
     new teach::GameTeaching(game, FParametry->moreSettings()->findChild<TeachingPage*>(), session);
     return game;
 }

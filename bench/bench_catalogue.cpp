@@ -3,7 +3,7 @@
 // same run on the same names. Prints "catalogue/<what>: <value> <unit>" lines; medians of
 // repeated runs.
 
-#include "settings/picture_catalogue.h"
+#include "game/picture_catalogue.h"
 
 #include <QCollator>
 #include <QCoreApplication>

@@ -9,6 +9,7 @@
 #include "report/progress_window.h"
 #include "settings/u_parametry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -224,6 +225,17 @@ void ChildSession::childrenChanged()
             m_chooser->hide();
     }
     updateBadge();
+}
+
+void ChildSession::kioskIdle()
+{
+    if (!m_store || m_store->childCount() == 0)
+        return;
+    if (QApplication::activeModalWidget())
+        return;
+    if (m_chooser && m_chooser->isVisible())
+        return;
+    showChooser();
 }
 
 void ChildSession::manageChildren()

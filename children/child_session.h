@@ -48,6 +48,9 @@ public:
     void chooseGuest();
     // Back to "Kto gra?", the current puzzle ended as unfinished.
     void showChooser();
+    // A kiosk left idle: "Kto gra?" again, where children have profiles and no adult is in
+    // a window of theirs.
+    void kioskIdle();
     // After the adult changed the children: the chooser and the badge follow, and a removed
     // child who was playing leaves the game to the guest.
     void childrenChanged();

@@ -2,8 +2,8 @@
 // letters and the name check, with the promises the game's tiles rely on.
 
 #include "fuzz/fuzz_input.h"
+#include "game/name_check.h"
 #include "game/word_rules.h"
-#include "settings/name_check.h"
 
 #include <QByteArray>
 

@@ -5,14 +5,14 @@
 #include "game/hint_placement.h"
 #include "game/hyphenation.h"
 #include "game/picture_choice.h"
+#include "game/settings_seam.h"
 #include "game/tile_field.h"
 #include "game/u_operacje.h"
 #include "game/window_fit.h"
 #include "game/word_rules.h"
-#include "gate/gate_window.h"
+#include "gate/kiosk.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
-#include "settings/settings_seam.h"
 #include "sound/sound_rules.h"
 #include "sound/syllable_sounds.h"
 #include "sound/u_pudlo.h"
@@ -42,10 +42,12 @@ void TFOperacje::ChooseNextPicture()
     int i = chosen >= 0 ? chosen
                         : m_pictureAhead.take(list.directory(), n, noRepeat, Shared.ShownPictures,
                             Shared.LastPicture, Random);
-    // A kiosk starts a new round instead of ending the game.
-    if (noRepeat && i < 0 && gate::kioskKeepsGoing())
+    // A kiosk never ends the game by itself: every picture shown, a new round starts.
+    if (noRepeat && i < 0 && gate::Kiosk::instance()) {
+        Shared.ShownPictures.clear();
         i = m_pictureAhead.take(
             list.directory(), n, noRepeat, Shared.ShownPictures, Shared.LastPicture, Random);
+    }
     if (noRepeat && i < 0) {
         platform::current().messageBox(this, QStringLiteral("Klockomania"),
             QStringLiteral("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"

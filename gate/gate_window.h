@@ -76,10 +76,6 @@ bool requiredByBoard();
 void setClock(const record::Clock* clock);
 void seedQuestions(unsigned seed);
 
-// In kiosk mode the game never ends by itself: when every picture was shown, the record of
-// shown pictures is cleared (true) for a new round.
-bool kioskKeepsGoing();
-
 // True at once when the gate is off; else asks the adult, and true once they passed.
 // Never two gates at once: a second request while one is open is refused.
 bool passed(QWidget* parent);

@@ -1,8 +1,5 @@
 #include "gate/kiosk.h"
 
-#include "children/child_session.h"
-#include "children/who_plays.h"
-#include "game/u_operacje.h"
 #include "gate/gate_rules.h"
 #include "gate/gate_window.h"
 #include "gate/site_settings.h"
@@ -11,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 namespace gate {
 
@@ -41,7 +39,7 @@ Kiosk* Kiosk::instance()
     return current;
 }
 
-Kiosk::Kiosk(TFOperacje* game, int idleSeconds, const record::Clock& clock)
+Kiosk::Kiosk(QWidget* game, int idleSeconds, const record::Clock& clock)
     : QObject(game)
     , m_game(game)
     , m_idleSeconds(idleSeconds)
@@ -92,26 +90,10 @@ void Kiosk::checkIdle()
     if (!idleExpired(m_lastInput, m_clock->nowMs(), m_idleSeconds))
         return;
     m_lastInput = m_clock->nowMs();
-    children::ChildSession* session = children::ChildSession::instance();
-    // Only where children have profiles; not while an adult is in a window of theirs.
-    if (!session || !session->store() || session->store()->childCount() == 0)
-        return;
-    if (QApplication::activeModalWidget())
-        return;
-    if (session->chooser() && session->chooser()->isVisible())
-        return;
-    session->showChooser();
+    emit idle();
 }
 
-bool kioskKeepsGoing()
-{
-    if (!Kiosk::instance())
-        return false;
-    Shared.ShownPictures.clear();
-    return true;
-}
-
-void applySiteSettings(TFOperacje* game)
+void applySiteSettings(QWidget* game)
 {
     const site::Settings settings = site::read();
     const bool kiosk = settings.kiosk || site::kioskRequested();

@@ -7,14 +7,10 @@
 #include <QObject>
 
 class QTimer;
-class TFOperacje;
+class QWidget;
 
 namespace record {
 class Clock;
-}
-
-namespace children {
-class ChildSession;
 }
 
 namespace gate {
@@ -22,16 +18,21 @@ namespace gate {
 class Kiosk : public QObject {
     Q_OBJECT
 public:
-    Kiosk(TFOperacje* game, int idleSeconds, const record::Clock& clock);
+    Kiosk(QWidget* game, int idleSeconds, const record::Clock& clock);
     ~Kiosk() override;
 
     void setClock(const record::Clock& clock);
     int idleSeconds() const { return m_idleSeconds; }
-    // Reads the clock: back to the chooser once the kiosk has been idle long enough. A
-    // timer calls it; a test calls it after moving its clock.
+    // Reads the clock: `idle` once the kiosk has been idle long enough. A timer calls it; a
+    // test calls it after moving its clock.
     void checkIdle();
 
     static Kiosk* instance();
+
+signals:
+    // Nobody has touched the computer for the idle time: the start-up path sends this to
+    // the children's session, which calls "Kto gra?" back.
+    void idle();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,7 +40,7 @@ protected:
 private:
     void fillScreen();
 
-    TFOperacje* m_game;
+    QWidget* m_game;
     int m_idleSeconds;
     const record::Clock* m_clock;
     qint64 m_lastInput;
@@ -48,6 +49,6 @@ private:
 
 // Reads the defaults for everyone and the user's choices (and --kiosk), and sets the game
 // up by them: the gate, and kiosk mode with its idle time. Called once the windows exist.
-void applySiteSettings(TFOperacje* game);
+void applySiteSettings(QWidget* game);
 
 } // namespace gate

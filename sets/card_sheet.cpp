@@ -2,7 +2,7 @@
 
 #include "sets/card_print.h"
 
-#include "workshop/picture_export.h"
+#include "pictures/picture_export.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "sets/set_archive.h"
 
+#include "game/folder_rules.h"
+#include "game/name_check.h"
+#include "game/picture_catalogue.h"
 #include "game/tile_units.h"
 #include "sets/word_set.h"
-#include "settings/name_check.h"
-#include "settings/picture_catalogue.h"
-#include "workshop/folder_rules.h"
 
 #include <QCoreApplication>
 #include <QDir>

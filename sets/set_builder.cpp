@@ -1,14 +1,14 @@
 #include "sets/set_builder.h"
 
 #include "game/hyphenation.h"
+#include "game/name_check.h"
+#include "game/picture_catalogue.h"
 #include "platform/platform.h"
 #include "sets/card_print.h"
 #include "sets/set_archive.h"
 #include "sets/set_choice.h"
 #include "sets/word_filter.h"
 #include "sets/word_set.h"
-#include "settings/name_check.h"
-#include "settings/picture_catalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "sets/word_set.h"
 
-#include "settings/name_check.h"
+#include "game/name_check.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // The settings window: its controls are the game's options, read by the game at the
 // moment it needs them. It also keeps the picture catalogue.
 
-#include "settings/settings_seam.h"
+#include "game/settings_seam.h"
 #include "ui_u_parametry.h"
 
 #include <QDialog>

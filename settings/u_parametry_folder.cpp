@@ -1,18 +1,18 @@
 // The settings window's picture folder: taking a folder typed, chosen or reread, its list
 // and count, and the check of its pictures' names.
 
+#include "game/catalogue_reread.h"
 #include "game/game_seam.h"
 #include "game/game_state.h"
+#include "game/name_check.h"
 #include "game/word_rules.h"
 #include "gate/site_settings.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
 #include "sets/set_choice_page.h"
-#include "settings/catalogue_reread.h"
 #include "settings/levels_page.h"
 #include "settings/more_settings.h"
-#include "settings/name_check.h"
 #include "settings/u_parametry.h"
 #include "sound/sound_rules.h"
 #include "teach/teaching_page.h"

@@ -1,8 +1,8 @@
 #include "teach/level_overrides.h"
 
+#include "game/name_check.h"
 #include "game/tile_units.h"
 #include "game/word_description.h"
-#include "settings/name_check.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The picture catalogue over real folders: which files count as pictures, their order,
 // and the names it must report instead of dropping.
 
-#include "settings/picture_catalogue.h"
+#include "game/picture_catalogue.h"
 #include "tests/support/fixtures.h"
 
 #include <QtTest>

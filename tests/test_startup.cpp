@@ -4,8 +4,8 @@
 #include "about/u_oprogramie.h"
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "game/name_check.h"
 #include "game/u_operacje.h"
-#include "settings/name_check.h"
 #include "settings/u_parametry.h"
 #include "tests/support/fixtures.h"
 

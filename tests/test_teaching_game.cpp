@@ -6,6 +6,7 @@
 
 #include "children/child_session.h"
 #include "children/children_window.h"
+#include "children/game_teaching.h"
 #include "game/game_access.h"
 #include "game/u_operacje.h"
 #include "record/record_store.h"
@@ -15,7 +16,6 @@
 #include "settings/more_settings.h"
 #include "settings/u_parametry.h"
 #include "teach/child_history.h"
-#include "teach/game_teaching.h"
 #include "teach/teaching_page.h"
 #include "tests/support/fixtures.h"
 

@@ -1,13 +1,13 @@
 // The workshop's rules as plain functions: which words may be saved, the size and form of
 // a saved picture, the clean-up of a recording, and following the catalogue's places.
 
+#include "game/catalogue_reread.h"
+#include "game/folder_rules.h"
 #include "game/word_rules.h"
-#include "settings/catalogue_reread.h"
+#include "pictures/picture_export.h"
 #include "tests/support/fixtures.h"
 #include "workshop/folder_changes.h"
-#include "workshop/folder_rules.h"
 #include "workshop/own_folder.h"
-#include "workshop/picture_export.h"
 #include "workshop/recording_cleanup.h"
 #include "workshop/word_check.h"
 

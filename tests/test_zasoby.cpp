@@ -2,10 +2,10 @@
 // recording, everything decodes, every name passes the game's own check, nothing stray;
 // every letter and digraph has an audible, trimmed, normalised sound.
 
+#include "game/name_check.h"
+#include "game/picture_catalogue.h"
 #include "game/word_rules.h"
 #include "platform/sound_probe.h"
-#include "settings/name_check.h"
-#include "settings/picture_catalogue.h"
 
 #include <sndfile.h>
 

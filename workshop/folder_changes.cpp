@@ -1,6 +1,6 @@
 #include "workshop/folder_changes.h"
 
-#include "workshop/folder_rules.h"
+#include "game/folder_rules.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "workshop/own_folder.h"
 
-#include "settings/picture_catalogue.h"
+#include "game/folder_rules.h"
+#include "game/picture_catalogue.h"
 #include "workshop/folder_changes.h"
-#include "workshop/folder_rules.h"
 
 #include <QDir>
 #include <QFile>

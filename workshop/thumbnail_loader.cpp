@@ -1,7 +1,7 @@
 #include "workshop/thumbnail_loader.h"
 
 #include "pictures/picture_decode.h"
-#include "workshop/picture_export.h"
+#include "pictures/picture_export.h"
 #include "workshop/thumbnail_cache.h"
 
 #include <QThread>

@@ -1,7 +1,7 @@
 #include "workshop/word_check.h"
 
+#include "game/name_check.h"
 #include "game/word_rules.h"
-#include "settings/name_check.h"
 
 namespace workshop {
 

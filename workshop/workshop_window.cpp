@@ -1,6 +1,8 @@
 #include "workshop/workshop_window.h"
 
+#include "game/folder_rules.h"
 #include "game/word_rules.h"
+#include "pictures/picture_export.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "sets/package_import.h"
@@ -11,9 +13,7 @@
 #include "widgets/dialog_fit.h"
 #include "widgets/window_scale.h"
 #include "workshop/folder_changes.h"
-#include "workshop/folder_rules.h"
 #include "workshop/own_folder.h"
-#include "workshop/picture_export.h"
 #include "workshop/recording_cleanup.h"
 #include "workshop/thumbnail_cache.h"
 #include "workshop/thumbnail_loader.h"

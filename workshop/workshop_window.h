@@ -2,7 +2,7 @@
 // The parent's workshop: the picture folder as thumbnails with their words, adding a
 // picture (file, clipboard, drop), naming it, recording its word, renaming and removing.
 
-#include "settings/picture_catalogue.h"
+#include "game/picture_catalogue.h"
 #include "ui_workshop_window.h"
 #include "workshop/word_check.h"
 

@@ -1,7 +1,9 @@
 // The workshop's changes to the folder: saving a picture under its word, renaming and
 // removing a word, the parent's own folder, the word sets, recording a word, and closing.
 
+#include "game/folder_rules.h"
 #include "game/word_rules.h"
+#include "pictures/picture_export.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "sets/package_import.h"
@@ -12,9 +14,7 @@
 #include "widgets/dialog_fit.h"
 #include "widgets/window_scale.h"
 #include "workshop/folder_changes.h"
-#include "workshop/folder_rules.h"
 #include "workshop/own_folder.h"
-#include "workshop/picture_export.h"
 #include "workshop/recording_cleanup.h"
 #include "workshop/thumbnail_cache.h"
 #include "workshop/thumbnail_loader.h"

@@ -1,4 +1,4 @@
-#include "workshop/folder_rules.h"
+#include "game/folder_rules.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 // The settings as the game window asks for them: the one header of the settings window the
 // game includes. The settings window answers from its controls at the moment of asking.
 
+#include "game/picture_catalogue.h"
 #include "game/tile_look.h"
 #include "game/tile_units.h"
-#include "settings/picture_catalogue.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "workshop/picture_export.h"
+#include "pictures/picture_export.h"
 
 #include "pictures/cut_device.h"
 #include "pictures/jpeg_guard.h"

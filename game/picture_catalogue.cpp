@@ -1,4 +1,4 @@
-#include "settings/picture_catalogue.h"
+#include "game/picture_catalogue.h"
 
 #include <QCollator>
 #include <QFile>

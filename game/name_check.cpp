@@ -1,4 +1,4 @@
-#include "settings/name_check.h"
+#include "game/name_check.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "teach/game_teaching.h"
+#include "children/game_teaching.h"
 
 #include "children/child_session.h"
 #include "game/game_access.h"

@@ -1,4 +1,4 @@
-#include "settings/catalogue_reread.h"
+#include "game/catalogue_reread.h"
 
 #include <QHash>
 
