@@ -137,10 +137,10 @@ int game(int argc, char** argv, qint64 spawned, const QString& folder, bool wait
     platform::SystemPlatform system;
     platform::install(&system);
     TFOperacje* window = startup::createWindows();
-    FirstPaint watch(spawned, window->Image1);
+    FirstPaint watch(spawned, window->form().Image1);
     window->installEventFilter(&watch);
     if (waitForPicture)
-        showWithFirstPicture(window, window->Image1);
+        showWithFirstPicture(window, window->form().Image1);
     else
         window->show();
     return app.exec();
