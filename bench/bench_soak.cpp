@@ -93,9 +93,13 @@ void fireDueTimers(TFOperacje* w)
         w->TimerOrderOkTimer();
 }
 
+int syllablePuzzles = 0; // puzzles dealt in fewer tiles than letters
+
 bool playPuzzle(TFOperacje* w)
 {
     fireDueTimers(w); // the word's recording, played after the delay
+    if (w->tileCount() < w->LetterCount)
+        ++syllablePuzzles;
     // By the tiles dealt, not the letters: a syllable tile carries several, and each is
     // laid right of the one before, however wide.
     int x = 40;
@@ -282,6 +286,7 @@ int main(int argc, char** argv)
     const int timed = puzzles - qMin(200, puzzles);
     std::printf("soak/puzzle-time: %.2f ms\n", timed > 0 ? 1000.0 * soak.seconds / timed : 0.0);
     std::printf("soak/sounds-played: %d sounds\n", system.played);
+    std::printf("soak/syllable-puzzles: %d puzzles dealt in syllables\n", syllablePuzzles);
     // Ends as the game does, without the exit handlers (see endProcess).
     startup::endProcess(0);
 }
