@@ -5,7 +5,8 @@
 // and the end; a leak per puzzle shows as growth. Exits non-zero when a puzzle cannot be
 // solved, since the figures would then measure nothing.
 //
-// The reading help is on: a picked-up tile says its sound.
+// The reading helps are on: the tiles are syllables (a word of one syllable is dealt letter
+// by letter) and a picked-up tile says its sound.
 // The workshop is opened through the game's menu command and closed once its thumbnails
 // are in, once in the warm-up (its session cache of thumbnails fills once) and then 20
 // times spread over the measured puzzles.
@@ -25,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -91,11 +93,21 @@ void fireDueTimers(TFOperacje* w)
         w->TimerOrderOkTimer();
 }
 
+int syllablePuzzles = 0; // puzzles dealt in fewer tiles than letters
+
 bool playPuzzle(TFOperacje* w)
 {
     fireDueTimers(w); // the word's recording, played after the delay
-    for (int i = 1; i <= w->LetterCount; ++i)
-        drag(w->tileLabel(Shared.TileOfLetter[i]), QPoint(40 + 110 * i, 470));
+    if (w->tileCount() < w->LetterCount)
+        ++syllablePuzzles;
+    // By the tiles dealt, not the letters: a syllable tile carries several, and each is
+    // laid right of the one before, however wide.
+    int x = 40;
+    for (int i = 1; i <= w->tileCount(); ++i) {
+        QLabel* tile = w->tileLabel(Shared.TileOfLetter[i]);
+        drag(tile, QPoint(x, 470));
+        x += tile->width() + 8;
+    }
     if (Shared.ArrangedWord != w->currentWord() || !w->form().BitBtnDalej->isEnabled())
         return false;
     fireDueTimers(w); // the solved word shown whole, the reward
@@ -248,6 +260,10 @@ int main(int argc, char** argv)
     TFOperacje* w = game.window();
     FParametry->CBNoRepeat->setChecked(false);
     FParametry->CBGloski->setChecked(true);
+    FParametry->RBSylaby->setChecked(true);
+    // OK as a parent presses it, so the game deals by the new units.
+    FParametry->show();
+    FParametry->BOK->click();
     w->show();
     w->Random.seed(2026);
 
@@ -270,6 +286,7 @@ int main(int argc, char** argv)
     const int timed = puzzles - qMin(200, puzzles);
     std::printf("soak/puzzle-time: %.2f ms\n", timed > 0 ? 1000.0 * soak.seconds / timed : 0.0);
     std::printf("soak/sounds-played: %d sounds\n", system.played);
+    std::printf("soak/syllable-puzzles: %d puzzles dealt in syllables\n", syllablePuzzles);
     // Ends as the game does, without the exit handlers (see endProcess).
     startup::endProcess(0);
 }

@@ -14,7 +14,9 @@
 //                                 with no picture, settings window or game logic: the
 //                                 limit the game's own start-up is measured against
 // SPAWNED_NS is the monotonic clock when the driver started the child, so the figure
-// includes loading the libraries.
+// includes loading the libraries. With KLOCKO_BENCH_RSS set in its environment a child
+// prints instead its resident memory once it has stood idle for a while after its first
+// frame (the game with its first puzzle on the screen and its deferred start-up work done).
 
 #include "app/startup.h"
 #include "game/first_picture.h"
@@ -27,6 +29,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
@@ -42,6 +45,19 @@
 namespace {
 
 constexpr int kRuns = 15;
+constexpr int kRssRuns = 5;
+constexpr int kIdleMs = 2000; // after the first frame, before memory is read
+
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
 
 qint64 monotonicNs()
 {
@@ -65,6 +81,14 @@ public:
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             const bool picture = !m_box || !m_box->shownImage().isNull();
+            if (qEnvironmentVariableIsSet("KLOCKO_BENCH_RSS")) {
+                QTimer::singleShot(kIdleMs, [] {
+                    std::printf("%ld picture\n", residentKb());
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                });
+                return QObject::eventFilter(watched, event);
+            }
             // A zero timer runs once the whole frame is painted and flushed.
             QTimer::singleShot(0, [this, picture] {
                 const double ms = double(monotonicNs() - m_spawned) / 1e6;
@@ -137,10 +161,10 @@ int game(int argc, char** argv, qint64 spawned, const QString& folder, bool wait
     platform::SystemPlatform system;
     platform::install(&system);
     TFOperacje* window = startup::createWindows();
-    FirstPaint watch(spawned, window->Image1);
+    FirstPaint watch(spawned, window->form().Image1);
     window->installEventFilter(&watch);
     if (waitForPicture)
-        showWithFirstPicture(window, window->Image1);
+        showWithFirstPicture(window, window->form().Image1);
     else
         window->show();
     return app.exec();
@@ -208,6 +232,18 @@ int drive(int argc, char** argv)
     std::printf("%sfirst-paint-with-picture: %d of %d\n", p, withPicture, kRuns);
     std::printf("%sshown-at-once-first-paint: %.1f ms\n", p, median(atOnceMs));
     std::printf("%sshown-at-once-with-picture: %d of %d\n", p, atOnceWithPicture, kRuns);
+    // Idle memory: each kind in processes of its own, alternated, medians.
+    qputenv("KLOCKO_BENCH_RSS", "1");
+    std::vector<double> bareKb, gameKb;
+    for (int i = 0; i < kRssRuns; ++i) {
+        bareKb.push_back(runChild({QStringLiteral("--bare")}).ms);
+        gameKb.push_back(runChild({QStringLiteral("--game"), folder}).ms);
+    }
+    qunsetenv("KLOCKO_BENCH_RSS");
+    const double rb = median(bareKb) / 1024.0, rg = median(gameKb) / 1024.0;
+    std::printf("%srss-bare: %.1f MB\n", p, rb);
+    std::printf("%srss-game: %.1f MB\n", p, rg);
+    std::printf("%srss-game-vs-bare: %.2f x\n", p, rg / rb);
     return 0;
 }
 
