@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 600
 FUZZ_LIMITS := $(shell cat fuzz/limits)
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps deps-test deps-bench deps-package build run test format-check test-plain test-asan test-tsan test-fuzz fuzz bench package clean
+.PHONY: all deps deps-test deps-bench deps-package build run test format-check check-translations test-plain test-asan test-tsan test-fuzz fuzz bench package clean
 
 all: build
 
@@ -76,10 +76,15 @@ test-fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 format-check: deps-test
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-# The format, then every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the picture and player tests under ThreadSanitizer, then the fuzz targets; each
+# The translation files: up to date with the sources, every message translated, nothing
+# obsolete (scripts/check-translations).
+check-translations: deps
+	scripts/check-translations
+
+# The format, then the translations, then every test, then every test again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the picture and player tests under ThreadSanitizer, then the fuzz targets; each
 # stage's time is printed after it ("== stage test-asan: 512 s").
-TEST_STAGES = format-check test-plain test-asan test-tsan test-fuzz
+TEST_STAGES = format-check check-translations test-plain test-asan test-tsan test-fuzz
 test:
 	@for stage in $(TEST_STAGES); do \
 		start=$$(date +%s); \
