@@ -9,6 +9,8 @@
 #include "tests/support/fixtures.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QSettings>
 #include <QtTest>
 
@@ -201,6 +203,7 @@ void LanguageTest::menuSwitchesAtOnceAndIsRemembered()
     menu->item(QStringLiteral("en"))->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(translations::current(), Language::English);
+    QCOMPARE(menu->command()->text(), QStringLiteral("Language"));
     QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
 
     // As the system: the choice is forgotten, and the system here is Polish.
