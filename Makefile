@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 600
 FUZZ_LIMITS := $(shell cat fuzz/limits)
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps deps-test deps-bench deps-package build run test format-check folder-cycles test-plain test-asan test-tsan test-fuzz fuzz bench package clean
+.PHONY: all deps deps-test deps-bench deps-package build run test format-check folder-cycles check-translations test-plain test-asan test-tsan test-fuzz fuzz bench package clean
 
 all: build
 
@@ -80,10 +80,16 @@ format-check: deps-test
 folder-cycles:
 	scripts/check-folder-cycles
 
-# The format, the folder cycles, then every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the picture and player tests under ThreadSanitizer, then the fuzz targets; each
-# stage's time is printed after it ("== stage test-asan: 512 s").
-TEST_STAGES = format-check folder-cycles test-plain test-asan test-tsan test-fuzz
+# The translation files: up to date with the sources, every message translated, nothing
+# obsolete (scripts/check-translations).
+check-translations: deps
+	scripts/check-translations
+
+# The format, the folder cycles, the translations, then every test, then every test again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the picture and player tests
+# under ThreadSanitizer, then the fuzz targets; each stage's time is printed after it
+# ("== stage test-asan: 512 s").
+TEST_STAGES = format-check folder-cycles check-translations test-plain test-asan test-tsan test-fuzz
 test:
 	@for stage in $(TEST_STAGES); do \
 		start=$$(date +%s); \

@@ -1,6 +1,7 @@
 #include "about/u_oprogramie.h"
 
 #include "about/browser_command.h"
+#include "app/translations.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "widgets/accessibility.h"
@@ -8,6 +9,7 @@
 #include "widgets/form_fonts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -70,7 +72,10 @@ QString TFOprogramie::makerAddress()
     const QString configured = QStringLiteral(KLOCKO_HELP_URL);
     if (!configured.isEmpty())
         return configured;
-    return QUrl::fromLocalFile(datapaths::locate(datapaths::Item::HelpPage)).toString();
+    // The page in the adults' language where it was translated.
+    const QString page = language::helpPage(datapaths::locate(datapaths::Item::HelpPage),
+        translations::current(), [](const QString& path) { return QFileInfo(path).isFile(); });
+    return QUrl::fromLocalFile(page).toString();
 }
 
 void TFOprogramie::FormCreate()

@@ -2,9 +2,11 @@
 
 #include "about/u_oprogramie.h"
 #include "app/accessible_tree.h"
+#include "app/translations.h"
 #include "children/child_session.h"
 #include "children/game_teaching.h"
 #include "game/board_mode.h"
+#include "game/language_menu.h"
 #include "game/touch_page.h"
 #include "game/u_operacje.h"
 #include "gate/gate_window.h"
@@ -22,14 +24,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QIconEngine>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -196,15 +195,9 @@ void setProcessSwitches()
     // libjpeg's memory cap is read from the environment at its first use: set it before
     // any picture is decoded (the picture worker sets it too, for programs without windows).
     setDecodeMemoryLimits();
-    // Qt's own dialogs and standard buttons speak Polish like the rest of the program,
-    // whatever the desktop's language. Installed once, for the life of the process.
-    static QTranslator* qtPolish = nullptr;
-    if (!qtPolish) {
-        qtPolish = new QTranslator(qApp);
-        if (qtPolish->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
-                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(qtPolish);
-    }
+    // The adults' side, and Qt's own dialogs and buttons, in the chosen language (Polish
+    // unless the user or the system asks for one of the translations).
+    translations::useChosen();
     a11y::installAccessibleTree();
     if (!dynamic_cast<ProgramStyle*>(QApplication::style()))
         QApplication::setStyle(new ProgramStyle);
@@ -298,6 +291,7 @@ TFOperacje* createWindows()
     auto* session = new children::ChildSession(
         game, record::RecordStore::defaultPath(), record::SystemClock::instance());
     session->start();
+    new LanguageMenu(game);
     // The gate and kiosk mode, as the computer's defaults and the adult's choices say.
     gate::applySiteSettings(game);
     if (gate::Kiosk* kiosk = gate::Kiosk::instance())

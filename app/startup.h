@@ -28,8 +28,8 @@ private:
     std::thread m_thread;
 };
 
-// Switches that hold for the whole process (the style that makes hints appear at once, Qt's
-// Polish translations). Safe to call more than once.
+// Switches that hold for the whole process (the style that makes hints appear at once, the
+// chosen language's translations). Safe to call more than once.
 void setProcessSwitches();
 
 // Ends the process once the program's own objects are gone, without the exit handlers:

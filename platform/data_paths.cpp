@@ -38,6 +38,10 @@ QString locate(Item item, const QString& name, const Places& places,
         first = places.programDir + QStringLiteral("/pomoc.html");
         second = installedData(places) + QStringLiteral("/pomoc.html");
         break;
+    case Item::Translations:
+        first = places.programDir + QStringLiteral("/translations");
+        second = installedData(places) + QStringLiteral("/translations");
+        break;
     }
     if (exists(first) || !exists(second))
         return first;
@@ -49,7 +53,8 @@ QString locate(Item item, const QString& name)
     const Places here {QDir::currentPath(), QCoreApplication::applicationDirPath()};
     return locate(item, name, here, [item](const QString& path) {
         const QFileInfo info(path);
-        return item == Item::PictureFolder ? info.isDir() : info.isFile();
+        const bool folder = item == Item::PictureFolder || item == Item::Translations;
+        return folder ? info.isDir() : info.isFile();
     });
 }
 

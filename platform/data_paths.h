@@ -1,9 +1,9 @@
 #pragma once
 // Where the game finds its own data: the default picture folder, the three effect
-// sounds and the help page. A game started in a folder that holds "Zasoby" uses that
-// folder, as it always has; a game started anywhere else (the desktop menu starts it in
-// the home folder) uses the copy installed with the program, found relative to the
-// executable so that any install prefix, or an unpacked package, works.
+// sounds, the help page and the translations. A game started in a folder that holds "Zasoby" uses
+// that folder, as it always has; a game started anywhere else (the desktop menu starts it in the
+// home folder) uses the copy installed with the program, found relative to the executable so that
+// any install prefix, or an unpacked package, works.
 
 #include <QString>
 
@@ -15,6 +15,7 @@ enum class Item {
     PictureFolder, // the default picture folder, "Zasoby"
     EffectSound, // one of the effect sounds kept in that folder, by file name
     HelpPage, // pomoc.html
+    Translations, // the folder of the compiled translations
 };
 
 struct Places {
@@ -27,6 +28,7 @@ struct Places {
 //   PictureFolder  <working>/Zasoby, <program>/<data>/Zasoby
 //   EffectSound    <working>/Zasoby/<name>, <program>/<data>/Zasoby/<name>
 //   HelpPage       <program>/pomoc.html (a build-tree run), <program>/<data>/pomoc.html
+//   Translations   <program>/translations (a build-tree run), <program>/<data>/translations
 // where <data> is the installed data folder relative to the executable's folder
 // ("../share/klockomania" for the usual layout).
 QString locate(Item item, const QString& name, const Places& places,

@@ -33,7 +33,7 @@ void DataPathsTest::lookupOrder_data()
     };
     const QString inst = installed(bin);
     const int folder = int(Item::PictureFolder), sound = int(Item::EffectSound),
-              help = int(Item::HelpPage);
+              help = int(Item::HelpPage), translations = int(Item::Translations);
 
     // A start from the repository root (make run): both exist, the working copy wins.
     QTest::newRow("folder: both") << folder << QString() << bin
@@ -82,6 +82,15 @@ void DataPathsTest::lookupOrder_data()
     QTest::newRow("help: working folder ignored")
         << help << QString() << bin << QStringList {work + "/pomoc.html", inst + "/pomoc.html"}
         << inst + "/pomoc.html";
+
+    // The compiled translations: beside the program in the build tree, else installed.
+    QTest::newRow("translations: build tree")
+        << translations << QString() << "/src/k/build"
+        << QStringList {"/src/k/build/translations", installed("/src/k/build") + "/translations"}
+        << "/src/k/build/translations";
+    QTest::newRow("translations: installed only")
+        << translations << QString() << bin << QStringList {inst + "/translations"}
+        << inst + "/translations";
 }
 
 void DataPathsTest::lookupOrder()

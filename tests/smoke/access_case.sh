@@ -36,7 +36,8 @@ for _ in $(seq 50); do
 done
 [ -n "$addr" ] || { echo "the accessibility bus did not come up" >&2; exit 1; }
 
-(cd "$dir" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$prog") >"$out.log" 2>&1 &
+(cd "$dir" && LANGUAGE=pl XDG_CONFIG_HOME="$dir/.config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  QT_QPA_PLATFORM=xcb exec "$prog") >"$out.log" 2>&1 &
 app_pid=$!
 "$xwin" wait-title "Liczba obrazkow" 60 >/dev/null || { echo "the game window did not appear" >&2; exit 1; }
 # The bridge registers the window's tree as it is shown; give it a moment to settle.

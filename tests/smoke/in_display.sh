@@ -34,9 +34,10 @@ stop_program() {
 }
 trap stop_program EXIT
 
-# start DIR LOG: the program, started in DIR as a user would, on this X display.
+# start DIR LOG: the program, started in DIR as a user would, on this X display; in Polish,
+# whatever the machine's language or the one its user chose in the game.
 start() {
-  (cd "$1" && QT_QPA_PLATFORM=xcb exec "$prog") >"$2" 2>&1 &
+  (cd "$1" && LANGUAGE=pl XDG_CONFIG_HOME="$1/.config" QT_QPA_PLATFORM=xcb exec "$prog") >"$2" 2>&1 &
   pid=$!
 }
 

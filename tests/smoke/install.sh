@@ -40,8 +40,8 @@ if [ "${1:-}" = --in-display ]; then
 
   mkdir -p "$work/home" "$work/temp"
   # An empty working folder, a fresh home; the sound copy made where the test can see it.
-  (cd "$work/home" && exec env -u XDG_RUNTIME_DIR HOME="$work/home" TEMP="$work/temp" \
-     QT_QPA_PLATFORM=xcb "$prog") >"$work/program.log" 2>&1 &
+  (cd "$work/home" && exec env -u XDG_RUNTIME_DIR -u XDG_CONFIG_HOME HOME="$work/home" \
+     TEMP="$work/temp" LANGUAGE=pl QT_QPA_PLATFORM=xcb "$prog") >"$work/program.log" 2>&1 &
   pid=$!
 
   id=""

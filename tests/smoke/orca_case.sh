@@ -60,7 +60,8 @@ for _ in $(seq 100); do
 done
 grep -q "SPEECH OUTPUT" "$out" 2>/dev/null || { echo "Orca did not start speaking" >&2; exit 1; }
 
-(cd "$dir" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$prog") >"$dir/game.log" 2>&1 &
+(cd "$dir" && LANGUAGE=pl XDG_CONFIG_HOME="$dir/.config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  QT_QPA_PLATFORM=xcb exec "$prog") >"$dir/game.log" 2>&1 &
 app_pid=$!
 id=$("$xwin" wait-title "Liczba obrazkow" 60) || { echo "the game window did not appear" >&2; exit 1; }
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
