@@ -174,27 +174,26 @@ void PolishTextsTest::collectMessages(Table& table)
     };
     // A picture's name the game refuses.
     message(QStringLiteral("forbiddenCharMessage"), rules::forbiddenCharMessage(u"pies-1"_s));
-    message(QStringLiteral("tooLongMessage"),
-        rules::tooLongMessage(u"konstantynopolitańczyk"_s, 22));
+    message(
+        QStringLiteral("tooLongMessage"), rules::tooLongMessage(u"konstantynopolitańczyk"_s, 22));
     message(QStringLiteral("notUtf8Message"), rules::notUtf8Message(u"\uFFFDaba.jpg"_s));
-    message(QStringLiteral("readableWord"),
-        rules::readableWord(QStringLiteral("a\u00A0b\nc\u200Bd")));
+    message(
+        QStringLiteral("readableWord"), rules::readableWord(QStringLiteral("a\u00A0b\nc\u200Bd")));
     // The workshop's verdict on a typed word.
     using workshop::WordVerdict;
     const std::pair<WordVerdict, QString> verdicts[] = {{WordVerdict::Empty, QString()},
         {WordVerdict::ForbiddenChar, u"kot 2"_s}, {WordVerdict::Invisible, u"ko\u00A0t"_s},
-        {WordVerdict::TooLong, u"konstantynopolitańczyk"_s},
-        {WordVerdict::NotAFileName, u".kot"_s}, {WordVerdict::Refused, u"kot"_s},
-        {WordVerdict::Exists, u"Kot"_s}};
+        {WordVerdict::TooLong, u"konstantynopolitańczyk"_s}, {WordVerdict::NotAFileName, u".kot"_s},
+        {WordVerdict::Refused, u"kot"_s}, {WordVerdict::Exists, u"Kot"_s}};
     for (const auto& [verdict, typed] : verdicts)
         message(QStringLiteral("verdictText[%1]").arg(int(verdict)),
             workshop::verdictText(verdict, typed));
     message(QStringLiteral("noMicrophoneText"), workshop::WordRecorder::noMicrophoneText());
     // A child's name.
     using record::NameVerdict;
-    for (const auto& [verdict, typed] :
-        {std::pair {NameVerdict::Empty, u"  "_s}, std::pair {NameVerdict::TooLong, u"x"_s},
-            std::pair {NameVerdict::ForbiddenCharacter, u"Ola\n"_s}})
+    for (const auto& [verdict, typed] : {std::pair {NameVerdict::Empty, u"  "_s},
+             std::pair {NameVerdict::TooLong, QString(31, u'a')},
+             std::pair {NameVerdict::ForbiddenCharacter, u"Ola\n"_s}})
         message(QStringLiteral("nameVerdictText[%1]").arg(int(verdict)),
             record::nameVerdictText(verdict, typed));
     // The children's store that cannot be opened.
@@ -218,9 +217,11 @@ void PolishTextsTest::collectMessages(Table& table)
     writeFile("pomijane.zestaw", "# Zestaw słów Klockomanii\nNazwa: Zwierzęta\nkot\npies 2\n\n");
     writeFile("zly.klockozestaw", "PK nie zip");
     message(QStringLiteral("readWordSetFile/missing"),
-        sets::readWordSetFile(dir.filePath(u"brak.zestaw"_s)).error.replace(dir.path(), u"<katalog>"_s));
+        sets::readWordSetFile(dir.filePath(u"brak.zestaw"_s))
+            .error.replace(dir.path(), u"<katalog>"_s));
     message(QStringLiteral("readWordSetFile/notASet"),
-        sets::readWordSetFile(dir.filePath(u"zly.zestaw"_s)).error.replace(dir.path(), u"<katalog>"_s));
+        sets::readWordSetFile(dir.filePath(u"zly.zestaw"_s))
+            .error.replace(dir.path(), u"<katalog>"_s));
     message(QStringLiteral("readWordSetFile/skipped"),
         sets::readWordSetFile(dir.filePath(u"pomijane.zestaw"_s)).skipped.join(u'\n'));
     message(QStringLiteral("importSet/notAPackage"),
@@ -244,7 +245,10 @@ void PolishTextsTest::collectMessages(Table& table)
     message(QStringLiteral("tileName/band"), a11y::tileName(u" k "_s, 1));
     message(QStringLiteral("tileName/wrong"), a11y::tileName(u" sz "_s, 2, true));
     message(QStringLiteral("solvedWordName"), a11y::solvedWordName(u"kot"_s));
-    message(QStringLiteral("noBrowserText"), TFOprogramie::noBrowserText());
+    // The help page's place is the build's or the installed program's.
+    message(QStringLiteral("noBrowserText"),
+        TFOprogramie::noBrowserText().replace(
+            QCoreApplication::applicationDirPath(), u"<program>"_s));
 }
 
 // Catches: a caption or message that changed on its way through the translation machinery
@@ -279,9 +283,10 @@ void PolishTextsTest::everyTextIsAsInTheTable()
             added << QStringLiteral("new:    %1\t%2").arg(it.key(), it.value());
     // A new text is no changed one: it is named, and goes into the table once read.
     if (!added.isEmpty())
-        qWarning("%s", qPrintable(QStringLiteral("texts not in the table yet (write it again "
-                                                 "with KLOCKO_WRITE_POLISH_TABLE):\n")
-                     + added.join(u'\n')));
+        qWarning("%s",
+            qPrintable(QStringLiteral("texts not in the table yet (write it again "
+                                      "with KLOCKO_WRITE_POLISH_TABLE):\n")
+                + added.join(u'\n')));
     QVERIFY2(differing.isEmpty(), qPrintable(u"\n"_s + differing.join(u'\n')));
 }
 

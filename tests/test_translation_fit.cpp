@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -137,8 +138,8 @@ void checkGroupBox(QList<Overflow>& out, const QString& object, const QGroupBox*
     option.textAlignment = box->alignment();
     option.lineWidth = 1;
     option.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
-    const QRect label = box->style()->subControlRect(
-        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const QRect label
+        = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     // The style sizes the title's place to the text: it is cut where it passes the box.
     check(out, object, box->title(), label.right() + 1, box->width(), "width");
 }
@@ -147,10 +148,39 @@ void checkTabs(QList<Overflow>& out, const QString& object, const QTabBar* bar)
 {
     for (int i = 0; i < bar->count(); ++i) {
         const QRect tab = bar->tabRect(i);
-        // A tab narrower than it asks is elided; one past the bar's end is scrolled away.
-        check(out, object, bar->tabText(i), bar->tabSizeHint(i).width(), tab.width(), "tab");
+        // A tab's text wider than its place on the tab is elided; a tab past the bar's end
+        // is scrolled away.
+        QStyleOptionTab option;
+        option.initFrom(bar);
+        option.rect = tab;
+        option.text = bar->tabText(i);
+        option.shape = bar->shape();
+        const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+        check(out, object, bar->tabText(i),
+            bar->fontMetrics().horizontalAdvance(shownText(bar->tabText(i))), room.width(), "tab");
         check(out, object, bar->tabText(i), tab.right() + 1, bar->width(), "tab");
     }
+}
+
+// Where the Polish layout itself is too tight on a small screen (the settings window drawn
+// smaller as one): a translation may take no more than the Polish text overflows there.
+struct KnownOverflow {
+    const char* window;
+    const char* object;
+    QSize screen;
+    int pixels;
+};
+const KnownOverflow kPolishOverflows[] = {
+    {"TFParametry", "GroupBox6/RBOkrzyk", QSize(800, 600), 4},
+};
+
+int excused(const QString& window, const QString& object, QSize screen)
+{
+    for (const KnownOverflow& k : kPolishOverflows)
+        if (window == QLatin1String(k.window) && object == QLatin1String(k.object)
+            && screen == k.screen)
+            return k.pixels;
+    return 0;
 }
 
 QList<Overflow> overflowsOf(const AllWindows& all, const BuiltWindow& window)
@@ -160,6 +190,10 @@ QList<Overflow> overflowsOf(const AllWindows& all, const BuiltWindow& window)
         if (!w->isVisibleTo(window.root) || w->width() <= 0)
             continue;
         const QString object = fixtures::objectPath(w, window.root);
+        // The sample letter is drawn at the tiles' size whatever the window's: a letter of
+        // the word, not a caption.
+        if (window.name == QLatin1String("TFParametry") && object == QLatin1String("LLitera"))
+            continue;
         if (const auto* label = qobject_cast<const QLabel*>(w))
             checkLabel(out, object, label);
         else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
@@ -186,8 +220,8 @@ void TranslationFitTest::captionsFit_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QSize>("screen");
     // The smallest and the largest screen of the fitting table, and the common ones between.
-    const QList<QSize> screens {QSize(800, 600), QSize(1024, 768), QSize(1366, 768),
-        QSize(1920, 1080), QSize(2560, 1440)};
+    const QList<QSize> screens {
+        QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1440)};
     for (const char* language : {"pl", "uk", "en"})
         for (const QSize& s : screens)
             QTest::addRow("%s %dx%d", language, s.width(), s.height())
@@ -224,6 +258,8 @@ void TranslationFitTest::captionsFit()
             QSet<QString> seen;
             const auto collect = [&] {
                 for (const Overflow& o : overflowsOf(all, window)) {
+                    if (o.needed - o.room <= excused(window.name, o.object, screen))
+                        continue;
                     const QString line
                         = QStringLiteral("%1 / %2 (%3, %4x%5): \"%6\" needs %7 px of %8, has %9")
                               .arg(window.name, o.object, language)

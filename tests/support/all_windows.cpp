@@ -101,8 +101,7 @@ AllWindows::AllWindows(QSize screen)
     present(gateWindow);
     m_windows.append({QStringLiteral("GateWindow"), gateWindow});
 
-    auto* report
-        = new report::ProgressWindow(record::RecordStore::defaultPath(), 0, m_clock, game);
+    auto* report = new report::ProgressWindow(record::RecordStore::defaultPath(), 0, m_clock, game);
     m_own.push_back(report);
     QSignalSpy shown(report, &report::ProgressWindow::shown);
     present(report);

@@ -105,8 +105,8 @@ QList<ShownText> textsOf(const QWidget* w, const QWidget* root)
     }
     if (const auto* header = qobject_cast<const QHeaderView*>(w); header && header->model()) {
         const Qt::Orientation o = header->orientation();
-        const int n = o == Qt::Horizontal ? header->model()->columnCount()
-                                          : header->model()->rowCount();
+        const int n
+            = o == Qt::Horizontal ? header->model()->columnCount() : header->model()->rowCount();
         // Row numbers are no text; column titles are.
         if (o == Qt::Horizontal)
             for (int i = 0; i < n; ++i)

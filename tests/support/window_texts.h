@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class QObject;
 class QWidget;
 
 namespace fixtures {
