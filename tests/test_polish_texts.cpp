@@ -151,8 +151,13 @@ void PolishTextsTest::collectWindows(Table& table)
                 put(table, window.name, t.path, t.property, steady(t.text, folders));
         }
     }
-    // Messages the windows show through the platform when a folder is not usable.
+    // Messages the windows show through the platform when a folder is not usable: the
+    // pictures taken away while the game runs, an empty folder chosen, no triumph sound.
     RecordingPlatform& sys = all.system();
+    QDir zasoby(folders.first() + QStringLiteral("/Zasoby"));
+    for (const QString& name : zasoby.entryList({QStringLiteral("*.jpg")}, QDir::Files))
+        QVERIFY(zasoby.remove(name));
+    FOperacje->BitBtnDalejClick();
     const QString empty = QDir::current().filePath(QStringLiteral("pusty"));
     QDir().mkpath(empty);
     FParametry->DEKatalog->setText(empty);
@@ -160,10 +165,10 @@ void PolishTextsTest::collectWindows(Table& table)
     FParametry->RBOkrzyk->setChecked(true);
     FParametry->RBOkrzykMouseUp();
     for (int i = 0; i < sys.errors.size(); ++i)
-        put(table, QStringLiteral("messages"), QStringLiteral("TFParametry/error[%1]").arg(i),
+        put(table, QStringLiteral("messages"), QStringLiteral("shown/error[%1]").arg(i),
             QStringLiteral("text"), steady(sys.errors[i], folders));
     for (int i = 0; i < sys.messages.size(); ++i)
-        put(table, QStringLiteral("messages"), QStringLiteral("TFParametry/message[%1]").arg(i),
+        put(table, QStringLiteral("messages"), QStringLiteral("shown/message[%1]").arg(i),
             sys.messages[i].caption, steady(sys.messages[i].text, folders));
 }
 
