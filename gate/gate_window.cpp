@@ -142,8 +142,6 @@ void GateWindow::retranslate()
     BPrzytrzymaj->setAccessibleName(tr("Przytrzymaj przez 3 sekundy"));
     BPrzytrzymaj->setAccessibleDescription(
         tr("Przytrzymaj przycisk myszy albo spację, aż pierścień się zapełni."));
-    // The same number, its words in the language now in force.
-    m_question.text = questionText(m_question.answer);
     LPytanie->setText(m_question.text);
     EOdpowiedz->setAccessibleName(tr("Odpowiedź cyframi"));
     EOdpowiedz->setAccessibleDescription(m_question.text);
@@ -156,8 +154,11 @@ void GateWindow::retranslate()
 
 void GateWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        // The same number, its words in the language now in force.
+        m_question.text = questionText(m_question.answer);
         retranslate();
+    }
     QDialog::changeEvent(event);
 }
 
