@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
@@ -111,6 +112,13 @@ QStringList untranslated(const QMap<QString, QString>& texts, const QStringList&
     return out;
 }
 
+// Names the texts left behind when there are any.
+#define EXPECT_ALL_TRANSLATED(list)                                                                \
+    do {                                                                                           \
+        const QStringList left = (list);                                                           \
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));                        \
+    } while (false)
+
 void switchTo(QTranslator* translator)
 {
     QCoreApplication::installTranslator(translator);
@@ -170,8 +178,9 @@ void SettingsLanguageTest::settingsWindowsFollowTheLanguage()
     MoreSettingsWindow* more = FParametry->moreSettings();
     more->show();
     LevelsPage* levels = FParametry->levelsPage();
-    // The pages of other areas are theirs to translate; their tab titles are this window's.
-    QList<QWidget*> otherPages;
+    // The pages of other areas are theirs to translate, and the tab bar's scroll buttons are
+    // Qt's; the tab titles are this window's.
+    QList<QWidget*> otherPages = {more->pages()->tabBar()};
     for (int i = 0; i < more->pages()->count(); ++i)
         if (more->pages()->widget(i) != levels)
             otherPages.append(more->pages()->widget(i));
@@ -188,7 +197,7 @@ void SettingsLanguageTest::settingsWindowsFollowTheLanguage()
             QStringLiteral("a"), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("..."),
             QStringLiteral("Times New Roman"), QStringLiteral("Arial"), QStringLiteral("kot.jpg"),
             QStringLiteral("dom.jpg"), QStringLiteral("żaba.jpg")};
-    QCOMPARE(untranslated(textsOf(FParametry, {more}), kept), QStringList());
+    EXPECT_ALL_TRANSLATED(untranslated(textsOf(FParametry, {more}), kept));
     QCOMPARE(FParametry->windowTitle(), QStringLiteral("⟦Parametry⟧"));
     QCOMPARE(FParametry->BPlus->accessibleName(), QStringLiteral("⟦Zwiększ poziom pomijania⟧"));
     QCOMPARE(FParametry->poziom(), 6);
@@ -196,7 +205,7 @@ void SettingsLanguageTest::settingsWindowsFollowTheLanguage()
     // The count still stands between its captions, which grew to their new text.
     QCOMPARE(FParametry->LCount->x(), FParametry->Label1->geometry().right() + 2);
     QVERIFY(FParametry->Label1->width() >= FParametry->Label1->sizeHint().width());
-    QCOMPARE(untranslated(textsOf(more, otherPages), {}), QStringList());
+    EXPECT_ALL_TRANSLATED(untranslated(textsOf(more, otherPages), {}));
     QCOMPARE(more->windowTitle(), QStringLiteral("⟦Więcej ustawień⟧"));
     QCOMPARE(more->pages()->tabText(0), QStringLiteral("⟦Poziomy⟧"));
 
@@ -227,7 +236,7 @@ void SettingsLanguageTest::gateAsksInTheAdultsLanguage()
     QCOMPARE(window.question().text, window.LPytanie->text());
     QCOMPARE(gate::numberInWords(17), QStringLiteral("⟦siedemnaście⟧"));
     const QString question42 = window.LPytanie->text();
-    QCOMPARE(untranslated(textsOf(&window), {question42}), QStringList());
+    EXPECT_ALL_TRANSLATED(untranslated(textsOf(&window), {question42}));
     QCOMPARE(window.windowTitle(), QStringLiteral("⟦Tylko dla dorosłych⟧"));
 
     switchBack(&m_translator);
@@ -261,7 +270,7 @@ void SettingsLanguageTest::childrensWindowsFollowTheLanguage()
 
     switchTo(&m_translator);
     const QStringList names = {QStringLiteral("Ola")};
-    QCOMPARE(untranslated(textsOf(chooser), names), QStringList());
+    EXPECT_ALL_TRANSLATED(untranslated(textsOf(chooser), names));
     QCOMPARE(chooser->buttons().first()->text(), QStringLiteral("Ola"));
     QCOMPARE(chooser->buttons().first()->accessibleName(), QStringLiteral("⟦Gra Ola⟧"));
     QCOMPARE(session.childrenCommand()->text(), QStringLiteral("⟦Dzieci⟧"));
@@ -284,8 +293,8 @@ void SettingsLanguageTest::childrensWindowsFollowTheLanguage()
 
     switchTo(&m_translator);
     QCOMPARE(badge->text(), QStringLiteral("⟦Gość⟧"));
-    QCOMPARE(untranslated(textsOf(&window), {QStringLiteral("Ola"), QStringLiteral("Zuzia")}),
-        QStringList());
+    EXPECT_ALL_TRANSLATED(
+        untranslated(textsOf(&window), {QStringLiteral("Ola"), QStringLiteral("Zuzia")}));
     QCOMPARE(window.LPowod->text(), QStringLiteral("⟦Imię w porządku.⟧"));
     QCOMPARE(window.LObrazek->text(), QStringLiteral("⟦(bez obrazka)⟧"));
     QCOMPARE(window.EImie->text(), QStringLiteral("Zuzia"));

@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Sygnał dźwiękowy po dociągnięciu</source>
-        <translation>Звуковий сигнал після притягування</translation>
+        <translation>Звук після притягування</translation>
     </message>
     <message>
         <source>Wielkość liter</source>
