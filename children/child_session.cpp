@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QToolButton>
@@ -34,15 +35,14 @@ ChildSession::ChildSession(TFOperacje* game, QString storePath, const record::Cl
     , m_clock(clock)
 {
     current = this;
-    m_command = new QAction(tr("Dzieci"), game);
+    m_command = new QAction(game);
     m_command->setObjectName(QStringLiteral("Dzieci"));
-    m_command->setToolTip(tr("Profile dzieci: kto gra"));
     game->form().MainMenu1->insertAction(game->form().MenuItem6, m_command);
     connect(m_command, &QAction::triggered, this, &ChildSession::manageChildren);
     // The adults' report of the record: there only while the record holds a child.
-    m_reportCommand = new QAction(tr("Postępy"), game);
+    m_reportCommand = new QAction(game);
     m_reportCommand->setObjectName(QStringLiteral("Postepy"));
-    m_reportCommand->setToolTip(tr("Postępy dzieci: wykres, tabela, wydruk"));
+    retranslate();
     m_reportCommand->setVisible(false);
     game->form().MainMenu1->insertAction(game->form().MenuItem6, m_reportCommand);
     connect(m_reportCommand, &QAction::triggered, this, &ChildSession::showReport);
@@ -51,6 +51,26 @@ ChildSession::ChildSession(TFOperacje* game, QString storePath, const record::Cl
     // So is the own folder the workshop makes from the installed one.
     connect(FParametry, &TFParametry::pictureFolderSwitched, this, &ChildSession::saveSettings);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { endTry(record::TryEnd::Closed); });
+}
+
+void ChildSession::retranslate()
+{
+    m_command->setText(tr("Dzieci"));
+    m_command->setToolTip(tr("Profile dzieci: kto gra"));
+    m_reportCommand->setText(tr("Postępy"));
+    m_reportCommand->setToolTip(tr("Postępy dzieci: wykres, tabela, wydruk"));
+}
+
+bool ChildSession::event(QEvent* event)
+{
+    // The game window passes a change of language on to its children, this one among them:
+    // the menu's commands and the badge of who plays follow it.
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        if (m_badge)
+            updateBadge();
+    }
+    return QObject::event(event);
 }
 
 ChildSession::~ChildSession()

@@ -64,7 +64,11 @@ public:
     // A step of the teaching prompts given in the current puzzle, recorded with its try.
     void promptGiven(int step);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void retranslate();
     bool openExisting();
     void giveUp(const QString& message); // the guest from now on, the adult told once
     void saveSettings();

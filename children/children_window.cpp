@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,81 +56,49 @@ TFDzieci::TFDzieci(ChildSession& session, QWidget* parent)
     , m_session(session)
 {
     setObjectName(QStringLiteral("TFDzieci"));
-    setWindowTitle(tr("Dzieci: kto gra w Klockomanię"));
-    setAccessibleName(tr("Dzieci"));
     setWindowIcon(programIcon());
     resize(980, 640);
 
     LWDzieci = pictureGrid(96, this);
-    LWDzieci->setAccessibleName(tr("Dzieci z profilem"));
-    LWDzieci->setAccessibleDescription(
-        tr("Każde dziecko ze swoim obrazkiem; wybierz, aby zmienić imię, obrazek albo usunąć."));
     LWDzieci->setMinimumSize(420, 300);
-    auto* legend = new QLabel(tr("Gdy jest tu choć jedno dziecko, gra zaczyna się od ekranu "
-                                 "„Kto gra?”. Postępy dziecka zostają tylko na tym komputerze."),
-        this);
-    legend->setWordWrap(true);
-    legend->setAccessibleName(tr("Objaśnienie"));
-    CBBrama = new QCheckBox(tr("&Brama dla dorosłych: ustawienia, warsztat, to okno i "
-                               "zamknięcie gry dopiero po przytrzymaniu przycisku albo "
-                               "odpowiedzi na pytanie"),
-        this);
+    m_legend = new QLabel(this);
+    m_legend->setWordWrap(true);
+    CBBrama = new QCheckBox(this);
     CBBrama->setObjectName(QStringLiteral("CBBrama"));
-    CBBrama->setAccessibleName(tr("Brama dla dorosłych"));
     CBBrama->setChecked(gate::isOn());
-    if (gate::Kiosk::instance()) {
-        // Kiosk mode keeps the gate up: the only way out of it is through the gate.
-        CBBrama->setEnabled(false);
-        CBBrama->setAccessibleDescription(tr("W trybie kiosku brama jest zawsze włączona."));
-    } else {
-        CBBrama->setAccessibleDescription(
-            tr("Dziecko nie otworzy ustawień ani nie zamknie gry przez przypadek."));
-    }
-    CBBrama->setToolTip(CBBrama->accessibleDescription());
+    // Kiosk mode keeps the gate up: the only way out of it is through the gate.
+    CBBrama->setEnabled(!gate::Kiosk::instance());
 
-    auto* nameLabel = new QLabel(tr("&Imię dziecka:"), this);
+    m_nameLabel = new QLabel(this);
     EImie = new QLineEdit(this);
-    EImie->setAccessibleName(tr("Imię dziecka"));
-    EImie->setAccessibleDescription(tr("Od 1 do 30 znaków; sprawdzane w czasie pisania."));
-    EImie->setPlaceholderText(tr("np. Ola"));
-    nameLabel->setBuddy(EImie);
+    m_nameLabel->setBuddy(EImie);
     LPowod = new QLabel(this);
     LPowod->setWordWrap(true);
-    LPowod->setAccessibleName(tr("Ocena imienia"));
 
     LObrazek = new QLabel(this);
     LObrazek->setFixedSize(WhoPlays::kPictureSide + 8, WhoPlays::kPictureSide + 8);
     LObrazek->setAlignment(Qt::AlignCenter);
     LObrazek->setFrameShape(QFrame::StyledPanel);
-    LObrazek->setAccessibleName(tr("Obrazek dziecka"));
-    BZdjecie = new QPushButton(tr("Zdjęcie z &pliku…"), this);
-    BZdjecie->setAccessibleName(tr("Wybierz zdjęcie dziecka z pliku"));
-    auto* drawingsLabel = new QLabel(tr("albo &rysunek:"), this);
+    BZdjecie = new QPushButton(this);
+    m_drawingsLabel = new QLabel(this);
     LWRysunki = pictureGrid(64, this);
-    LWRysunki->setAccessibleName(tr("Rysunki do wyboru"));
     LWRysunki->setMinimumHeight(200);
-    drawingsLabel->setBuddy(LWRysunki);
-    for (const Drawing& d : drawings()) {
-        auto* item = new QListWidgetItem(QIcon(d.resource), d.name, LWRysunki);
-        item->setData(Qt::AccessibleTextRole, tr("rysunek: %1").arg(d.name));
-    }
+    m_drawingsLabel->setBuddy(LWRysunki);
+    for (const Drawing& d : drawings())
+        new QListWidgetItem(QIcon(d.resource), QString(), LWRysunki);
 
-    BDodaj = new QPushButton(tr("&Dodaj dziecko"), this);
-    BDodaj->setAccessibleName(tr("Dodaj dziecko z wpisanym imieniem i wybranym obrazkiem"));
-    BZmienImie = new QPushButton(tr("Zmień i&mię"), this);
-    BZmienImie->setAccessibleName(tr("Zmień imię wybranego dziecka na wpisane"));
-    BZmienObrazek = new QPushButton(tr("Zmień &obrazek"), this);
-    BZmienObrazek->setAccessibleName(tr("Daj wybranemu dziecku wybrany obrazek"));
-    BUsun = new QPushButton(tr("&Usuń dziecko…"), this);
-    BUsun->setAccessibleName(tr("Usuń wybrane dziecko i wszystkie jego postępy"));
-    BZamknij = new QPushButton(tr("&Zamknij"), this);
-    BZamknij->setAccessibleName(tr("Zamknij okno dzieci i wróć do gry"));
+    BDodaj = new QPushButton(this);
+    BZmienImie = new QPushButton(this);
+    BZmienObrazek = new QPushButton(this);
+    BUsun = new QPushButton(this);
+    BZamknij = new QPushButton(this);
     for (QPushButton* b : {BZdjecie, BDodaj, BZmienImie, BZmienObrazek, BUsun, BZamknij})
         b->setAutoDefault(false);
+    retranslate();
 
     auto* left = new QVBoxLayout;
     left->addWidget(LWDzieci, 1);
-    left->addWidget(legend);
+    left->addWidget(m_legend);
     left->addWidget(CBBrama);
     auto* pictureRow = new QHBoxLayout;
     pictureRow->addWidget(LObrazek);
@@ -142,11 +111,11 @@ TFDzieci::TFDzieci(ChildSession& session, QWidget* parent)
     nameButtons->addWidget(BZmienImie);
     nameButtons->addWidget(BZmienObrazek);
     auto* right = new QVBoxLayout;
-    right->addWidget(nameLabel);
+    right->addWidget(m_nameLabel);
     right->addWidget(EImie);
     right->addWidget(LPowod);
     right->addLayout(pictureRow);
-    right->addWidget(drawingsLabel);
+    right->addWidget(m_drawingsLabel);
     right->addWidget(LWRysunki, 1);
     right->addLayout(nameButtons);
     right->addWidget(BUsun);
@@ -175,6 +144,65 @@ TFDzieci::TFDzieci(ChildSession& session, QWidget* parent)
     refresh();
     showPicture({});
     EImieChange();
+}
+
+void TFDzieci::retranslate()
+{
+    setWindowTitle(tr("Dzieci: kto gra w Klockomanię"));
+    setAccessibleName(tr("Dzieci"));
+    LWDzieci->setAccessibleName(tr("Dzieci z profilem"));
+    LWDzieci->setAccessibleDescription(
+        tr("Każde dziecko ze swoim obrazkiem; wybierz, aby zmienić imię, obrazek albo usunąć."));
+    m_legend->setText(tr("Gdy jest tu choć jedno dziecko, gra zaczyna się od ekranu "
+                         "„Kto gra?”. Postępy dziecka zostają tylko na tym komputerze."));
+    m_legend->setAccessibleName(tr("Objaśnienie"));
+    CBBrama->setText(tr("&Brama dla dorosłych: ustawienia, warsztat, to okno i "
+                        "zamknięcie gry dopiero po przytrzymaniu przycisku albo "
+                        "odpowiedzi na pytanie"));
+    CBBrama->setAccessibleName(tr("Brama dla dorosłych"));
+    CBBrama->setAccessibleDescription(CBBrama->isEnabled()
+            ? tr("Dziecko nie otworzy ustawień ani nie zamknie gry przez przypadek.")
+            : tr("W trybie kiosku brama jest zawsze włączona."));
+    CBBrama->setToolTip(CBBrama->accessibleDescription());
+
+    m_nameLabel->setText(tr("&Imię dziecka:"));
+    EImie->setAccessibleName(tr("Imię dziecka"));
+    EImie->setAccessibleDescription(tr("Od 1 do 30 znaków; sprawdzane w czasie pisania."));
+    EImie->setPlaceholderText(tr("np. Ola"));
+    LPowod->setAccessibleName(tr("Ocena imienia"));
+    LObrazek->setAccessibleName(tr("Obrazek dziecka"));
+    BZdjecie->setText(tr("Zdjęcie z &pliku…"));
+    BZdjecie->setAccessibleName(tr("Wybierz zdjęcie dziecka z pliku"));
+    m_drawingsLabel->setText(tr("albo &rysunek:"));
+    LWRysunki->setAccessibleName(tr("Rysunki do wyboru"));
+    for (int i = 0; i < LWRysunki->count() && i < drawings().size(); ++i) {
+        const QString name = drawingName(drawings()[i]);
+        LWRysunki->item(i)->setText(name);
+        LWRysunki->item(i)->setData(Qt::AccessibleTextRole, tr("rysunek: %1").arg(name));
+    }
+
+    BDodaj->setText(tr("&Dodaj dziecko"));
+    BDodaj->setAccessibleName(tr("Dodaj dziecko z wpisanym imieniem i wybranym obrazkiem"));
+    BZmienImie->setText(tr("Zmień i&mię"));
+    BZmienImie->setAccessibleName(tr("Zmień imię wybranego dziecka na wpisane"));
+    BZmienObrazek->setText(tr("Zmień &obrazek"));
+    BZmienObrazek->setAccessibleName(tr("Daj wybranemu dziecku wybrany obrazek"));
+    BUsun->setText(tr("&Usuń dziecko…"));
+    BUsun->setAccessibleName(tr("Usuń wybrane dziecko i wszystkie jego postępy"));
+    BZamknij->setText(tr("&Zamknij"));
+    BZamknij->setAccessibleName(tr("Zamknij okno dzieci i wróć do gry"));
+}
+
+void TFDzieci::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The texts that follow the state: the picture's placeholder and the name's verdict.
+        if (LObrazek->pixmap().isNull())
+            showPicture({});
+        EImieChange();
+    }
+    QDialog::changeEvent(event);
 }
 
 qint64 TFDzieci::selectedChild() const

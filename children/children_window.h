@@ -51,13 +51,20 @@ public slots:
     void EImieChange();
     void LWDzieciSelectionChange();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void refresh();
     void updateButtons();
     void showPicture(const QImage& picture);
     void tell(const QString& error);
 
     ChildSession& m_session;
+    QLabel* m_legend = nullptr;
+    QLabel* m_nameLabel = nullptr;
+    QLabel* m_drawingsLabel = nullptr;
     QImage m_picture;
     bool m_filling = false;
 };

@@ -10,10 +10,13 @@ namespace children {
 
 struct Drawing {
     QString resource; // ":/drawings/lis.png"
-    QString name; // what it shows, in Polish, for the screen reader
+    QString name; // what it shows, in Polish
+    const char* source; // the same, as the translations know it
 };
 
 const QList<Drawing>& drawings();
+// What the drawing shows, in the language in force (the caption and the screen reader's).
+QString drawingName(const Drawing& drawing);
 QImage drawingImage(const Drawing& drawing);
 
 } // namespace children

@@ -54,7 +54,7 @@ QIcon childIcon(const QImage& photo, int side)
 
 WhoPlays::WhoPlays(QWidget* window)
     : QWidget(window)
-    , m_title(new QLabel(tr("Kto gra?"), this))
+    , m_title(new QLabel(this))
     , m_scroll(new QScrollArea(this))
     , m_grid(new QWidget)
     , m_layout(new QGridLayout(m_grid))
@@ -62,25 +62,19 @@ WhoPlays::WhoPlays(QWidget* window)
 {
     setObjectName(QStringLiteral("WhoPlays"));
     setAutoFillBackground(true);
-    setAccessibleName(tr("Kto gra? Wybór dziecka"));
     QFont big = m_title->font();
     big.setPixelSize(40);
     big.setBold(true);
     m_title->setFont(big);
     m_title->setAlignment(Qt::AlignCenter);
-    m_title->setAccessibleName(tr("Kto gra?"));
     m_scroll->setWidget(m_grid);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setAccessibleName(tr("Dzieci"));
     m_layout->setSpacing(16);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_title);
     column->addWidget(m_scroll, 1);
 
-    m_guest->setText(tr("Gość"));
-    m_guest->setAccessibleName(tr("Gra gość"));
-    m_guest->setAccessibleDescription(tr("Gra bez profilu: nic nie jest zapisywane."));
     m_guest->setIcon(QIcon(QPixmap::fromImage(guestPicture(kPictureSide))));
     for (QToolButton* b : {m_guest}) {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -89,8 +83,30 @@ WhoPlays::WhoPlays(QWidget* window)
         b->setAutoRaise(true);
     }
     connect(m_guest, &QToolButton::clicked, this, [this] { emit chosen(0); });
+    retranslate();
     window->installEventFilter(this);
     hide();
+}
+
+void WhoPlays::retranslate()
+{
+    m_title->setText(tr("Kto gra?"));
+    setAccessibleName(tr("Kto gra? Wybór dziecka"));
+    m_title->setAccessibleName(tr("Kto gra?"));
+    m_scroll->setAccessibleName(tr("Dzieci"));
+    m_guest->setText(tr("Gość"));
+    m_guest->setAccessibleName(tr("Gra gość"));
+    m_guest->setAccessibleDescription(tr("Gra bez profilu: nic nie jest zapisywane."));
+    // A child's button reads its name, which stays as it was written.
+    for (QToolButton* b : std::as_const(m_children))
+        b->setAccessibleName(tr("Gra %1").arg(b->text()));
+}
+
+void WhoPlays::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void WhoPlays::setChildren(const QList<record::Child>& children)

@@ -1,8 +1,16 @@
 #include "game/name_check.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace rules {
+
+namespace {
+QString text(const char* source)
+{
+    return QCoreApplication::translate("NameCheck", source);
+}
+} // namespace
 
 bool isForbiddenNameChar(unsigned char byte)
 {
@@ -44,17 +52,17 @@ QString readableWord(const QString& word)
         case 0x2028:
         case 0x2029:
         case 0x85:
-            out += QStringLiteral("[nowy wiersz]");
+            out += text(QT_TRANSLATE_NOOP("NameCheck", "[nowy wiersz]"));
             break;
         case U'\t':
-            out += QStringLiteral("[tabulator]");
+            out += text(QT_TRANSLATE_NOOP("NameCheck", "[tabulator]"));
             break;
         case 0xA0:
         case 0x202F:
-            out += QStringLiteral("[twarda spacja]");
+            out += text(QT_TRANSLATE_NOOP("NameCheck", "[twarda spacja]"));
             break;
         default:
-            out += QStringLiteral("[znak niewidoczny]");
+            out += text(QT_TRANSLATE_NOOP("NameCheck", "[znak niewidoczny]"));
         }
     }
     return out;
@@ -75,29 +83,38 @@ NameProblem checkWord(const QByteArray& word)
 
 QString forbiddenCharMessage(const QString& word)
 {
-    return QStringLiteral("W katalogu z obrazkami znaleziono plik o niedozwolonej nazwie :")
+    return text(QT_TRANSLATE_NOOP(
+               "NameCheck", "W katalogu z obrazkami znaleziono plik o niedozwolonej nazwie :"))
         + QStringLiteral("\r\n\r\n") + word + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("Spacje, cyfry i kreski są niedozwolone. Popraw tę nazwę i spróbuj "
-                         "jeszcze raz. Nastąpi zamknięcie programu.");
+        + text(QT_TRANSLATE_NOOP("NameCheck",
+            "Spacje, cyfry i kreski są niedozwolone. Popraw tę nazwę i spróbuj jeszcze raz. "
+            "Nastąpi zamknięcie programu."));
 }
 
 QString tooLongMessage(const QString& word, int count)
 {
-    return QStringLiteral("W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest "
-                          "max. 20 znaków) :")
-        + QStringLiteral("\r\n\r\n") + word + QStringLiteral("   - ") + QString::number(count)
-        + QStringLiteral(" znaków!") + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("Popraw tę nazwę i spróbuj jeszcze raz. Nastąpi zamknięcie programu.");
+    // One pass of arg(): a word holding "%2" stays as it is.
+    return text(QT_TRANSLATE_NOOP("NameCheck",
+               "W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest max. 20 "
+               "znaków) :"))
+        + QStringLiteral("\r\n\r\n")
+        + text(QT_TRANSLATE_NOOP("NameCheck", "%1   - %2 znaków!"))
+              .arg(word, QString::number(count))
+        + QStringLiteral("\r\n\r\n")
+        + text(QT_TRANSLATE_NOOP(
+            "NameCheck", "Popraw tę nazwę i spróbuj jeszcze raz. Nastąpi zamknięcie programu."));
 }
 
 QString notUtf8Message(const QString& shownName)
 {
-    return QStringLiteral("W katalogu z obrazkami znaleziono plik, którego nazwa nie jest "
-                          "zapisana w UTF-8 :")
+    return text(QT_TRANSLATE_NOOP("NameCheck",
+               "W katalogu z obrazkami znaleziono plik, którego nazwa nie jest zapisana w "
+               "UTF-8 :"))
         + QStringLiteral("\r\n\r\n") + shownName + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("Gra nie umie odczytać liter tej nazwy (plik pochodzi zapewne ze "
-                         "starszego komputera). Zmień nazwę tego pliku i spróbuj jeszcze raz. "
-                         "Nastąpi zamknięcie programu.");
+        + text(QT_TRANSLATE_NOOP("NameCheck",
+            "Gra nie umie odczytać liter tej nazwy (plik pochodzi zapewne ze starszego "
+            "komputera). Zmień nazwę tego pliku i spróbuj jeszcze raz. Nastąpi zamknięcie "
+            "programu."));
 }
 
 } // namespace rules

@@ -8,8 +8,12 @@
 
 namespace gate {
 
-// A number from 0 to 999 in Polish words ("czterdzieści dwa"); empty outside that range.
+// A number from 0 to 999 in words of the language in force ("czterdzieści dwa" in Polish);
+// empty outside that range.
 QString numberInWords(int n);
+
+// The question asking for `answer`, its number written in words.
+QString questionText(int answer);
 
 struct Question {
     QString text; // what the adult reads

@@ -3,6 +3,7 @@
 #include "gate/gate_rules.h"
 #include "record/clock.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,21 +85,11 @@ GateWindow::GateWindow(const record::Clock& clock, const Question& question, QWi
     , m_question(question)
 {
     setObjectName(QStringLiteral("TFBrama"));
-    setWindowTitle(tr("Tylko dla dorosłych"));
-    setAccessibleName(tr("Tylko dla dorosłych"));
-    setAccessibleDescription(
-        tr("Przytrzymaj przycisk przez 3 sekundy albo wpisz cyframi liczbę z pytania."));
-
-    auto* intro = new QLabel(tr("Ta część gry jest dla dorosłych."), this);
-    intro->setAccessibleName(intro->text());
+    m_intro = new QLabel(this);
     BPrzytrzymaj = new HoldButton(this);
     BPrzytrzymaj->setObjectName(QStringLiteral("BPrzytrzymaj"));
-    BPrzytrzymaj->setText(tr("Przytrzymaj 3 sekundy"));
-    BPrzytrzymaj->setAccessibleName(tr("Przytrzymaj przez 3 sekundy"));
-    BPrzytrzymaj->setAccessibleDescription(
-        tr("Przytrzymaj przycisk myszy albo spację, aż pierścień się zapełni."));
 
-    LPytanie = new QLabel(m_question.text, this);
+    LPytanie = new QLabel(this);
     LPytanie->setObjectName(QStringLiteral("LPytanie"));
     EOdpowiedz = new QLineEdit(this);
     EOdpowiedz->setObjectName(QStringLiteral("EOdpowiedz"));
@@ -106,23 +97,21 @@ GateWindow::GateWindow(const record::Clock& clock, const Question& question, QWi
     EOdpowiedz->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,3}")), EOdpowiedz));
     EOdpowiedz->setMaxLength(3);
-    EOdpowiedz->setAccessibleName(tr("Odpowiedź cyframi"));
-    EOdpowiedz->setAccessibleDescription(m_question.text);
     LPytanie->setBuddy(EOdpowiedz);
-    BSprawdz = new QPushButton(tr("Sprawdź"), this);
-    BSprawdz->setAccessibleName(tr("Sprawdź odpowiedź"));
-    BAnuluj = new QPushButton(tr("Wróć do gry"), this);
-    BAnuluj->setAccessibleName(tr("Wróć do gry"));
+    BSprawdz = new QPushButton(this);
+    BAnuluj = new QPushButton(this);
     for (QPushButton* b : {BSprawdz, BAnuluj})
         b->setAutoDefault(false);
+    m_or = new QLabel(this);
+    retranslate();
 
     auto* answerRow = new QHBoxLayout;
     answerRow->addWidget(EOdpowiedz, 1);
     answerRow->addWidget(BSprawdz);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
+    layout->addWidget(m_intro);
     layout->addWidget(BPrzytrzymaj, 0, Qt::AlignHCenter);
-    layout->addWidget(new QLabel(tr("albo"), this), 0, Qt::AlignHCenter);
+    layout->addWidget(m_or, 0, Qt::AlignHCenter);
     layout->addWidget(LPytanie);
     layout->addLayout(answerRow);
     layout->addWidget(BAnuluj, 0, Qt::AlignRight);
@@ -139,6 +128,38 @@ GateWindow::GateWindow(const record::Clock& clock, const Question& question, QWi
     // The answer takes the focus: a screen reader reads the question with it, and a child
     // holding Space there types nothing.
     EOdpowiedz->setFocus();
+}
+
+void GateWindow::retranslate()
+{
+    setWindowTitle(tr("Tylko dla dorosłych"));
+    setAccessibleName(tr("Tylko dla dorosłych"));
+    setAccessibleDescription(
+        tr("Przytrzymaj przycisk przez 3 sekundy albo wpisz cyframi liczbę z pytania."));
+    m_intro->setText(tr("Ta część gry jest dla dorosłych."));
+    m_intro->setAccessibleName(m_intro->text());
+    BPrzytrzymaj->setText(tr("Przytrzymaj 3 sekundy"));
+    BPrzytrzymaj->setAccessibleName(tr("Przytrzymaj przez 3 sekundy"));
+    BPrzytrzymaj->setAccessibleDescription(
+        tr("Przytrzymaj przycisk myszy albo spację, aż pierścień się zapełni."));
+    LPytanie->setText(m_question.text);
+    EOdpowiedz->setAccessibleName(tr("Odpowiedź cyframi"));
+    EOdpowiedz->setAccessibleDescription(m_question.text);
+    BSprawdz->setText(tr("Sprawdź"));
+    BSprawdz->setAccessibleName(tr("Sprawdź odpowiedź"));
+    BAnuluj->setText(tr("Wróć do gry"));
+    BAnuluj->setAccessibleName(tr("Wróć do gry"));
+    m_or->setText(tr("albo"));
+}
+
+void GateWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // The same number, its words in the language now in force.
+        m_question.text = questionText(m_question.answer);
+        retranslate();
+    }
+    QDialog::changeEvent(event);
 }
 
 void GateWindow::holdStarted()

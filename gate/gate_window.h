@@ -53,12 +53,18 @@ public:
 public slots:
     void BSprawdzClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void holdStarted();
     void holdEnded();
 
     const record::Clock& m_clock;
     Question m_question;
+    QLabel* m_intro = nullptr;
+    QLabel* m_or = nullptr;
     QTimer* m_ticker;
     qint64 m_heldSince = -1; // by m_clock; -1 while the button is up
 };

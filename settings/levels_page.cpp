@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -13,31 +14,17 @@ LevelsPage::LevelsPage(QWidget* parent)
 {
     setObjectName(QStringLiteral("StronaPoziomy"));
     auto* layout = new QVBoxLayout(this);
-    m_on = new QCheckBox(tr("Czytanie po poziomach (wybrane dziecko)"), this);
+    m_on = new QCheckBox(this);
     m_on->setObjectName(QStringLiteral("CBPoziomy"));
-    m_on->setAccessibleName(tr("Czytanie po poziomach"));
     layout->addWidget(m_on);
-    auto* note = new QLabel(tr("Gra pokazuje obrazki z poziomu dziecka i wcześniejszych. "
-                               "Gdy dziecko nauczy się większości słów swojego poziomu, "
-                               "przechodzi na następny. Poziom słowa można zmienić w pliku "
-                               "poziomy.txt w katalogu z obrazkami (wiersz „słowo poziom”)."),
-        this);
-    note->setWordWrap(true);
-    layout->addWidget(note);
+    m_note = new QLabel(this);
+    m_note->setWordWrap(true);
+    layout->addWidget(m_note);
 
-    const QString captions[rules::kLevelCount] = {
-        tr("1 – otwarte sylaby (ry-ba, ko-za)"),
-        tr("2 – dłuższe słowa z otwartych sylab (pa-pu-ga)"),
-        tr("3 – sylaby zamknięte (kot, ba-lon)"),
-        tr("4 – zbitki spółgłosek (kro-wa, gwiaz-da)"),
-        tr("5 – dwuznaki i litery ze znakami (kacz-ka, koń)"),
-        tr("6 – pułapki ortograficzne: ó, rz, h (żółw, drze-wo)"),
-    };
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < rules::kLevelCount; ++i) {
-        auto* radio = new QRadioButton(captions[i], this);
+        auto* radio = new QRadioButton(this);
         radio->setObjectName(QStringLiteral("RBPoziom%1").arg(i + 1));
-        radio->setAccessibleName(tr("Poziom %1").arg(i + 1));
         group->addButton(radio, i + 1);
         layout->addWidget(radio);
         m_levels.append(radio);
@@ -52,7 +39,37 @@ LevelsPage::LevelsPage(QWidget* parent)
             radio->setEnabled(on);
         announce();
     });
+    retranslate();
     setDefaults();
+}
+
+void LevelsPage::retranslate()
+{
+    m_on->setText(tr("Czytanie po poziomach (wybrane dziecko)"));
+    m_on->setAccessibleName(tr("Czytanie po poziomach"));
+    m_note->setText(tr("Gra pokazuje obrazki z poziomu dziecka i wcześniejszych. "
+                       "Gdy dziecko nauczy się większości słów swojego poziomu, "
+                       "przechodzi na następny. Poziom słowa można zmienić w pliku "
+                       "poziomy.txt w katalogu z obrazkami (wiersz „słowo poziom”)."));
+    const QString captions[rules::kLevelCount] = {
+        tr("1 – otwarte sylaby (ry-ba, ko-za)"),
+        tr("2 – dłuższe słowa z otwartych sylab (pa-pu-ga)"),
+        tr("3 – sylaby zamknięte (kot, ba-lon)"),
+        tr("4 – zbitki spółgłosek (kro-wa, gwiaz-da)"),
+        tr("5 – dwuznaki i litery ze znakami (kacz-ka, koń)"),
+        tr("6 – pułapki ortograficzne: ó, rz, h (żółw, drze-wo)"),
+    };
+    for (int i = 0; i < m_levels.size(); ++i) {
+        m_levels[i]->setText(captions[i]);
+        m_levels[i]->setAccessibleName(tr("Poziom %1").arg(i + 1));
+    }
+}
+
+void LevelsPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 int LevelsPage::childLevel() const

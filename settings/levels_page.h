@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 class QRadioButton;
 
 class LevelsPage : public QWidget {
@@ -22,10 +23,15 @@ signals:
     // The level in force changed (0: off).
     void childLevelChanged(int level);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void announce();
+    void retranslate();
 
     QCheckBox* m_on = nullptr;
+    QLabel* m_note = nullptr;
     QList<QRadioButton*> m_levels;
     int m_announced = 0;
 };

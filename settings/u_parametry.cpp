@@ -54,18 +54,7 @@ TFParametry::TFParametry(QWidget* parent)
     m_designSize = size();
     // No close button: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // What the controls without a telling caption do, for a screen reader.
-    BPlus->setAccessibleName(QStringLiteral("Zwiększ poziom pomijania"));
-    BMinus->setAccessibleName(QStringLiteral("Zmniejsz poziom pomijania"));
-    EPoziom->setAccessibleName(QStringLiteral("Poziom pomijania"));
-    DEKatalog->setAccessibleName(QStringLiteral("Katalog z obrazkami"));
-    DEKatalogBrowse->setAccessibleName(QStringLiteral("Wybierz katalog"));
-    ListBox1->setAccessibleName(QStringLiteral("Obrazki w katalogu"));
-    // The caption keeps the form's spelling; a screen reader says the word right.
-    BDomyslne->setAccessibleName(QStringLiteral("Wartości domyślne"));
-    // The menu calls this window "Ustawienia"; its title is the form's "Parametry".
-    setAccessibleName(QStringLiteral("Ustawienia"));
-    setAccessibleDescription(QStringLiteral("Parametry gry"));
+    retranslate();
     a11y::pressButtonsWithReturn(this);
 
     // The sample letter: the template of the tiles' font.
@@ -82,11 +71,11 @@ TFParametry::TFParametry(QWidget* parent)
     // The options beyond the form: each area's page is added here.
     m_more = new MoreSettingsWindow(this);
     m_levels = new LevelsPage(m_more);
-    m_more->addPage(m_levels, tr("Poziomy"));
-    m_more->addPage(
-        new SetChoicePage([this] { return FileListBox1.directory(); }, m_more), tr("Zestawy"));
+    m_more->addPage(m_levels, [] { return tr("Poziomy"); });
+    m_more->addPage(new SetChoicePage([this] { return FileListBox1.directory(); }, m_more),
+        [] { return tr("Zestawy"); });
     connect(BWiecej, &QPushButton::clicked, m_more, &QDialog::exec);
-    m_more->addPage(new TeachingPage(m_more), tr("Nauka"));
+    m_more->addPage(new TeachingPage(m_more), [] { return tr("Nauka"); });
 
     connect(BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
     connect(BPlus, &QPushButton::clicked, this, &TFParametry::BPlusClick);
@@ -133,6 +122,34 @@ TFParametry::TFParametry(QWidget* parent)
     connect(DEKatalogBrowse, &QToolButton::clicked, this, &TFParametry::DEKatalogBrowseClick);
 
     FormCreate();
+}
+
+void TFParametry::retranslate()
+{
+    // What the controls without a telling caption do, for a screen reader.
+    BPlus->setAccessibleName(tr("Zwiększ poziom pomijania"));
+    BMinus->setAccessibleName(tr("Zmniejsz poziom pomijania"));
+    EPoziom->setAccessibleName(tr("Poziom pomijania"));
+    DEKatalog->setAccessibleName(tr("Katalog z obrazkami"));
+    DEKatalogBrowse->setAccessibleName(tr("Wybierz katalog"));
+    ListBox1->setAccessibleName(tr("Obrazki w katalogu"));
+    // The caption keeps the form's spelling; a screen reader says the word right.
+    BDomyslne->setAccessibleName(tr("Wartości domyślne"));
+    // The menu calls this window "Ustawienia"; its title is the form's "Parametry".
+    setAccessibleName(tr("Ustawienia"));
+    setAccessibleDescription(tr("Parametry gry"));
+}
+
+void TFParametry::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        retranslate();
+        // Captions of another length: once dressed, they grow again to their text.
+        if (m_dressed)
+            fitCaptions();
+    }
+    QDialog::changeEvent(event);
 }
 
 void TFParametry::FormCreate()
@@ -237,8 +254,25 @@ void TFParametry::dress()
     GroupBox6->setFont(QApplication::font());
     for (QRadioButton* rb : {RBBlack, RBBlue, RBMaroon, RBGreen, RBRed})
         setPixelFont(rb, 11, true);
+    fitCaptions();
+    // The skip level is read even while it cannot be edited.
+    QPalette level = EPoziom->palette();
+    level.setColor(QPalette::Disabled, QPalette::Text,
+        a11y::readableOn(level.color(QPalette::Disabled, QPalette::Text),
+            level.color(QPalette::Disabled, QPalette::Base)));
+    EPoziom->setPalette(level);
+    // The selected colour wears a frame a parent sees at once.
+    for (QRadioButton* rb : {RBBlack, RBBlue, RBMaroon, RBGreen, RBRed})
+        rb->setStyleSheet(
+            QStringLiteral("QRadioButton { %1 } QRadioButton:checked { border: 3px solid "
+                           "black; font-weight: bold; }")
+                .arg(rb->styleSheet()));
+}
+
+void TFParametry::fitCaptions()
+{
     // Captions keep their places but grow to their text: the substitute fonts of this
-    // system are wider than the ones the form was drawn with.
+    // system are wider than the ones the form was drawn with, and so are some languages.
     for (QWidget* w : findChildren<QWidget*>())
         if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)
             || qobject_cast<QLabel*>(w))
@@ -259,21 +293,9 @@ void TFParametry::dress()
         right = std::max(right, rb->geometry().right());
     }
     GroupBox6->resize(right + 1 + rightMargin, std::max(GroupBox6->height(), below + bottomMargin));
-    // The skip level is read even while it cannot be edited.
-    QPalette level = EPoziom->palette();
-    level.setColor(QPalette::Disabled, QPalette::Text,
-        a11y::readableOn(level.color(QPalette::Disabled, QPalette::Text),
-            level.color(QPalette::Disabled, QPalette::Base)));
-    EPoziom->setPalette(level);
     // The count stands between its two captions, whatever their widths.
     LCount->move(Label1->geometry().right() + 2, LCount->y());
     showCount(LCount->text());
-    // The selected colour wears a frame a parent sees at once.
-    for (QRadioButton* rb : {RBBlack, RBBlue, RBMaroon, RBGreen, RBRed})
-        rb->setStyleSheet(
-            QStringLiteral("QRadioButton { %1 } QRadioButton:checked { border: 3px solid "
-                           "black; font-weight: bold; }")
-                .arg(rb->styleSheet()));
 }
 
 void TFParametry::FormShow()
@@ -506,7 +528,7 @@ void TFParametry::RBOkrzykMouseUp()
     const bool exists = !tada.isEmpty();
     if (RBOkrzyk->isChecked() && !exists) {
         platform::current().errorDialog(
-            this, QStringLiteral("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!"));
+            this, tr("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!"));
         RBOklaski->setChecked(true);
     }
     if (RBOkrzyk->isChecked() && exists)

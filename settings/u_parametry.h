@@ -87,11 +87,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
     void dress();
+    // The texts set here rather than in the form, in the language in force.
+    void retranslate();
+    // Captions grown to their text, the reward's stacked, the count between its captions.
+    void fitCaptions();
     void fillListBox();
     // After the list was read (a folder chosen or reread): its count, the refusal of a folder
     // without pictures, the picture folder, the list box and the names' check. False when

@@ -60,8 +60,8 @@ bool TFParametry::takeListedFolder()
     showCount(QString::number(n));
     if (n < 1 && FileListBox1.undecodableNames().isEmpty()) {
         ListBox1->clear();
-        platform::current().errorDialog(this,
-            QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
+        platform::current().errorDialog(
+            this, tr("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
         BOK->setEnabled(false);
         return false;
     }
