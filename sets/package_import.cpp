@@ -20,7 +20,8 @@ struct PackageImport {
 ImportResult importPackageAsking(QWidget* parent, const QString& package, const QString& folder)
 {
     platform::Platform& system = platform::current();
-    const QStringList choices {PackageImport::tr("Zostaw obecne"), PackageImport::tr("Zastąp nowymi"), PackageImport::tr("Zachowaj oba")};
+    const QStringList choices {PackageImport::tr("Zostaw obecne"),
+        PackageImport::tr("Zastąp nowymi"), PackageImport::tr("Zachowaj oba")};
     const AskClash ask = [&](const QString& question) {
         switch (system.askChoice(parent, PackageImport::tr("Zestaw słów"), question, choices)) {
         case 1:
@@ -38,12 +39,14 @@ ImportResult importPackageAsking(QWidget* parent, const QString& package, const 
     }
     QString text = result.setFile.isEmpty()
         ? PackageImport::tr("Zestawu nie dodano.")
-        : PackageImport::tr("Zestaw przyjęto do katalogu „%1” (plik „%2”, nowych lub zastąpionych plików: %3).")
+        : PackageImport::tr(
+            "Zestaw przyjęto do katalogu „%1” (plik „%2”, nowych lub zastąpionych plików: %3).")
               .arg(QDir::toNativeSeparators(folder), result.setFile)
               .arg(result.written.size());
     if (!result.notes.isEmpty())
         text += QStringLiteral("\n\n") + result.notes.join(QLatin1Char('\n'));
-    system.messageBox(parent, PackageImport::tr("Zestaw słów"), text, platform::MessageIcon::Information);
+    system.messageBox(
+        parent, PackageImport::tr("Zestaw słów"), text, platform::MessageIcon::Information);
     return result;
 }
 

@@ -120,7 +120,9 @@ ExportResult exportSet(const QString& folder, const QString& setPath, const QStr
         return {parsed.error, {}};
     QByteArray setBytes;
     if (!readPlainFile(setPath, kMaxSetFileBytes, setBytes))
-        return {SetArchive::tr("Nie można odczytać zestawu „%1”.").arg(QFileInfo(setPath).fileName()), {}};
+        return {
+            SetArchive::tr("Nie można odczytać zestawu „%1”.").arg(QFileInfo(setPath).fileName()),
+            {}};
 
     // The folder's pictures by word, whatever their case.
     const QDir dir(folder);
@@ -222,7 +224,8 @@ ImportResult importSet(
     archive_read_support_format_zip(a.get());
     auto refused = [&](const QString& why) {
         return ImportResult {
-            SetArchive::tr("Zestawu z pliku „%1” nie przyjęto: %2").arg(packageName, why), {}, {}, {}};
+            SetArchive::tr("Zestawu z pliku „%1” nie przyjęto: %2").arg(packageName, why), {}, {},
+            {}};
     };
     if (archive_read_open_fd(a.get(), in.handle(), kChunk) != ARCHIVE_OK)
         return refused(SetArchive::tr("to nie jest plik z zestawem słów."));
@@ -256,12 +259,14 @@ ImportResult importSet(
         for (const char32_t c : name.toUcs4())
             plainName = plainName && !rules::isInvisibleChar(c) && c != U':';
         if (!plainName)
-            return refused(SetArchive::tr("plik „%1” miałby trafić poza wybrany katalog. Nic nie zapisano.")
-                               .arg(rules::readableWord(QString::fromUtf8(rawName))));
+            return refused(
+                SetArchive::tr("plik „%1” miałby trafić poza wybrany katalog. Nic nie zapisano.")
+                    .arg(rules::readableWord(QString::fromUtf8(rawName))));
         if (archive_entry_filetype(entry) != AE_IFREG)
-            return refused(SetArchive::tr("„%1” nie jest zwykłym plikiem (dowiązanie lub katalog). Nic nie "
-                              "zapisano.")
-                               .arg(name));
+            return refused(
+                SetArchive::tr("„%1” nie jest zwykłym plikiem (dowiązanie lub katalog). Nic nie "
+                               "zapisano.")
+                    .arg(name));
 
         QList<Staged>* kind = nullptr;
         QString skip;
@@ -269,8 +274,9 @@ ImportResult importSet(
         if (workshop::isPlayedPictureName(name.toUtf8()) || isRecordingName(name)) {
             const rules::NameProblem problem = rules::checkWord(word);
             if (problem == rules::NameProblem::ForbiddenChar)
-                skip = SetArchive::tr("Plik „%1” pominięto: spacje, cyfry, kreski i podkreślenia są w "
-                          "nazwie obrazka niedozwolone.")
+                skip = SetArchive::tr(
+                    "Plik „%1” pominięto: spacje, cyfry, kreski i podkreślenia są w "
+                    "nazwie obrazka niedozwolone.")
                            .arg(name);
             else if (problem == rules::NameProblem::TooLong)
                 skip = SetArchive::tr("Plik „%1” pominięto: wyraz ma więcej niż %2 liter.")
@@ -283,7 +289,8 @@ ImportResult importSet(
         } else if (name == splitsName()) {
             kind = &splitFiles;
         } else {
-            skip = SetArchive::tr("Plik „%1” pominięto: zestaw nie potrzebuje takich plików.").arg(name);
+            skip = SetArchive::tr("Plik „%1” pominięto: zestaw nie potrzebuje takich plików.")
+                       .arg(name);
         }
         if (kind && seen.contains(name.toLower())) {
             skip = SetArchive::tr("Plik „%1” pominięto: jest w pakiecie dwa razy.").arg(name);
@@ -313,7 +320,7 @@ ImportResult importSet(
             if (size > limits.entryBytes || total > limits.totalBytes)
                 return refused(
                     SetArchive::tr("po rozpakowaniu byłby za duży (plik „%1” przekracza %2 MB). "
-                       "Nic nie zapisano.")
+                                   "Nic nie zapisano.")
                         .arg(name)
                         .arg((size > limits.entryBytes ? limits.entryBytes : limits.totalBytes)
                             / (1024 * 1024)));
@@ -367,8 +374,9 @@ ImportResult importSet(
     auto clashFor = [&](const QByteArray& key, const QString& word) {
         if (!answered.contains(key))
             answered.insert(key,
-                ask(SetArchive::tr("W katalogu jest już inny obrazek lub nagranie wyrazu „%1”. Zostawić "
-                       "obecne, zastąpić je nowymi czy zachować oba?")
+                ask(SetArchive::tr(
+                    "W katalogu jest już inny obrazek lub nagranie wyrazu „%1”. Zostawić "
+                    "obecne, zastąpić je nowymi czy zachować oba?")
                         .arg(word)));
         return answered.value(key);
     };
@@ -377,8 +385,9 @@ ImportResult importSet(
     for (const Staged& p : pictures) {
         const QByteArray key = composedLower(wordOfName(p.name));
         if (!setWords.contains(key))
-            result.notes
-                << SetArchive::tr("Obrazek „%1” pominięto: jego wyrazu nie ma na liście zestawu.").arg(p.name);
+            result.notes << SetArchive::tr(
+                "Obrazek „%1” pominięto: jego wyrazu nie ma na liście zestawu.")
+                                .arg(p.name);
         else
             picturesByWord.insert(key, &p);
     }
@@ -387,8 +396,8 @@ ImportResult importSet(
         const Staged* picture = picturesByWord.value(key);
         if (!picture) {
             if (!existingPictures.contains(key))
-                result.notes
-                    << SetArchive::tr("Wyraz „%1” nie ma obrazka w pakiecie.").arg(QString::fromUtf8(w));
+                result.notes << SetArchive::tr("Wyraz „%1” nie ma obrazka w pakiecie.")
+                                    .arg(QString::fromUtf8(w));
             continue;
         }
         const QString word = QString::fromUtf8(wordOfName(picture->name));
@@ -416,8 +425,8 @@ ImportResult importSet(
                     }
                 }
                 if (other.isEmpty())
-                    result.notes
-                        << SetArchive::tr("Obrazka „%1” nie można dodać obok obecnego.").arg(picture->name);
+                    result.notes << SetArchive::tr("Obrazka „%1” nie można dodać obok obecnego.")
+                                        .arg(picture->name);
                 else
                     move(picture->path, other, false);
                 break;
@@ -436,7 +445,8 @@ ImportResult importSet(
                 if (c == Clash::Replace)
                     move(rec.path, existingRec, true);
                 else
-                    result.notes << SetArchive::tr("Nagranie „%1” zostawiono bez zmian.").arg(existingRec);
+                    result.notes
+                        << SetArchive::tr("Nagranie „%1” zostawiono bez zmian.").arg(existingRec);
             }
         }
     }
@@ -450,9 +460,10 @@ ImportResult importSet(
     } else if (sameContent(setFile.path, dir.filePath(setTarget))) {
         result.setFile = setTarget;
     } else {
-        const Clash c = ask(SetArchive::tr("W katalogu jest już inny zestaw w pliku „%1”. Zostawić obecny, "
-                               "zastąpić go nowym czy zachować oba?")
-                                .arg(setTarget));
+        const Clash c
+            = ask(SetArchive::tr("W katalogu jest już inny zestaw w pliku „%1”. Zostawić obecny, "
+                                 "zastąpić go nowym czy zachować oba?")
+                      .arg(setTarget));
         if (c == Clash::Replace) {
             if (QFileInfo(dir.filePath(setTarget)).isDir())
                 result.notes << SetArchive::tr("Nie udało się zapisać pliku „%1”.").arg(setTarget);
@@ -480,8 +491,9 @@ ImportResult importSet(
             move(splitFiles.first().path, splitsName(), false);
         } else if (QFileInfo(target).isSymLink()) {
             // Saving through a link would write wherever it points.
-            result.notes
-                << SetArchive::tr("Podziałów na sylaby nie dopisano: „%1” jest dowiązaniem.").arg(splitsName());
+            result.notes << SetArchive::tr(
+                "Podziałów na sylaby nie dopisano: „%1” jest dowiązaniem.")
+                                .arg(splitsName());
         } else {
             QByteArray current;
             if (!readPlainFile(target, kSplitsBytes, current)) {
@@ -504,7 +516,8 @@ ImportResult importSet(
                         && save.commit())
                         result.written << splitsName();
                     else
-                        result.notes << SetArchive::tr("Nie udało się zapisać pliku „%1”.").arg(splitsName());
+                        result.notes << SetArchive::tr("Nie udało się zapisać pliku „%1”.")
+                                            .arg(splitsName());
                 }
             }
         }

@@ -31,12 +31,12 @@ QList<WordFilter> makeFilters()
 {
     QList<WordFilter> f;
     // The label is its pattern in Polish, filled with the argument if any.
-    auto add = [&f](const char* pattern, const QString& argument,
-                   decltype(WordFilter::matches) test) {
-        const QString polish = QString::fromUtf8(pattern);
-        f.append({argument.isEmpty() ? polish : polish.arg(argument), pattern, argument,
-            std::move(test)});
-    };
+    auto add
+        = [&f](const char* pattern, const QString& argument, decltype(WordFilter::matches) test) {
+              const QString polish = QString::fromUtf8(pattern);
+              f.append({argument.isEmpty() ? polish : polish.arg(argument), pattern, argument,
+                  std::move(test)});
+          };
     add(QT_TRANSLATE_NOOP("WordFilter", "Wszystkie wyrazy"), {}, [](auto&, auto&) { return true; });
     add(QT_TRANSLATE_NOOP("WordFilter", "Tylko otwarte sylaby"), {},
         [](auto&, const WordDescription& d) { return d.openSyllables; });
@@ -53,10 +53,9 @@ QList<WordFilter> makeFilters()
     const struct {
         Place place;
         const char* pattern;
-    } places[]
-        = {{Place::Start, QT_TRANSLATE_NOOP("WordFilter", "%1 na początku")},
-            {Place::Middle, QT_TRANSLATE_NOOP("WordFilter", "%1 w środku")},
-            {Place::End, QT_TRANSLATE_NOOP("WordFilter", "%1 na końcu")}};
+    } places[] = {{Place::Start, QT_TRANSLATE_NOOP("WordFilter", "%1 na początku")},
+        {Place::Middle, QT_TRANSLATE_NOOP("WordFilter", "%1 w środku")},
+        {Place::End, QT_TRANSLATE_NOOP("WordFilter", "%1 na końcu")}};
     for (const char* digraph : {"sz", "cz", "rz", "ch", "dz", "dź", "dż"})
         for (const auto& p : places)
             add(p.pattern, QString::fromUtf8(digraph),
@@ -70,8 +69,7 @@ QList<WordFilter> makeFilters()
             [l = QByteArray(letter)](
                 auto&, const WordDescription& d) { return d.marked.contains(l); });
     // The spelling traps practised as pairs: both spellings of the sound.
-    add("ó/u", {},
-        [](const QByteArray& w, auto&) { return w.contains("ó") || w.contains('u'); });
+    add("ó/u", {}, [](const QByteArray& w, auto&) { return w.contains("ó") || w.contains('u'); });
     add("rz/ż", {}, [](const QByteArray& w, const WordDescription& d) {
         return w.contains("ż")
             || std::any_of(d.digraphs.begin(), d.digraphs.end(),

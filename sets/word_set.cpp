@@ -93,8 +93,8 @@ ParsedSet readWordSetFile(const QString& path)
     const QFileInfo info(path);
     // isFile() follows links and is false for a FIFO, a device or a folder under the name.
     if (!info.isFile()) {
-        out.error
-            = WordSetFile::tr("Nie można odczytać zestawu „%1”: to nie jest zwykły plik.").arg(info.fileName());
+        out.error = WordSetFile::tr("Nie można odczytać zestawu „%1”: to nie jest zwykły plik.")
+                        .arg(info.fileName());
         return out;
     }
     if (info.size() > kMaxSetFileBytes) {
@@ -122,7 +122,8 @@ QString writeWordSetFile(const QString& path, const WordSet& set)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(serialiseWordSet(set)) < 0 || !file.commit())
-        return WordSetFile::tr("Nie udało się zapisać zestawu „%1”.").arg(QFileInfo(path).fileName());
+        return WordSetFile::tr("Nie udało się zapisać zestawu „%1”.")
+            .arg(QFileInfo(path).fileName());
     return {};
 }
 

@@ -2,8 +2,8 @@
 
 #include "workshop/folder_rules.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -40,9 +40,10 @@ enum class Gender { Feminine, Neuter };
 QString failed(Gender g)
 {
     //: Follows a feminine action noun: "Zmiana nazwy „kot” na „pies” nie udała się".
-    return g == Gender::Feminine ? FolderChanges::tr("nie udała się")
-                                 //: Follows a neuter action noun: "Zapisanie pliku … nie udało się".
-                                 : FolderChanges::tr("nie udało się");
+    return g == Gender::Feminine
+        ? FolderChanges::tr("nie udała się")
+        //: Follows a neuter action noun: "Zapisanie pliku … nie udało się".
+        : FolderChanges::tr("nie udało się");
 }
 
 // Why a change in `folder` failed, as far as can be told from outside.
@@ -51,15 +52,15 @@ QString folderProblem(const QString& folder, const QString& action, Gender g)
     const QFileInfo dir(folder);
     if (!dir.isDir())
         return FolderChanges::tr("Katalog z obrazkami %1 już nie istnieje (może został usunięty "
-                              "albo odłączony). %2 %3; nic nie zostało zmienione.")
+                                 "albo odłączony). %2 %3; nic nie zostało zmienione.")
             .arg(quoted(QDir::toNativeSeparators(folder)), action, failed(g));
     if (!dir.isWritable())
         return FolderChanges::tr("Katalog %1 jest tylko do odczytu. %2 %3; nic nie zostało "
-                              "zmienione. Aby zmieniać obrazki, utwórz własny katalog "
-                              "przyciskiem „Utwórz mój katalog obrazków”.")
+                                 "zmienione. Aby zmieniać obrazki, utwórz własny katalog "
+                                 "przyciskiem „Utwórz mój katalog obrazków”.")
             .arg(quoted(QDir::toNativeSeparators(folder)), action, failed(g));
     return FolderChanges::tr("%1 %2: katalog %3 może być tylko do odczytu albo dysk jest pełny. "
-                          "Nic nie zostało zmienione.")
+                             "Nic nie zostało zmienione.")
         .arg(action, failed(g), quoted(QDir::toNativeSeparators(folder)));
 }
 
@@ -98,8 +99,8 @@ Removed removeFile(const QString& path, const std::function<bool(const QString&)
     if (!confirmDelete
         || !confirmDelete(
             FolderChanges::tr("Pliku %1 nie da się przenieść do kosza (na tym koncie nie ma "
-                           "kosza albo nie można go utworzyć). Usunąć go na zawsze? Tego nie "
-                           "można cofnąć.")
+                              "kosza albo nie można go utworzyć). Usunąć go na zawsze? Tego nie "
+                              "można cofnąć.")
                 .arg(quoted(fileName(path)))))
         return Removed::Kept;
     return QFile::remove(path) ? Removed::Yes : Removed::Failed;
@@ -202,7 +203,7 @@ QString removeWord(const QString& folder, const QByteArray& pictureName,
         && !isEffectSound(QFileInfo(recording).canonicalFilePath(), effectPaths)
         && removeFile(recording, confirmDelete) != Removed::Yes)
         return FolderChanges::tr("Obrazek %1 został usunięty, ale jego nagranie zostało w "
-                              "katalogu.")
+                                 "katalogu.")
             .arg(quoted(QString::fromUtf8(word)));
     return {};
 }

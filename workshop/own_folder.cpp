@@ -4,15 +4,14 @@
 #include "workshop/folder_changes.h"
 #include "workshop/folder_rules.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace workshop {
 
 namespace {
-
 
 // The context this file's texts are translated in.
 struct OwnFolder {

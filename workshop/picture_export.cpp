@@ -20,7 +20,6 @@ namespace workshop {
 
 namespace {
 
-
 // The context this file's texts are translated in.
 struct PictureExport {
     Q_DECLARE_TR_FUNCTIONS(PictureExport)
@@ -48,8 +47,9 @@ QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
             *error = why;
         return QImage();
     };
-    const QString unreadable = PictureExport::tr("Nie mogę odczytać tego obrazka. Wybierz inny plik "
-                                              "(JPEG, PNG, WebP, GIF lub BMP).");
+    const QString unreadable
+        = PictureExport::tr("Nie mogę odczytać tego obrazka. Wybierz inny plik "
+                            "(JPEG, PNG, WebP, GIF lub BMP).");
     // Only ordinary files: a FIFO behind a picture's name would block the reader for ever.
     const QFileInfo info(path);
     if (!info.isFile())

@@ -81,13 +81,13 @@ QString verdictText(WordVerdict verdict, const QString& typed)
             .arg(rules::MaxWordChars);
     case WordVerdict::Invisible:
         return WordCheck::tr("Słowo zawiera niewidoczny znak: %1. Usuń go albo wpisz słowo "
-                              "jeszcze raz z klawiatury.")
+                             "jeszcze raz z klawiatury.")
             .arg(rules::readableWord(QString::fromUtf8(savedWord(typed))));
     case WordVerdict::NotAFileName:
         return WordCheck::tr("Słowo nie może zawierać znaku „/” ani zaczynać się od kropki.");
     case WordVerdict::Refused:
         return WordCheck::tr("Słowo zawiera znaki, których gra nie przyjmie (na przykład "
-                              "niewidoczne). Wpisz je jeszcze raz z klawiatury.");
+                             "niewidoczne). Wpisz je jeszcze raz z klawiatury.");
     case WordVerdict::Exists:
         return WordCheck::tr("Takie słowo już jest w katalogu.");
     }

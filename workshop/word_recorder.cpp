@@ -53,8 +53,8 @@ WordRecorder::~WordRecorder()
 QString WordRecorder::noMicrophoneText()
 {
     return tr("Nie znaleziono mikrofonu, więc nie można nagrać słowa. Podłącz "
-                          "mikrofon i spróbuj jeszcze raz. Obrazki można dodawać, zmieniać i "
-                          "usuwać także bez mikrofonu.");
+              "mikrofon i spróbuj jeszcze raz. Obrazki można dodawać, zmieniać i "
+              "usuwać także bez mikrofonu.");
 }
 
 bool WordRecorder::start(QString* error)
@@ -72,7 +72,7 @@ bool WordRecorder::start(QString* error)
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format)) {
         *error = tr("Mikrofon „%1” nie nagrywa dźwięku mono 44,1 kHz. Wybierz inny "
-                                "mikrofon w ustawieniach dźwięku systemu.")
+                    "mikrofon w ustawieniach dźwięku systemu.")
                      .arg(device.description());
         return false;
     }
