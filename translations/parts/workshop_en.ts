@@ -99,7 +99,7 @@
     <name>PackageImport</name>
     <message>
         <source>Zostaw obecne</source>
-        <translation>Keep the present</translation>
+        <translation>Keep existing</translation>
     </message>
     <message>
         <source>Zastąp nowymi</source>

@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Słowo jest za długie: ma %1 liter, a może mieć najwyżej %2.</source>
-        <translation>Слово задовге: має %1 літер, а може мати щонайбільше %2.</translation>
+        <translation>Слово задовге: літер у ньому %1, а може бути щонайбільше %2.</translation>
     </message>
     <message>
         <source>Słowo zawiera niewidoczny znak: %1. Usuń go albo wpisz słowo jeszcze raz z klawiatury.</source>
