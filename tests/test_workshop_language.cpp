@@ -93,7 +93,11 @@ Texts textsOf(QWidget* top)
         if (auto* list = qobject_cast<QListWidget*>(w))
             for (int n = 0; n < list->count(); ++n) {
                 const QListWidgetItem* it = list->item(n);
-                add(qPrintable(QStringLiteral("item%1").arg(n)), it->text(), true);
+                // The word on its first line, then the marks under it.
+                add(qPrintable(QStringLiteral("item%1").arg(n)),
+                    it->text().section(QLatin1Char('\n'), 0, 0), true);
+                add(qPrintable(QStringLiteral("item%1/marks").arg(n)),
+                    it->text().section(QLatin1Char('\n'), 1));
                 add(qPrintable(QStringLiteral("item%1/tip").arg(n)), it->toolTip());
                 add(qPrintable(QStringLiteral("item%1/name").arg(n)),
                     it->data(Qt::AccessibleTextRole).toString());
