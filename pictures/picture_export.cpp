@@ -5,6 +5,7 @@
 #include "pictures/picture_decode.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -18,6 +19,11 @@
 namespace workshop {
 
 namespace {
+
+// The context this file's texts are translated in.
+struct PictureExport {
+    Q_DECLARE_TR_FUNCTIONS(PictureExport)
+};
 // Anything bigger than this is no photo a parent means to add.
 constexpr qint64 kMaxPictureFileBytes = 100'000'000;
 } // namespace
@@ -41,21 +47,22 @@ QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
             *error = why;
         return QImage();
     };
-    const QString unreadable = QStringLiteral("Nie mogę odczytać tego obrazka. Wybierz inny plik "
-                                              "(JPEG, PNG, WebP, GIF lub BMP).");
+    const QString unreadable
+        = PictureExport::tr("Nie mogę odczytać tego obrazka. Wybierz inny plik "
+                            "(JPEG, PNG, WebP, GIF lub BMP).");
     // Only ordinary files: a FIFO behind a picture's name would block the reader for ever.
     const QFileInfo info(path);
     if (!info.isFile())
-        return fail(QStringLiteral("To nie jest plik z obrazkiem."));
+        return fail(PictureExport::tr("To nie jest plik z obrazkiem."));
     if (info.size() > kMaxPictureFileBytes)
-        return fail(QStringLiteral("Ten plik jest zbyt duży, żeby mógł być obrazkiem."));
+        return fail(PictureExport::tr("Ten plik jest zbyt duży, żeby mógł być obrazkiem."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Nie mogę otworzyć tego pliku (brak uprawnień?)."));
+        return fail(PictureExport::tr("Nie mogę otworzyć tego pliku (brak uprawnień?)."));
     const QByteArray bytes = file.readAll();
     const rules::JpegFacts facts = rules::scanJpeg(bytes);
     if (facts.isJpeg && !rules::jpegAcceptable(facts))
-        return fail(QStringLiteral("Ten obrazek JPEG jest uszkodzony albo zbyt duży."));
+        return fail(PictureExport::tr("Ten obrazek JPEG jest uszkodzony albo zbyt duży."));
 
     // Read as the game reads it: without the comments and metadata it has no use for,
     // which Qt's reader would otherwise keep in memory several times over.
@@ -133,8 +140,8 @@ QString pictureFileFilter()
     offer("avif", {"avif"});
     offer("tiff", {"tif", "tiff"});
     patterns.removeDuplicates();
-    return QStringLiteral("Obrazki (") + patterns.join(QLatin1Char(' '))
-        + QStringLiteral(");;Wszystkie pliki (*)");
+    return PictureExport::tr("Obrazki (%1);;Wszystkie pliki (*)")
+        .arg(patterns.join(QLatin1Char(' ')));
 }
 
 } // namespace workshop

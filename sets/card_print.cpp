@@ -17,7 +17,7 @@ QPageLayout cardPageLayout()
 bool printCards(QPrinter& printer, const QList<Card>& cards, const CardLayout& layout)
 {
     printer.setPageLayout(cardPageLayout());
-    printer.setDocName(QCoreApplication::translate("sets", "Karty do wycięcia"));
+    printer.setDocName(QCoreApplication::translate("CardPrint", "Karty do wycięcia"));
     return paintCards(printer, cards, layout);
 }
 
@@ -26,7 +26,7 @@ bool printCardsWithDialog(QWidget* parent, const QList<Card>& cards, const CardL
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(cardPageLayout());
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QCoreApplication::translate("sets", "Drukuj karty"));
+    dialog.setWindowTitle(QCoreApplication::translate("CardPrint", "Drukuj karty"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     return printCards(printer, cards, layout);

@@ -95,7 +95,7 @@ bool paintCards(QPagedPaintDevice& device, const QList<Card>& cards, const CardL
 QString writeCardsPdf(const QString& path, const QList<Card>& cards, const CardLayout& layout)
 {
     const QString failed
-        = QCoreApplication::translate("sets", "Nie udało się zapisać kart do pliku „%1”.")
+        = QCoreApplication::translate("CardSheet", "Nie udało się zapisać kart do pliku „%1”.")
               .arg(QFileInfo(path).fileName());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -103,7 +103,7 @@ QString writeCardsPdf(const QString& path, const QList<Card>& cards, const CardL
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Klockomania"));
-        pdf.setTitle(QCoreApplication::translate("sets", "Karty do wycięcia"));
+        pdf.setTitle(QCoreApplication::translate("CardSheet", "Karty do wycięcia"));
         pdf.setResolution(300);
         pdf.setPageLayout(cardPageLayout());
         if (!paintCards(pdf, cards, layout))

@@ -10,19 +10,20 @@ namespace sets {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("sets", text);
-}
+// The context this file's texts are translated in.
+struct PackageImport {
+    Q_DECLARE_TR_FUNCTIONS(PackageImport)
+};
 
 } // namespace
 
 ImportResult importPackageAsking(QWidget* parent, const QString& package, const QString& folder)
 {
     platform::Platform& system = platform::current();
-    const QStringList choices {tr("Zostaw obecne"), tr("Zastąp nowymi"), tr("Zachowaj oba")};
+    const QStringList choices {PackageImport::tr("Zostaw obecne"),
+        PackageImport::tr("Zastąp nowymi"), PackageImport::tr("Zachowaj oba")};
     const AskClash ask = [&](const QString& question) {
-        switch (system.askChoice(parent, tr("Zestaw słów"), question, choices)) {
+        switch (system.askChoice(parent, PackageImport::tr("Zestaw słów"), question, choices)) {
         case 1:
             return Clash::Replace;
         case 2:
@@ -37,13 +38,15 @@ ImportResult importPackageAsking(QWidget* parent, const QString& package, const 
         return result;
     }
     QString text = result.setFile.isEmpty()
-        ? tr("Zestawu nie dodano.")
-        : tr("Zestaw przyjęto do katalogu „%1” (plik „%2”, nowych lub zastąpionych plików: %3).")
+        ? PackageImport::tr("Zestawu nie dodano.")
+        : PackageImport::tr(
+            "Zestaw przyjęto do katalogu „%1” (plik „%2”, nowych lub zastąpionych plików: %3).")
               .arg(QDir::toNativeSeparators(folder), result.setFile)
               .arg(result.written.size());
     if (!result.notes.isEmpty())
         text += QStringLiteral("\n\n") + result.notes.join(QLatin1Char('\n'));
-    system.messageBox(parent, tr("Zestaw słów"), text, platform::MessageIcon::Information);
+    system.messageBox(
+        parent, PackageImport::tr("Zestaw słów"), text, platform::MessageIcon::Information);
     return result;
 }
 

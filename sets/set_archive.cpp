@@ -26,10 +26,10 @@ namespace sets {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("sets", text);
-}
+// The context this file's texts are translated in.
+struct SetArchive {
+    Q_DECLARE_TR_FUNCTIONS(SetArchive)
+};
 
 constexpr qint64 kChunk = 64 * 1024;
 constexpr qint64 kSplitsBytes = 256 * 1024;
@@ -120,7 +120,9 @@ ExportResult exportSet(const QString& folder, const QString& setPath, const QStr
         return {parsed.error, {}};
     QByteArray setBytes;
     if (!readPlainFile(setPath, kMaxSetFileBytes, setBytes))
-        return {tr("Nie można odczytać zestawu „%1”.").arg(QFileInfo(setPath).fileName()), {}};
+        return {
+            SetArchive::tr("Nie można odczytać zestawu „%1”.").arg(QFileInfo(setPath).fileName()),
+            {}};
 
     // The folder's pictures by word, whatever their case.
     const QDir dir(folder);
@@ -142,7 +144,7 @@ ExportResult exportSet(const QString& folder, const QString& setPath, const QStr
         const QString picture = pictures.value(composedLower(w));
         const QFileInfo info(dir.filePath(picture));
         if (picture.isEmpty() || !info.isFile() || info.size() > limits.entryBytes) {
-            result.notes << tr("Wyraz „%1” nie ma obrazka w katalogu: pominięto go.")
+            result.notes << SetArchive::tr("Wyraz „%1” nie ma obrazka w katalogu: pominięto go.")
                                 .arg(QString::fromUtf8(w));
             continue;
         }
@@ -161,7 +163,7 @@ ExportResult exportSet(const QString& folder, const QString& setPath, const QStr
     }
 
     const QString failed
-        = tr("Nie udało się zapisać pakietu „%1”.").arg(QFileInfo(package).fileName());
+        = SetArchive::tr("Nie udało się zapisać pakietu „%1”.").arg(QFileInfo(package).fileName());
     QSaveFile out(package);
     if (!out.open(QIODevice::WriteOnly))
         return {failed, result.notes};
@@ -173,7 +175,7 @@ ExportResult exportSet(const QString& folder, const QString& setPath, const QStr
     for (const Entry& e : entries) {
         QByteArray bytes = e.bytes;
         if (!e.path.isEmpty() && !readPlainFile(e.path, limits.entryBytes, bytes))
-            return {tr("Nie można odczytać pliku „%1”.").arg(e.name), result.notes};
+            return {SetArchive::tr("Nie można odczytać pliku „%1”.").arg(e.name), result.notes};
         std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(
             archive_entry_new(), &archive_entry_free);
         archive_entry_set_pathname_utf8(entry.get(), e.name.toUtf8().constData());
@@ -198,23 +200,23 @@ ImportResult importSet(
     const QString packageName = QFileInfo(package).fileName();
     const QFileInfo packageInfo(package);
     if (!packageInfo.isFile())
-        return {tr("„%1” nie jest plikiem z zestawem.").arg(packageName), {}, {}, {}};
+        return {SetArchive::tr("„%1” nie jest plikiem z zestawem.").arg(packageName), {}, {}, {}};
     if (packageInfo.size() > limits.packageBytes)
-        return {tr("Plik „%1” jest za duży na zestaw.").arg(packageName), {}, {}, {}};
+        return {SetArchive::tr("Plik „%1” jest za duży na zestaw.").arg(packageName), {}, {}, {}};
     const QFileInfo folderInfo(folder);
     if (!folderInfo.isDir() || !folderInfo.isWritable())
-        return {tr("Do katalogu „%1” nie można zapisywać: zestawu nie przyjęto.")
+        return {SetArchive::tr("Do katalogu „%1” nie można zapisywać: zestawu nie przyjęto.")
                     .arg(QDir::toNativeSeparators(folder)),
             {}, {}, {}};
     QFile in(package);
     if (!in.open(QIODevice::ReadOnly))
-        return {tr("Nie można odczytać pliku „%1”.").arg(packageName), {}, {}, {}};
+        return {SetArchive::tr("Nie można odczytać pliku „%1”.").arg(packageName), {}, {}, {}};
 
     // Unpacked into a hidden folder inside the chosen one first, under numbers: nothing
     // reaches the folder itself until the whole package was read and found sound.
     QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".przyjmowany-zestaw-XXXXXX")));
     if (!staging.isValid())
-        return {tr("Do katalogu „%1” nie można zapisywać: zestawu nie przyjęto.")
+        return {SetArchive::tr("Do katalogu „%1” nie można zapisywać: zestawu nie przyjęto.")
                     .arg(QDir::toNativeSeparators(folder)),
             {}, {}, {}};
 
@@ -222,10 +224,11 @@ ImportResult importSet(
     archive_read_support_format_zip(a.get());
     auto refused = [&](const QString& why) {
         return ImportResult {
-            tr("Zestawu z pliku „%1” nie przyjęto: %2").arg(packageName, why), {}, {}, {}};
+            SetArchive::tr("Zestawu z pliku „%1” nie przyjęto: %2").arg(packageName, why), {}, {},
+            {}};
     };
     if (archive_read_open_fd(a.get(), in.handle(), kChunk) != ARCHIVE_OK)
-        return refused(tr("to nie jest plik z zestawem słów."));
+        return refused(SetArchive::tr("to nie jest plik z zestawem słów."));
 
     struct Staged {
         QString name; // as it goes into the folder
@@ -241,9 +244,9 @@ ImportResult importSet(
         if (r == ARCHIVE_EOF)
             break;
         if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
-            return refused(tr("plik jest uszkodzony."));
+            return refused(SetArchive::tr("plik jest uszkodzony."));
         if (++count > limits.entries)
-            return refused(tr("zawiera za wiele plików."));
+            return refused(SetArchive::tr("zawiera za wiele plików."));
         const char* utf8 = archive_entry_pathname_utf8(entry);
         const QByteArray rawName
             = utf8 ? QByteArray(utf8) : QByteArray(archive_entry_pathname(entry));
@@ -256,12 +259,14 @@ ImportResult importSet(
         for (const char32_t c : name.toUcs4())
             plainName = plainName && !rules::isInvisibleChar(c) && c != U':';
         if (!plainName)
-            return refused(tr("plik „%1” miałby trafić poza wybrany katalog. Nic nie zapisano.")
-                               .arg(rules::readableWord(QString::fromUtf8(rawName))));
+            return refused(
+                SetArchive::tr("plik „%1” miałby trafić poza wybrany katalog. Nic nie zapisano.")
+                    .arg(rules::readableWord(QString::fromUtf8(rawName))));
         if (archive_entry_filetype(entry) != AE_IFREG)
-            return refused(tr("„%1” nie jest zwykłym plikiem (dowiązanie lub katalog). Nic nie "
-                              "zapisano.")
-                               .arg(name));
+            return refused(
+                SetArchive::tr("„%1” nie jest zwykłym plikiem (dowiązanie lub katalog). Nic nie "
+                               "zapisano.")
+                    .arg(name));
 
         QList<Staged>* kind = nullptr;
         QString skip;
@@ -269,11 +274,12 @@ ImportResult importSet(
         if (workshop::isPlayedPictureName(name.toUtf8()) || isRecordingName(name)) {
             const rules::NameProblem problem = rules::checkWord(word);
             if (problem == rules::NameProblem::ForbiddenChar)
-                skip = tr("Plik „%1” pominięto: spacje, cyfry, kreski i podkreślenia są w "
-                          "nazwie obrazka niedozwolone.")
+                skip = SetArchive::tr(
+                    "Plik „%1” pominięto: spacje, cyfry, kreski i podkreślenia są w "
+                    "nazwie obrazka niedozwolone.")
                            .arg(name);
             else if (problem == rules::NameProblem::TooLong)
-                skip = tr("Plik „%1” pominięto: wyraz ma więcej niż %2 liter.")
+                skip = SetArchive::tr("Plik „%1” pominięto: wyraz ma więcej niż %2 liter.")
                            .arg(name)
                            .arg(rules::MaxWordChars);
             else
@@ -283,10 +289,11 @@ ImportResult importSet(
         } else if (name == splitsName()) {
             kind = &splitFiles;
         } else {
-            skip = tr("Plik „%1” pominięto: zestaw nie potrzebuje takich plików.").arg(name);
+            skip = SetArchive::tr("Plik „%1” pominięto: zestaw nie potrzebuje takich plików.")
+                       .arg(name);
         }
         if (kind && seen.contains(name.toLower())) {
-            skip = tr("Plik „%1” pominięto: jest w pakiecie dwa razy.").arg(name);
+            skip = SetArchive::tr("Plik „%1” pominięto: jest w pakiecie dwa razy.").arg(name);
             kind = nullptr;
         }
         if (!kind) {
@@ -299,38 +306,38 @@ ImportResult importSet(
         const QString stagedPath = staging.filePath(QString::number(count));
         QFile out(stagedPath);
         if (!out.open(QIODevice::WriteOnly))
-            return refused(tr("nie udało się rozpakować pliku „%1”.").arg(name));
+            return refused(SetArchive::tr("nie udało się rozpakować pliku „%1”.").arg(name));
         qint64 size = 0;
         QByteArray buffer(kChunk, Qt::Uninitialized);
         for (;;) {
             const la_ssize_t n = archive_read_data(a.get(), buffer.data(), size_t(buffer.size()));
             if (n < 0)
-                return refused(tr("plik jest uszkodzony."));
+                return refused(SetArchive::tr("plik jest uszkodzony."));
             if (n == 0)
                 break;
             size += n;
             total += n;
             if (size > limits.entryBytes || total > limits.totalBytes)
                 return refused(
-                    tr("po rozpakowaniu byłby za duży (plik „%1” przekracza %2 MB). "
-                       "Nic nie zapisano.")
+                    SetArchive::tr("po rozpakowaniu byłby za duży (plik „%1” przekracza %2 MB). "
+                                   "Nic nie zapisano.")
                         .arg(name)
                         .arg((size > limits.entryBytes ? limits.entryBytes : limits.totalBytes)
                             / (1024 * 1024)));
             if (out.write(buffer.constData(), n) != n)
-                return refused(tr("nie udało się rozpakować pliku „%1”.").arg(name));
+                return refused(SetArchive::tr("nie udało się rozpakować pliku „%1”.").arg(name));
         }
         if (!out.flush())
-            return refused(tr("nie udało się rozpakować pliku „%1”.").arg(name));
+            return refused(SetArchive::tr("nie udało się rozpakować pliku „%1”.").arg(name));
         kind->append({name, stagedPath});
     }
 
     if (setFiles.size() != 1)
-        return refused(setFiles.isEmpty() ? tr("nie ma w nim listy słów zestawu.")
-                                          : tr("zawiera więcej niż jedną listę słów."));
+        return refused(setFiles.isEmpty() ? SetArchive::tr("nie ma w nim listy słów zestawu.")
+                                          : SetArchive::tr("zawiera więcej niż jedną listę słów."));
     QByteArray setBytes;
     if (!readPlainFile(setFiles.first().path, kMaxSetFileBytes, setBytes))
-        return refused(tr("lista słów jest za duża."));
+        return refused(SetArchive::tr("lista słów jest za duża."));
     const ParsedSet parsed = parseWordSet(setBytes);
     if (!parsed.error.isEmpty())
         return refused(parsed.error);
@@ -360,15 +367,16 @@ ImportResult importSet(
         if (ok)
             result.written << toName;
         else
-            result.notes << tr("Nie udało się zapisać pliku „%1”.").arg(toName);
+            result.notes << SetArchive::tr("Nie udało się zapisać pliku „%1”.").arg(toName);
         return ok;
     };
     QHash<QByteArray, Clash> answered;
     auto clashFor = [&](const QByteArray& key, const QString& word) {
         if (!answered.contains(key))
             answered.insert(key,
-                ask(tr("W katalogu jest już inny obrazek lub nagranie wyrazu „%1”. Zostawić "
-                       "obecne, zastąpić je nowymi czy zachować oba?")
+                ask(SetArchive::tr(
+                    "W katalogu jest już inny obrazek lub nagranie wyrazu „%1”. Zostawić "
+                    "obecne, zastąpić je nowymi czy zachować oba?")
                         .arg(word)));
         return answered.value(key);
     };
@@ -377,8 +385,9 @@ ImportResult importSet(
     for (const Staged& p : pictures) {
         const QByteArray key = composedLower(wordOfName(p.name));
         if (!setWords.contains(key))
-            result.notes
-                << tr("Obrazek „%1” pominięto: jego wyrazu nie ma na liście zestawu.").arg(p.name);
+            result.notes << SetArchive::tr(
+                "Obrazek „%1” pominięto: jego wyrazu nie ma na liście zestawu.")
+                                .arg(p.name);
         else
             picturesByWord.insert(key, &p);
     }
@@ -387,8 +396,8 @@ ImportResult importSet(
         const Staged* picture = picturesByWord.value(key);
         if (!picture) {
             if (!existingPictures.contains(key))
-                result.notes
-                    << tr("Wyraz „%1” nie ma obrazka w pakiecie.").arg(QString::fromUtf8(w));
+                result.notes << SetArchive::tr("Wyraz „%1” nie ma obrazka w pakiecie.")
+                                    .arg(QString::fromUtf8(w));
             continue;
         }
         const QString word = QString::fromUtf8(wordOfName(picture->name));
@@ -398,7 +407,7 @@ ImportResult importSet(
         } else if (!sameContent(picture->path, dir.filePath(existing))) {
             switch (clashFor(key, word)) {
             case Clash::Keep:
-                result.notes << tr("Obrazek „%1” zostawiono bez zmian.").arg(existing);
+                result.notes << SetArchive::tr("Obrazek „%1” zostawiono bez zmian.").arg(existing);
                 break;
             case Clash::Replace:
                 move(picture->path, existing, true);
@@ -416,8 +425,8 @@ ImportResult importSet(
                     }
                 }
                 if (other.isEmpty())
-                    result.notes
-                        << tr("Obrazka „%1” nie można dodać obok obecnego.").arg(picture->name);
+                    result.notes << SetArchive::tr("Obrazka „%1” nie można dodać obok obecnego.")
+                                        .arg(picture->name);
                 else
                     move(picture->path, other, false);
                 break;
@@ -436,7 +445,8 @@ ImportResult importSet(
                 if (c == Clash::Replace)
                     move(rec.path, existingRec, true);
                 else
-                    result.notes << tr("Nagranie „%1” zostawiono bez zmian.").arg(existingRec);
+                    result.notes
+                        << SetArchive::tr("Nagranie „%1” zostawiono bez zmian.").arg(existingRec);
             }
         }
     }
@@ -450,12 +460,13 @@ ImportResult importSet(
     } else if (sameContent(setFile.path, dir.filePath(setTarget))) {
         result.setFile = setTarget;
     } else {
-        const Clash c = ask(tr("W katalogu jest już inny zestaw w pliku „%1”. Zostawić obecny, "
-                               "zastąpić go nowym czy zachować oba?")
-                                .arg(setTarget));
+        const Clash c
+            = ask(SetArchive::tr("W katalogu jest już inny zestaw w pliku „%1”. Zostawić obecny, "
+                                 "zastąpić go nowym czy zachować oba?")
+                      .arg(setTarget));
         if (c == Clash::Replace) {
             if (QFileInfo(dir.filePath(setTarget)).isDir())
-                result.notes << tr("Nie udało się zapisać pliku „%1”.").arg(setTarget);
+                result.notes << SetArchive::tr("Nie udało się zapisać pliku „%1”.").arg(setTarget);
             else if (move(setFile.path, setTarget, true))
                 result.setFile = setTarget;
         } else if (c == Clash::Both) {
@@ -467,7 +478,7 @@ ImportResult importSet(
                     result.setFile = candidate;
             }
         } else {
-            result.notes << tr("Zestaw „%1” zostawiono bez zmian.").arg(setTarget);
+            result.notes << SetArchive::tr("Zestaw „%1” zostawiono bez zmian.").arg(setTarget);
         }
     }
 
@@ -480,12 +491,13 @@ ImportResult importSet(
             move(splitFiles.first().path, splitsName(), false);
         } else if (QFileInfo(target).isSymLink()) {
             // Saving through a link would write wherever it points.
-            result.notes
-                << tr("Podziałów na sylaby nie dopisano: „%1” jest dowiązaniem.").arg(splitsName());
+            result.notes << SetArchive::tr(
+                "Podziałów na sylaby nie dopisano: „%1” jest dowiązaniem.")
+                                .arg(splitsName());
         } else {
             QByteArray current;
             if (!readPlainFile(target, kSplitsBytes, current)) {
-                result.notes << tr(
+                result.notes << SetArchive::tr(
                     "Podziałów na sylaby nie dopisano: pliku „%1” nie można odczytać.")
                                     .arg(splitsName());
             } else {
@@ -504,7 +516,8 @@ ImportResult importSet(
                         && save.commit())
                         result.written << splitsName();
                     else
-                        result.notes << tr("Nie udało się zapisać pliku „%1”.").arg(splitsName());
+                        result.notes << SetArchive::tr("Nie udało się zapisać pliku „%1”.")
+                                            .arg(splitsName());
                 }
             }
         }

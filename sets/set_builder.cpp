@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -30,12 +31,10 @@ namespace {
 
 constexpr int kWordRole = Qt::UserRole;
 
-QPushButton* button(
-    const QString& name, const QString& text, const QString& access, QWidget* parent)
+QPushButton* button(const QString& name, QWidget* parent)
 {
-    auto* b = new QPushButton(text, parent);
+    auto* b = new QPushButton(parent);
     b->setObjectName(name);
-    b->setAccessibleName(access);
     b->setAutoDefault(false);
     return b;
 }
@@ -50,41 +49,35 @@ SetBuilderWindow::SetBuilderWindow(const QString& folder, QWidget* parent)
     , m_sets(new QComboBox(this))
     , m_words(new QListWidget(this))
     , m_name(new QLineEdit(this))
-    , m_save(button(QStringLiteral("BZapiszZestaw"), tr("Zapisz zestaw"),
-          tr("Zapisz zaznaczone wyrazy jako zestaw w katalogu obrazków"), this))
-    , m_export(button(QStringLiteral("BWyslijZestaw"), tr("Zapisz do jednego pliku…"),
-          tr("Zapisz zestaw z obrazkami i nagraniami w jednym pliku, by go komuś przekazać"), this))
-    , m_print(button(QStringLiteral("BDrukuj"), tr("Drukuj karty…"),
-          tr("Wydrukuj karty z obrazkami i wyrazami zestawu"), this))
-    , m_pdf(button(QStringLiteral("BKartyPdf"), tr("Karty do pliku PDF…"),
-          tr("Zapisz karty z obrazkami i wyrazami zestawu w pliku PDF"), this))
-    , m_syllables(new QCheckBox(tr("Wyrazy podzielone na sylaby"), this))
-    , m_six(new QRadioButton(tr("6 kart na stronie"), this))
-    , m_eight(new QRadioButton(tr("8 kart na stronie"), this))
+    , m_save(button(QStringLiteral("BZapiszZestaw"), this))
+    , m_export(button(QStringLiteral("BWyslijZestaw"), this))
+    , m_print(button(QStringLiteral("BDrukuj"), this))
+    , m_pdf(button(QStringLiteral("BKartyPdf"), this))
+    , m_syllables(new QCheckBox(this))
+    , m_six(new QRadioButton(this))
+    , m_eight(new QRadioButton(this))
     , m_status(new QLabel(this))
+    , m_setsLabel(new QLabel(this))
+    , m_filterLabel(new QLabel(this))
+    , m_nameLabel(new QLabel(this))
+    , m_cardsBox(new QGroupBox(this))
+    , m_close(button(QStringLiteral("BZamknijZestawy"), this))
 {
     setObjectName(QStringLiteral("TFZestawy"));
-    setWindowTitle(tr("Zestawy słów"));
     m_filter->setObjectName(QStringLiteral("CBFiltr"));
-    m_filter->setAccessibleName(tr("Pokaż tylko wyrazy, które…"));
     m_sets->setObjectName(QStringLiteral("CBZestaw"));
-    m_sets->setAccessibleName(tr("Zestaw do zmiany albo nowy zestaw"));
     m_words->setObjectName(QStringLiteral("LWWyrazy"));
-    m_words->setAccessibleName(tr("Wyrazy katalogu; zaznaczone należą do zestawu"));
     m_name->setObjectName(QStringLiteral("ENazwaZestawu"));
-    m_name->setAccessibleName(tr("Nazwa zestawu"));
     m_name->setMaxLength(60);
     m_syllables->setObjectName(QStringLiteral("CBKartySylaby"));
-    m_syllables->setAccessibleName(tr("Na kartach wyrazy podzielone na sylaby"));
     m_six->setObjectName(QStringLiteral("RBKart6"));
     m_eight->setObjectName(QStringLiteral("RBKart8"));
-    m_six->setAccessibleName(tr("Sześć kart na stronie"));
-    m_eight->setAccessibleName(tr("Osiem kart na stronie"));
     m_six->setChecked(true);
     m_status->setObjectName(QStringLiteral("LStanZestawu"));
     m_status->setWordWrap(true);
-    auto* close = button(QStringLiteral("BZamknijZestawy"), tr("Zamknij"),
-        tr("Zamknij zestawy i wróć do warsztatu"), this);
+    m_setsLabel->setBuddy(m_sets);
+    m_filterLabel->setBuddy(m_filter);
+    m_nameLabel->setBuddy(m_name);
 
     // The folder's words and what each is made of.
     PictureCatalogue catalogue;
@@ -103,28 +96,23 @@ SetBuilderWindow::SetBuilderWindow(const QString& folder, QWidget* parent)
         it->setData(kWordRole, word);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         it->setCheckState(Qt::Unchecked);
-        const rules::WordDescription& d = m_descriptions[word];
-        it->setToolTip(tr("%1 · poziom %2")
-                           .arg(QString::fromUtf8(d.syllables.join("·")))
-                           .arg(rules::readingLevel(d)));
     }
     for (const sets::WordFilter& f : sets::wordFilters())
-        m_filter->addItem(f.label);
+        m_filter->addItem(caption(f), f.label);
 
     auto* form = new QFormLayout;
-    form->addRow(tr("&Zestaw:"), m_sets);
-    form->addRow(tr("&Pokaż:"), m_filter);
-    form->addRow(tr("&Nazwa zestawu:"), m_name);
-    auto* cardsBox = new QGroupBox(tr("Karty do wycięcia (A4)"), this);
-    auto* cardsLayout = new QVBoxLayout(cardsBox);
+    form->addRow(m_setsLabel, m_sets);
+    form->addRow(m_filterLabel, m_filter);
+    form->addRow(m_nameLabel, m_name);
+    auto* cardsLayout = new QVBoxLayout(m_cardsBox);
     for (QWidget* w : std::initializer_list<QWidget*> {m_six, m_eight, m_syllables, m_print, m_pdf})
         cardsLayout->addWidget(w);
     auto* side = new QVBoxLayout;
     side->addWidget(m_save);
     side->addWidget(m_export);
-    side->addWidget(cardsBox);
+    side->addWidget(m_cardsBox);
     side->addStretch();
-    side->addWidget(close);
+    side->addWidget(m_close);
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_words, 1);
     middle->addLayout(side);
@@ -134,6 +122,7 @@ SetBuilderWindow::SetBuilderWindow(const QString& folder, QWidget* parent)
     layout->addWidget(m_status);
     resize(640, 560);
 
+    retranslate();
     listSets();
     CBFiltrChange();
     connect(m_filter, &QComboBox::currentIndexChanged, this, &SetBuilderWindow::CBFiltrChange);
@@ -142,10 +131,67 @@ SetBuilderWindow::SetBuilderWindow(const QString& folder, QWidget* parent)
     connect(m_export, &QPushButton::clicked, this, &SetBuilderWindow::BWyslijZestawClick);
     connect(m_print, &QPushButton::clicked, this, &SetBuilderWindow::BDrukujClick);
     connect(m_pdf, &QPushButton::clicked, this, &SetBuilderWindow::BKartyPdfClick);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 SetBuilderWindow::~SetBuilderWindow() = default;
+
+void SetBuilderWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void SetBuilderWindow::retranslate()
+{
+    setWindowTitle(tr("Zestawy słów"));
+    m_save->setText(tr("Zapisz zestaw"));
+    m_save->setAccessibleName(tr("Zapisz zaznaczone wyrazy jako zestaw w katalogu obrazków"));
+    m_export->setText(tr("Zapisz do jednego pliku…"));
+    m_export->setAccessibleName(
+        tr("Zapisz zestaw z obrazkami i nagraniami w jednym pliku, by go komuś przekazać"));
+    m_print->setText(tr("Drukuj karty…"));
+    m_print->setAccessibleName(tr("Wydrukuj karty z obrazkami i wyrazami zestawu"));
+    m_pdf->setText(tr("Karty do pliku PDF…"));
+    m_pdf->setAccessibleName(tr("Zapisz karty z obrazkami i wyrazami zestawu w pliku PDF"));
+    m_syllables->setText(tr("Wyrazy podzielone na sylaby"));
+    m_syllables->setAccessibleName(tr("Na kartach wyrazy podzielone na sylaby"));
+    m_six->setText(tr("6 kart na stronie"));
+    m_six->setAccessibleName(tr("Sześć kart na stronie"));
+    m_eight->setText(tr("8 kart na stronie"));
+    m_eight->setAccessibleName(tr("Osiem kart na stronie"));
+    m_close->setText(tr("Zamknij"));
+    m_close->setAccessibleName(tr("Zamknij zestawy i wróć do warsztatu"));
+    m_filter->setAccessibleName(tr("Pokaż tylko wyrazy, które…"));
+    m_sets->setAccessibleName(tr("Zestaw do zmiany albo nowy zestaw"));
+    m_words->setAccessibleName(tr("Wyrazy katalogu; zaznaczone należą do zestawu"));
+    m_name->setAccessibleName(tr("Nazwa zestawu"));
+    m_setsLabel->setText(tr("&Zestaw:"));
+    m_filterLabel->setText(tr("&Pokaż:"));
+    m_nameLabel->setText(tr("&Nazwa zestawu:"));
+    m_cardsBox->setTitle(tr("Karty do wycięcia (A4)"));
+    for (int i = 0; i < m_words->count(); ++i) {
+        QListWidgetItem* it = m_words->item(i);
+        const rules::WordDescription& d = m_descriptions[it->data(kWordRole).toByteArray()];
+        it->setToolTip(tr("%1 · poziom %2")
+                           .arg(QString::fromUtf8(d.syllables.join("·")))
+                           .arg(rules::readingLevel(d)));
+    }
+    const QList<sets::WordFilter>& filters = sets::wordFilters();
+    for (int i = 0; i < m_filter->count() && i < filters.size(); ++i)
+        m_filter->setItemText(i, caption(filters[i]));
+    if (m_sets->count() > 0)
+        m_sets->setItemText(0, tr("(nowy zestaw)"));
+    if (m_statusText)
+        m_status->setText(m_statusText());
+}
+
+void SetBuilderWindow::setStatus(std::function<QString()> text)
+{
+    m_statusText = std::move(text);
+    m_status->setText(m_statusText());
+}
 
 QList<QByteArray> SetBuilderWindow::shownWords() const
 {
@@ -174,7 +220,7 @@ void SetBuilderWindow::setTicked(const QByteArray& word, bool ticked)
 
 void SetBuilderWindow::CBFiltrChange()
 {
-    const sets::WordFilter* filter = sets::filterNamed(m_filter->currentText());
+    const sets::WordFilter* filter = sets::filterNamed(m_filter->currentData().toString());
     int shown = 0;
     for (int i = 0; i < m_words->count(); ++i) {
         QListWidgetItem* it = m_words->item(i);
@@ -185,7 +231,9 @@ void SetBuilderWindow::CBFiltrChange()
         it->setHidden(!show);
         shown += show ? 1 : 0;
     }
-    m_status->setText(tr("Widocznych wyrazów: %1 z %2.").arg(shown).arg(m_words->count()));
+    setStatus([this, shown] {
+        return tr("Widocznych wyrazów: %1 z %2.").arg(shown).arg(m_words->count());
+    });
 }
 
 void SetBuilderWindow::listSets()
@@ -256,7 +304,9 @@ bool SetBuilderWindow::saveSet()
     }
     m_setPath = path;
     listSets();
-    m_status->setText(tr("Zapisano zestaw „%1”: %2 wyrazów.").arg(name).arg(words.size()));
+    setStatus([name, count = words.size()] {
+        return tr("Zapisano zestaw „%1”: %2 wyrazów.").arg(name).arg(count);
+    });
     return true;
 }
 
@@ -283,12 +333,14 @@ void SetBuilderWindow::BWyslijZestawClick()
         tell(result.error);
         return;
     }
-    QString text = tr("Zestaw zapisano w pliku „%1”.").arg(QDir::toNativeSeparators(package));
-    if (!result.notes.isEmpty())
-        text += QStringLiteral("\n\n") + result.notes.join(QLatin1Char('\n'));
-    m_status->setText(text);
+    setStatus([package, notes = result.notes] {
+        QString text = tr("Zestaw zapisano w pliku „%1”.").arg(QDir::toNativeSeparators(package));
+        if (!notes.isEmpty())
+            text += QStringLiteral("\n\n") + notes.join(QLatin1Char('\n'));
+        return text;
+    });
     platform::current().messageBox(
-        this, tr("Zestawy słów"), text, platform::MessageIcon::Information);
+        this, tr("Zestawy słów"), m_status->text(), platform::MessageIcon::Information);
 }
 
 QList<QByteArray> SetBuilderWindow::syllablesOf(const QByteArray& word) const
@@ -343,7 +395,7 @@ void SetBuilderWindow::BDrukujClick()
         return;
     }
     if (sets::printCardsWithDialog(this, cards(), cardLayout()))
-        m_status->setText(tr("Karty wysłano do drukarki."));
+        setStatus([] { return tr("Karty wysłano do drukarki."); });
 }
 
 void SetBuilderWindow::BKartyPdfClick()
@@ -368,11 +420,13 @@ void SetBuilderWindow::BKartyPdfClick()
         tell(error);
         return;
     }
-    m_status->setText(tr("Karty zapisano w pliku „%1”.").arg(QDir::toNativeSeparators(path)));
+    setStatus(
+        [path] { return tr("Karty zapisano w pliku „%1”.").arg(QDir::toNativeSeparators(path)); });
 }
 
 void SetBuilderWindow::tell(const QString& text)
 {
-    m_status->setText(text);
+    // An error reports what happened, in the language it happened in.
+    setStatus([text] { return text; });
     platform::current().errorDialog(this, text);
 }

@@ -9,10 +9,13 @@
 #include <QDialog>
 #include <QHash>
 
+#include <functional>
+
 #include <memory>
 
 class Hyphenator;
 class QCheckBox;
+class QGroupBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -60,7 +63,13 @@ public slots:
     void CBFiltrChange();
     void CBZestawChange();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+    // The status line, kept as how to say it so that it follows a change of language.
+    void setStatus(std::function<QString()> text);
     void listSets();
     bool saveSet(); // true when the ticked words are in a set file
     void tell(const QString& text);
@@ -84,4 +93,10 @@ private:
     QRadioButton* m_six;
     QRadioButton* m_eight;
     QLabel* m_status;
+    std::function<QString()> m_statusText;
+    QLabel* m_setsLabel;
+    QLabel* m_filterLabel;
+    QLabel* m_nameLabel;
+    QGroupBox* m_cardsBox;
+    QPushButton* m_close;
 };

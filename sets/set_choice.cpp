@@ -30,7 +30,7 @@ NarrowedPool narrowToSet(const QList<QByteArray>& pool, const QString& setPath)
     }
     if (out.words.isEmpty())
         return {pool,
-            QCoreApplication::translate("sets",
+            QCoreApplication::translate("SetChoice",
                 "Zestaw „%1” pominięto: żaden jego wyraz nie ma obrazka w katalogu. Gra "
                 "losuje spośród wszystkich obrazków.")
                 .arg(parsed.set.name)};

@@ -4,6 +4,7 @@
 #include "sets/word_set.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,21 +15,18 @@
 SetChoicePage::SetChoicePage(std::function<QString()> folder, QWidget* parent)
     : QWidget(parent)
     , m_folder(std::move(folder))
-    , m_whole(new QRadioButton(tr("Cały katalog obrazków"), this))
-    , m_oneSet(new QRadioButton(tr("Tylko wyrazy zestawu:"), this))
+    , m_whole(new QRadioButton(this))
+    , m_oneSet(new QRadioButton(this))
     , m_list(new QListWidget(this))
     , m_file(new QLineEdit(this))
     , m_note(new QLabel(this))
+    , m_fileLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("PZestawy"));
     m_whole->setObjectName(QStringLiteral("RBZestawCalyKatalog"));
     m_oneSet->setObjectName(QStringLiteral("RBZestawWybrany"));
     m_list->setObjectName(QStringLiteral("LWZestawy"));
     m_file->setObjectName(QStringLiteral("EZestawPlik"));
-    m_whole->setAccessibleName(tr("Losuj obrazki z całego katalogu"));
-    m_oneSet->setAccessibleName(tr("Losuj tylko wyrazy wybranego zestawu"));
-    m_list->setAccessibleName(tr("Zestawy słów w katalogu obrazków"));
-    m_file->setAccessibleName(tr("Plik wybranego zestawu"));
     m_file->setReadOnly(true);
     m_whole->setChecked(true);
     m_note->setWordWrap(true);
@@ -37,9 +35,8 @@ SetChoicePage::SetChoicePage(std::function<QString()> folder, QWidget* parent)
     layout->addWidget(m_whole);
     layout->addWidget(m_oneSet);
     layout->addWidget(m_list);
-    auto* fileLabel = new QLabel(tr("Plik zestawu:"), this);
-    fileLabel->setBuddy(m_file);
-    layout->addWidget(fileLabel);
+    m_fileLabel->setBuddy(m_file);
+    layout->addWidget(m_fileLabel);
     layout->addWidget(m_file);
     layout->addWidget(m_note);
 
@@ -51,6 +48,27 @@ SetChoicePage::SetChoicePage(std::function<QString()> folder, QWidget* parent)
     });
     connect(m_oneSet, &QRadioButton::toggled, this, &SetChoicePage::setChosen);
     connect(m_file, &QLineEdit::textChanged, this, &SetChoicePage::setChosen);
+    retranslate();
+}
+
+void SetChoicePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        setChosen(); // the note says the chosen set's state again
+    }
+    QWidget::changeEvent(event);
+}
+
+void SetChoicePage::retranslate()
+{
+    m_whole->setText(tr("Cały katalog obrazków"));
+    m_oneSet->setText(tr("Tylko wyrazy zestawu:"));
+    m_fileLabel->setText(tr("Plik zestawu:"));
+    m_whole->setAccessibleName(tr("Losuj obrazki z całego katalogu"));
+    m_oneSet->setAccessibleName(tr("Losuj tylko wyrazy wybranego zestawu"));
+    m_list->setAccessibleName(tr("Zestawy słów w katalogu obrazków"));
+    m_file->setAccessibleName(tr("Plik wybranego zestawu"));
 }
 
 QString SetChoicePage::chosenSetPath() const

@@ -32,8 +32,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void setChosen();
 
     std::function<QString()> m_folder;
@@ -42,4 +44,5 @@ private:
     QListWidget* m_list;
     QLineEdit* m_file;
     QLabel* m_note;
+    QLabel* m_fileLabel;
 };

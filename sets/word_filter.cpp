@@ -1,5 +1,6 @@
 #include "sets/word_filter.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace sets {
@@ -29,54 +30,58 @@ bool hasLoneH(const QByteArray& word)
 QList<WordFilter> makeFilters()
 {
     QList<WordFilter> f;
-    auto add = [&f](const QString& label, decltype(WordFilter::matches) test) {
-        f.append({label, std::move(test)});
-    };
-    add(QStringLiteral("Wszystkie wyrazy"), [](auto&, auto&) { return true; });
-    add(QStringLiteral("Tylko otwarte sylaby"),
+    // The label is its pattern in Polish, filled with the argument if any.
+    auto add
+        = [&f](const char* pattern, const QString& argument, decltype(WordFilter::matches) test) {
+              const QString polish = QString::fromUtf8(pattern);
+              f.append({argument.isEmpty() ? polish : polish.arg(argument), pattern, argument,
+                  std::move(test)});
+          };
+    add(QT_TRANSLATE_NOOP("WordFilter", "Wszystkie wyrazy"), {}, [](auto&, auto&) { return true; });
+    add(QT_TRANSLATE_NOOP("WordFilter", "Tylko otwarte sylaby"), {},
         [](auto&, const WordDescription& d) { return d.openSyllables; });
-    add(QStringLiteral("Jedna sylaba"),
+    add(QT_TRANSLATE_NOOP("WordFilter", "Jedna sylaba"), {},
         [](auto&, const WordDescription& d) { return d.syllables.size() == 1; });
-    add(QStringLiteral("Dwie sylaby"),
+    add(QT_TRANSLATE_NOOP("WordFilter", "Dwie sylaby"), {},
         [](auto&, const WordDescription& d) { return d.syllables.size() == 2; });
-    add(QStringLiteral("Trzy sylaby i więcej"),
+    add(QT_TRANSLATE_NOOP("WordFilter", "Trzy sylaby i więcej"), {},
         [](auto&, const WordDescription& d) { return d.syllables.size() >= 3; });
-    add(QStringLiteral("Zbitki spółgłosek"),
+    add(QT_TRANSLATE_NOOP("WordFilter", "Zbitki spółgłosek"), {},
         [](auto&, const WordDescription& d) { return !d.clusters.isEmpty(); });
-    add(QStringLiteral("Dwuznaki"),
+    add(QT_TRANSLATE_NOOP("WordFilter", "Dwuznaki"), {},
         [](auto&, const WordDescription& d) { return !d.digraphs.isEmpty(); });
     const struct {
         Place place;
-        const char* words;
-    } places[]
-        = {{Place::Start, "na początku"}, {Place::Middle, "w środku"}, {Place::End, "na końcu"}};
+        const char* pattern;
+    } places[] = {{Place::Start, QT_TRANSLATE_NOOP("WordFilter", "%1 na początku")},
+        {Place::Middle, QT_TRANSLATE_NOOP("WordFilter", "%1 w środku")},
+        {Place::End, QT_TRANSLATE_NOOP("WordFilter", "%1 na końcu")}};
     for (const char* digraph : {"sz", "cz", "rz", "ch", "dz", "dź", "dż"})
         for (const auto& p : places)
-            add(QStringLiteral("%1 %2").arg(QString::fromUtf8(digraph), QString::fromUtf8(p.words)),
+            add(p.pattern, QString::fromUtf8(digraph),
                 [unit = QByteArray(digraph), place = p.place](auto&, const WordDescription& d) {
                     return hasUnitAt(d.digraphs, unit, place);
                 });
-    add(QStringLiteral("Litery ze znakami"),
+    add(QT_TRANSLATE_NOOP("WordFilter", "Litery ze znakami"), {},
         [](auto&, const WordDescription& d) { return !d.marked.isEmpty(); });
     for (const char* letter : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż"})
-        add(QStringLiteral("Z literą %1").arg(QString::fromUtf8(letter)),
+        add(QT_TRANSLATE_NOOP("WordFilter", "Z literą %1"), QString::fromUtf8(letter),
             [l = QByteArray(letter)](
                 auto&, const WordDescription& d) { return d.marked.contains(l); });
     // The spelling traps practised as pairs: both spellings of the sound.
-    add(QStringLiteral("ó/u"),
-        [](const QByteArray& w, auto&) { return w.contains("ó") || w.contains('u'); });
-    add(QStringLiteral("rz/ż"), [](const QByteArray& w, const WordDescription& d) {
+    add("ó/u", {}, [](const QByteArray& w, auto&) { return w.contains("ó") || w.contains('u'); });
+    add("rz/ż", {}, [](const QByteArray& w, const WordDescription& d) {
         return w.contains("ż")
             || std::any_of(d.digraphs.begin(), d.digraphs.end(),
                 [](const rules::PlacedUnit& u) { return u.unit == "rz"; });
     });
-    add(QStringLiteral("ch/h"), [](const QByteArray& w, const WordDescription& d) {
+    add("ch/h", {}, [](const QByteArray& w, const WordDescription& d) {
         return hasLoneH(w)
             || std::any_of(d.digraphs.begin(), d.digraphs.end(),
                 [](const rules::PlacedUnit& u) { return u.unit == "ch"; });
     });
     for (int level = 1; level <= rules::kLevelCount; ++level)
-        add(QStringLiteral("Poziom %1").arg(level),
+        add(QT_TRANSLATE_NOOP("WordFilter", "Poziom %1"), QString::number(level),
             [level](auto&, const WordDescription& d) { return rules::readingLevel(d) == level; });
     return f;
 }
@@ -87,6 +92,16 @@ const QList<WordFilter>& wordFilters()
 {
     static const QList<WordFilter> filters = makeFilters();
     return filters;
+}
+
+QString caption(const WordFilter& filter)
+{
+    // The spelling pairs are letters, the same in every language.
+    if (!QByteArray(filter.pattern).contains('/'))
+        return filter.argument.isEmpty()
+            ? QCoreApplication::translate("WordFilter", filter.pattern)
+            : QCoreApplication::translate("WordFilter", filter.pattern).arg(filter.argument);
+    return filter.label;
 }
 
 const WordFilter* filterNamed(const QString& label)

@@ -13,9 +13,14 @@
 namespace sets {
 
 struct WordFilter {
-    QString label; // Polish, as the list of filters shows it
+    QString label; // Polish, the filter's name whatever the language shown
+    const char* pattern; // the label's translatable source ("%1 na początku")
+    QString argument; // what fills the pattern's %1 ("sz"), empty when nothing does
     std::function<bool(const QByteArray& lowerWord, const rules::WordDescription&)> matches;
 };
+
+// The label as the list of filters shows it, in the user's language.
+QString caption(const WordFilter& filter);
 
 // Every filter, "Wszystkie wyrazy" first.
 const QList<WordFilter>& wordFilters();

@@ -12,10 +12,10 @@ namespace sets {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("sets", text);
-}
+// The context this file's texts are translated in.
+struct WordSetFile {
+    Q_DECLARE_TR_FUNCTIONS(WordSetFile)
+};
 
 const QString kNameKey = QStringLiteral("Nazwa:");
 
@@ -27,14 +27,14 @@ ParsedSet parseWordSet(const QByteArray& text)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString all = decoder.decode(text);
     if (decoder.hasError()) {
-        out.error = tr("Plik zestawu nie jest zapisany w UTF-8.");
+        out.error = WordSetFile::tr("Plik zestawu nie jest zapisany w UTF-8.");
         return out;
     }
     if (all.startsWith(QChar(0xFEFF)))
         all.remove(0, 1);
     const QStringList lines = all.split(QLatin1Char('\n'));
     if (lines.isEmpty() || lines.first().trimmed() != QString::fromUtf8(kHeader)) {
-        out.error = tr("To nie jest plik zestawu słów (brak nagłówka „%1”).")
+        out.error = WordSetFile::tr("To nie jest plik zestawu słów (brak nagłówka „%1”).")
                         .arg(QString::fromUtf8(kHeader));
         return out;
     }
@@ -63,7 +63,7 @@ ParsedSet parseWordSet(const QByteArray& text)
             out.set.words.append(word);
     }
     if (out.set.name.isEmpty())
-        out.set.name = tr("Zestaw bez nazwy");
+        out.set.name = WordSetFile::tr("Zestaw bez nazwy");
     return out;
 }
 
@@ -97,28 +97,28 @@ ParsedSet readWordSetFile(const QString& path)
     const QFileInfo info(path);
     // isFile() follows links and is false for a FIFO, a device or a folder under the name.
     if (!info.isFile()) {
-        out.error
-            = tr("Nie można odczytać zestawu „%1”: to nie jest zwykły plik.").arg(info.fileName());
+        out.error = WordSetFile::tr("Nie można odczytać zestawu „%1”: to nie jest zwykły plik.")
+                        .arg(info.fileName());
         return out;
     }
     if (info.size() > kMaxSetFileBytes) {
-        out.error = tr("Plik „%1” jest za duży na zestaw słów.").arg(info.fileName());
+        out.error = WordSetFile::tr("Plik „%1” jest za duży na zestaw słów.").arg(info.fileName());
         return out;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        out.error = tr("Nie można odczytać zestawu „%1”.").arg(info.fileName());
+        out.error = WordSetFile::tr("Nie można odczytać zestawu „%1”.").arg(info.fileName());
         return out;
     }
     // Read no more than the limit even if the file grew since it was measured.
     const QByteArray text = file.read(kMaxSetFileBytes + 1);
     if (text.size() > kMaxSetFileBytes) {
-        out.error = tr("Plik „%1” jest za duży na zestaw słów.").arg(info.fileName());
+        out.error = WordSetFile::tr("Plik „%1” jest za duży na zestaw słów.").arg(info.fileName());
         return out;
     }
     out = parseWordSet(text);
     if (!out.error.isEmpty())
-        out.error = tr("Zestaw „%1” pominięto: %2").arg(info.fileName(), out.error);
+        out.error = WordSetFile::tr("Zestaw „%1” pominięto: %2").arg(info.fileName(), out.error);
     return out;
 }
 
@@ -126,7 +126,8 @@ QString writeWordSetFile(const QString& path, const WordSet& set)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(serialiseWordSet(set)) < 0 || !file.commit())
-        return tr("Nie udało się zapisać zestawu „%1”.").arg(QFileInfo(path).fileName());
+        return WordSetFile::tr("Nie udało się zapisać zestawu „%1”.")
+            .arg(QFileInfo(path).fileName());
     return {};
 }
 

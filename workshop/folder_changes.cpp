@@ -2,6 +2,7 @@
 
 #include "game/folder_rules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,9 +11,19 @@
 
 namespace workshop {
 
+namespace {
+
+// The context this file's texts are translated in.
+struct FolderChanges {
+    Q_DECLARE_TR_FUNCTIONS(FolderChanges)
+};
+
+} // namespace
+
 QString quoted(const QString& s)
 {
-    return QStringLiteral("„") + s + QStringLiteral("”");
+    //: A name quoted inside a message, with the language's own quotation marks.
+    return FolderChanges::tr("„%1”").arg(s);
 }
 
 namespace {
@@ -28,8 +39,11 @@ enum class Gender { Feminine, Neuter };
 
 QString failed(Gender g)
 {
-    return g == Gender::Feminine ? QStringLiteral("nie udała się")
-                                 : QStringLiteral("nie udało się");
+    //: Follows a feminine action noun: "Zmiana nazwy „kot” na „pies” nie udała się".
+    return g == Gender::Feminine
+        ? FolderChanges::tr("nie udała się")
+        //: Follows a neuter action noun: "Zapisanie pliku … nie udało się".
+        : FolderChanges::tr("nie udało się");
 }
 
 // Why a change in `folder` failed, as far as can be told from outside.
@@ -37,16 +51,16 @@ QString folderProblem(const QString& folder, const QString& action, Gender g)
 {
     const QFileInfo dir(folder);
     if (!dir.isDir())
-        return QStringLiteral("Katalog z obrazkami %1 już nie istnieje (może został usunięty "
-                              "albo odłączony). %2 %3; nic nie zostało zmienione.")
+        return FolderChanges::tr("Katalog z obrazkami %1 już nie istnieje (może został usunięty "
+                                 "albo odłączony). %2 %3; nic nie zostało zmienione.")
             .arg(quoted(QDir::toNativeSeparators(folder)), action, failed(g));
     if (!dir.isWritable())
-        return QStringLiteral("Katalog %1 jest tylko do odczytu. %2 %3; nic nie zostało "
-                              "zmienione. Aby zmieniać obrazki, utwórz własny katalog "
-                              "przyciskiem „Utwórz mój katalog obrazków”.")
+        return FolderChanges::tr("Katalog %1 jest tylko do odczytu. %2 %3; nic nie zostało "
+                                 "zmienione. Aby zmieniać obrazki, utwórz własny katalog "
+                                 "przyciskiem „Utwórz mój katalog obrazków”.")
             .arg(quoted(QDir::toNativeSeparators(folder)), action, failed(g));
-    return QStringLiteral("%1 %2: katalog %3 może być tylko do odczytu albo dysk jest pełny. "
-                          "Nic nie zostało zmienione.")
+    return FolderChanges::tr("%1 %2: katalog %3 może być tylko do odczytu albo dysk jest pełny. "
+                             "Nic nie zostało zmienione.")
         .arg(action, failed(g), quoted(QDir::toNativeSeparators(folder)));
 }
 
@@ -84,9 +98,9 @@ Removed removeFile(const QString& path, const std::function<bool(const QString&)
         return Removed::Failed;
     if (!confirmDelete
         || !confirmDelete(
-            QStringLiteral("Pliku %1 nie da się przenieść do kosza (na tym koncie nie ma "
-                           "kosza albo nie można go utworzyć). Usunąć go na zawsze? Tego nie "
-                           "można cofnąć.")
+            FolderChanges::tr("Pliku %1 nie da się przenieść do kosza (na tym koncie nie ma "
+                              "kosza albo nie można go utworzyć). Usunąć go na zawsze? Tego nie "
+                              "można cofnąć.")
                 .arg(quoted(fileName(path)))))
         return Removed::Kept;
     return QFile::remove(path) ? Removed::Yes : Removed::Failed;
@@ -112,9 +126,9 @@ QString recordingPath(const QString& folder, const QByteArray& pictureName)
 QString writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    const QString action = QStringLiteral("Zapisanie pliku %1").arg(quoted(fileName(path)));
+    const QString action = FolderChanges::tr("Zapisanie pliku %1").arg(quoted(fileName(path)));
     if (bytes.isEmpty())
-        return action + QStringLiteral(" nie udało się: nie ma czego zapisać.");
+        return action + FolderChanges::tr(" nie udało się: nie ma czego zapisać.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return folderProblem(folder, action, Gender::Neuter);
@@ -137,10 +151,10 @@ QString renameWord(const QString& folder, const QByteArray& pictureName, const Q
     const QString oldRecording = recordingPath(folder, pictureName);
     const QString newRecording = pathIn(folder, newWord + ".wav");
     const QString action
-        = QStringLiteral("Zmiana nazwy %1 na %2")
+        = FolderChanges::tr("Zmiana nazwy %1 na %2")
               .arg(quoted(QString::fromUtf8(oldWord)), quoted(QString::fromUtf8(newWord)));
     if (!QFileInfo(oldPicture).isFile())
-        return QStringLiteral("Obrazka %1 już nie ma w katalogu. Nic nie zostało zmienione.")
+        return FolderChanges::tr("Obrazka %1 już nie ma w katalogu. Nic nie zostało zmienione.")
             .arg(quoted(fileName(oldPicture)));
     // The game's effect sounds keep their names whatever the picture is called.
     // (A ".jpeg" picture renamed to its own word keeps its recording as it is.)
@@ -153,7 +167,7 @@ QString renameWord(const QString& folder, const QByteArray& pictureName, const Q
             && QFileInfo(from).canonicalFilePath() != QFileInfo(to).canonicalFilePath();
     };
     if (taken(oldPicture, newPicture) || (withRecording && taken(oldRecording, newRecording)))
-        return QStringLiteral("W katalogu jest już plik o nazwie %1. Nic nie zostało zmienione.")
+        return FolderChanges::tr("W katalogu jest już plik o nazwie %1. Nic nie zostało zmienione.")
             .arg(quoted(QString::fromUtf8(newWord)));
     if (!QFile::rename(oldPicture, newPicture))
         return folderProblem(folder, action, Gender::Feminine);
@@ -171,7 +185,7 @@ QString removeWord(const QString& folder, const QByteArray& pictureName,
     const QString picture = pathIn(folder, pictureName);
     const QString recording = recordingPath(folder, pictureName);
     const QString action
-        = QStringLiteral("Przeniesienie %1 do kosza").arg(quoted(QString::fromUtf8(word)));
+        = FolderChanges::tr("Przeniesienie %1 do kosza").arg(quoted(QString::fromUtf8(word)));
     // Nothing leaves a folder that cannot be changed; the parent is not asked to delete.
     if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
         return folderProblem(folder, action, Gender::Neuter);
@@ -188,8 +202,8 @@ QString removeWord(const QString& folder, const QByteArray& pictureName,
     if (QFileInfo::exists(recording)
         && !isEffectSound(QFileInfo(recording).canonicalFilePath(), effectPaths)
         && removeFile(recording, confirmDelete) != Removed::Yes)
-        return QStringLiteral("Obrazek %1 został usunięty, ale jego nagranie zostało w "
-                              "katalogu.")
+        return FolderChanges::tr("Obrazek %1 został usunięty, ale jego nagranie zostało w "
+                                 "katalogu.")
             .arg(quoted(QString::fromUtf8(word)));
     return {};
 }

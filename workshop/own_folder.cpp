@@ -4,6 +4,7 @@
 #include "game/picture_catalogue.h"
 #include "workshop/folder_changes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,11 @@ namespace workshop {
 
 namespace {
 
+// The context this file's texts are translated in.
+struct OwnFolder {
+    Q_DECLARE_TR_FUNCTIONS(OwnFolder)
+};
+
 // Regular files only (a FIFO would block the copy); none is replaced.
 QString copyFile(const QString& from, const QString& to)
 {
@@ -19,7 +25,7 @@ QString copyFile(const QString& from, const QString& to)
         return {};
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        return QStringLiteral("Nie można odczytać pliku %1.").arg(quoted(from));
+        return OwnFolder::tr("Nie można odczytać pliku %1.").arg(quoted(from));
     return writeWholeFile(to, in.readAll());
 }
 
@@ -53,7 +59,7 @@ QString makeOwnFolder(const QString& from, const QString& to, int* pictures)
     if (pictures)
         *pictures = 0;
     if (!QDir().mkpath(to) || !QFileInfo(to).isWritable())
-        return QStringLiteral("Nie można utworzyć katalogu %1.")
+        return OwnFolder::tr("Nie można utworzyć katalogu %1.")
             .arg(quoted(QDir::toNativeSeparators(to)));
     PictureCatalogue catalogue;
     catalogue.setDirectory(from);

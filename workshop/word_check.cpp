@@ -3,7 +3,18 @@
 #include "game/name_check.h"
 #include "game/word_rules.h"
 
+#include <QCoreApplication>
+
 namespace workshop {
+
+namespace {
+
+// The context this file's texts are translated in.
+struct WordCheck {
+    Q_DECLARE_TR_FUNCTIONS(WordCheck)
+};
+
+} // namespace
 
 QByteArray savedWord(const QString& typed)
 {
@@ -59,26 +70,26 @@ QString verdictText(WordVerdict verdict, const QString& typed)
 {
     switch (verdict) {
     case WordVerdict::Acceptable:
-        return QStringLiteral("Słowo jest dobre.");
+        return WordCheck::tr("Słowo jest dobre.");
     case WordVerdict::Empty:
-        return QStringLiteral("Wpisz słowo, które pasuje do obrazka.");
+        return WordCheck::tr("Wpisz słowo, które pasuje do obrazka.");
     case WordVerdict::ForbiddenChar:
-        return QStringLiteral("Słowo nie może zawierać spacji, cyfr ani kresek „-” i „_”.");
+        return WordCheck::tr("Słowo nie może zawierać spacji, cyfr ani kresek „-” i „_”.");
     case WordVerdict::TooLong:
-        return QStringLiteral("Słowo jest za długie: ma %1 liter, a może mieć najwyżej %2.")
+        return WordCheck::tr("Słowo jest za długie: ma %1 liter, a może mieć najwyżej %2.")
             .arg(rules::wordCharCount(savedWord(typed)))
             .arg(rules::MaxWordChars);
     case WordVerdict::Invisible:
-        return QStringLiteral("Słowo zawiera niewidoczny znak: %1. Usuń go albo wpisz słowo "
-                              "jeszcze raz z klawiatury.")
+        return WordCheck::tr("Słowo zawiera niewidoczny znak: %1. Usuń go albo wpisz słowo "
+                             "jeszcze raz z klawiatury.")
             .arg(rules::readableWord(QString::fromUtf8(savedWord(typed))));
     case WordVerdict::NotAFileName:
-        return QStringLiteral("Słowo nie może zawierać znaku „/” ani zaczynać się od kropki.");
+        return WordCheck::tr("Słowo nie może zawierać znaku „/” ani zaczynać się od kropki.");
     case WordVerdict::Refused:
-        return QStringLiteral("Słowo zawiera znaki, których gra nie przyjmie (na przykład "
-                              "niewidoczne). Wpisz je jeszcze raz z klawiatury.");
+        return WordCheck::tr("Słowo zawiera znaki, których gra nie przyjmie (na przykład "
+                             "niewidoczne). Wpisz je jeszcze raz z klawiatury.");
     case WordVerdict::Exists:
-        return QStringLiteral("Takie słowo już jest w katalogu.");
+        return WordCheck::tr("Takie słowo już jest w katalogu.");
     }
     return {};
 }

@@ -52,9 +52,9 @@ WordRecorder::~WordRecorder()
 
 QString WordRecorder::noMicrophoneText()
 {
-    return QStringLiteral("Nie znaleziono mikrofonu, więc nie można nagrać słowa. Podłącz "
-                          "mikrofon i spróbuj jeszcze raz. Obrazki można dodawać, zmieniać i "
-                          "usuwać także bez mikrofonu.");
+    return tr("Nie znaleziono mikrofonu, więc nie można nagrać słowa. Podłącz "
+              "mikrofon i spróbuj jeszcze raz. Obrazki można dodawać, zmieniać i "
+              "usuwać także bez mikrofonu.");
 }
 
 bool WordRecorder::start(QString* error)
@@ -71,8 +71,8 @@ bool WordRecorder::start(QString* error)
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format)) {
-        *error = QStringLiteral("Mikrofon „%1” nie nagrywa dźwięku mono 44,1 kHz. Wybierz inny "
-                                "mikrofon w ustawieniach dźwięku systemu.")
+        *error = tr("Mikrofon „%1” nie nagrywa dźwięku mono 44,1 kHz. Wybierz inny "
+                    "mikrofon w ustawieniach dźwięku systemu.")
                      .arg(device.description());
         return false;
     }
@@ -113,14 +113,14 @@ void WordRecorder::take(const char* data, qint64 size)
     emit levelChanged(std::min(100, peak * 100 / 32767));
     if (m_samples.size() >= size_t(kRecordingRate) * kMaxSeconds)
         emit interrupted(
-            QStringLiteral("Nagranie trwało już %1 sekund i zostało zatrzymane.").arg(kMaxSeconds));
+            tr("Nagranie trwało już %1 sekund i zostało zatrzymane.").arg(kMaxSeconds));
 }
 
 void WordRecorder::stateChanged()
 {
     if (m_source && m_source->state() == QAudio::StoppedState
         && m_source->error() != QAudio::NoError)
-        emit interrupted(QStringLiteral("Mikrofon przestał działać w czasie nagrywania."));
+        emit interrupted(tr("Mikrofon przestał działać w czasie nagrywania."));
 }
 
 std::vector<int16_t> WordRecorder::stop()

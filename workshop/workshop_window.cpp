@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
@@ -95,7 +96,7 @@ WorkshopWindow::WorkshopWindow(const QString& folder, QWidget* parent)
     m_design = {font(), LWObrazki->minimumSize(), LPodglad->minimumSize(), LWObrazki->gridSize(),
         LWObrazki->iconSize()};
     setWindowIcon(programIcon());
-    LKatalog->setText(QStringLiteral("Katalog z obrazkami: ") + QDir::toNativeSeparators(m_folder));
+    LKatalog->setText(tr("Katalog z obrazkami: ") + QDir::toNativeSeparators(m_folder));
     for (QPushButton* b : {BDodajZPliku, BWklej, BZapisz, BZmienNazwe, BNagraj, BOdsluchaj, BUsun,
              BZamknij, BMojKatalog, BZestawy, BPrzyjmijZestaw})
         b->setAutoDefault(false);
@@ -153,6 +154,32 @@ WorkshopWindow::WorkshopWindow(const QString& folder, QWidget* parent)
 }
 
 WorkshopWindow::~WorkshopWindow() = default;
+
+void WorkshopWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void WorkshopWindow::retranslate()
+{
+    // The form's texts would put the preview's caption over the picture shown.
+    const QPixmap shown = LPodglad->pixmap();
+    retranslateUi(this);
+    if (!shown.isNull())
+        LPodglad->setPixmap(shown);
+    else if (!m_pending.isNull() || !selectedName().isEmpty())
+        LPodglad->setText(tr("(brak podglądu)"));
+    showFolderLine();
+    for (int i = 0; i < LWObrazki->count(); ++i)
+        updateItem(LWObrazki->item(i));
+    if (m_recordingText)
+        setRecordingLine(m_recordingText);
+    else
+        setRecordingLine(QString());
+    ESlowoChange(); // the verdict and the buttons
+}
 
 void WorkshopWindow::fitToArea(const QRect& area)
 {
@@ -271,21 +298,7 @@ void WorkshopWindow::refresh()
     if (!keep.isEmpty())
         selectWord(keep);
     m_filling = false;
-    if (!m_catalogue.readable())
-        LKatalog->setText(QStringLiteral("Katalog z obrazkami %1 nie istnieje albo nie można go "
-                                         "odczytać.")
-                              .arg(quoted(QDir::toNativeSeparators(m_folder))));
-    else if (!folderWritable())
-        LKatalog->setText(tr("Katalog z obrazkami: %1 (obrazków: %2). Tego "
-                             "katalogu nie można zmieniać (to obrazki "
-                             "zainstalowane z grą): aby dodawać własne obrazki i "
-                             "nagrania, utwórz swój katalog.")
-                              .arg(QDir::toNativeSeparators(m_folder))
-                              .arg(m_catalogue.count()));
-    else
-        LKatalog->setText(QStringLiteral("Katalog z obrazkami: %1 (obrazków: %2)")
-                              .arg(QDir::toNativeSeparators(m_folder))
-                              .arg(m_catalogue.count()));
+    showFolderLine();
     if (!toDecode.isEmpty())
         m_thumbnails->request(toDecode);
     else
@@ -295,6 +308,25 @@ void WorkshopWindow::refresh()
         LWObrazkiSelectionChange();
     else
         ESlowoChange();
+}
+
+void WorkshopWindow::showFolderLine()
+{
+    if (!m_catalogue.readable())
+        LKatalog->setText(tr("Katalog z obrazkami %1 nie istnieje albo nie można go "
+                             "odczytać.")
+                              .arg(quoted(QDir::toNativeSeparators(m_folder))));
+    else if (!folderWritable())
+        LKatalog->setText(tr("Katalog z obrazkami: %1 (obrazków: %2). Tego "
+                             "katalogu nie można zmieniać (to obrazki "
+                             "zainstalowane z grą): aby dodawać własne obrazki i "
+                             "nagrania, utwórz swój katalog.")
+                              .arg(QDir::toNativeSeparators(m_folder))
+                              .arg(m_catalogue.count()));
+    else
+        LKatalog->setText(tr("Katalog z obrazkami: %1 (obrazków: %2)")
+                              .arg(QDir::toNativeSeparators(m_folder))
+                              .arg(m_catalogue.count()));
 }
 
 void WorkshopWindow::updateItem(QListWidgetItem* item)
@@ -307,13 +339,13 @@ void WorkshopWindow::updateItem(QListWidgetItem* item)
     const bool unreadable = item->data(kFailedRole).toBool();
     QStringList marks;
     if (!recorded)
-        marks << QStringLiteral("bez nagrania");
+        marks << tr("bez nagrania");
     if (!played)
         marks << tr("gra go pomija: .jpeg");
     else if (!accepted)
-        marks << QStringLiteral("zła nazwa");
+        marks << tr("zła nazwa");
     if (unreadable)
-        marks << QStringLiteral("nie można odczytać");
+        marks << tr("nie można odczytać");
     QString text = QString::fromUtf8(rules::composedWord(word));
     for (const QString& m : marks)
         text += QStringLiteral("\n(") + m + QLatin1Char(')');
@@ -348,7 +380,7 @@ void WorkshopWindow::showPreview(const QImage& image)
 {
     if (image.isNull()) {
         LPodglad->setPixmap(QPixmap());
-        LPodglad->setText(QStringLiteral("(brak podglądu)"));
+        LPodglad->setText(tr("(brak podglądu)"));
         return;
     }
     const QSize box = LPodglad->contentsRect().size().expandedTo(QSize(64, 64));
@@ -377,20 +409,26 @@ void WorkshopWindow::LWObrazkiSelectionChange()
             const QSignalBlocker quiet(ESlowo);
             ESlowo->setText(QString::fromUtf8(word));
         }
+        const QString effect = QString::fromUtf8(recordingNameOf(name));
         if (recordingIsEffect(name))
-            setRecordingLine(tr("Nagranie tego słowa byłoby dźwiękiem gry %1, więc nie można go "
-                                "nagrać ani usunąć. Aby nagrać słowo, zmień je (np. „brawa”).")
-                                 .arg(quoted(QString::fromUtf8(recordingNameOf(name)))));
+            setRecordingLine([effect] {
+                return tr("Nagranie tego słowa byłoby dźwiękiem gry %1, więc nie można go "
+                          "nagrać ani usunąć. Aby nagrać słowo, zmień je (np. „brawa”).")
+                    .arg(quoted(effect));
+            });
+        else if (QFileInfo(recordingPath(m_folder, name)).isFile())
+            setRecordingLine([] {
+                return tr("To słowo jest nagrane. Możesz je odsłuchać albo nagrać od nowa.");
+            });
         else
-            setRecordingLine(QFileInfo(recordingPath(m_folder, name)).isFile()
-                    ? QStringLiteral("To słowo jest nagrane. Możesz je odsłuchać albo "
-                                     "nagrać od nowa.")
-                    : QStringLiteral("To słowo nie jest jeszcze nagrane. Naciśnij "
-                                     "„Nagraj” i powiedz je wyraźnie."));
+            setRecordingLine([] {
+                return tr("To słowo nie jest jeszcze nagrane. Naciśnij „Nagraj” i powiedz je "
+                          "wyraźnie.");
+            });
     } else if (m_pending.isNull()) {
         LPodglad->setPixmap(QPixmap());
-        LPodglad->setText(QStringLiteral("Wybierz obrazek z listy albo dodaj nowy: z pliku, ze "
-                                         "schowka lub przeciągając plik na to okno."));
+        LPodglad->setText(tr("Wybierz obrazek z listy albo dodaj nowy: z pliku, ze "
+                             "schowka lub przeciągając plik na to okno."));
         const QSignalBlocker quiet(ESlowo);
         ESlowo->clear();
         setRecordingLine(QString());
@@ -417,14 +455,13 @@ void WorkshopWindow::ESlowoChange()
     } else if (!own.isEmpty() && savedWord(typed) == rules::composedWord(own)) {
         // The selected picture's own word: nothing to rename yet.
         m_verdict = WordVerdict::Exists;
-        const QString hint
-            = QStringLiteral("Aby zmienić nazwę, wpisz nowe słowo i naciśnij „Zmień nazwę”.");
+        const QString hint = tr("Aby zmienić nazwę, wpisz nowe słowo i naciśnij „Zmień nazwę”.");
         if (gameAcceptsWord(own)) {
             setVerdictLine(hint);
             LPowod->setStyleSheet(QString());
         } else {
             // Why the game refuses the name it has now, and what to do about it.
-            setVerdictLine(QStringLiteral("Gra nie przyjmie tej nazwy. ")
+            setVerdictLine(tr("Gra nie przyjmie tej nazwy. ")
                 + verdictText(checkNewWord(QString::fromUtf8(own), {}), QString::fromUtf8(own))
                 + QLatin1Char(' ') + hint);
             LPowod->setStyleSheet(QStringLiteral("color: #a40000;"));
@@ -455,9 +492,9 @@ void WorkshopWindow::updateButtons()
     BZmienNazwe->setEnabled(
         !recording && !pending && selected && m_verdict == WordVerdict::Acceptable);
     BNagraj->setEnabled(recording || (!pending && selected && !recordingIsEffect(name)));
-    BNagraj->setText(recording ? QStringLiteral("■ Zatrzymaj") : QStringLiteral("● Nagraj"));
-    BNagraj->setAccessibleName(recording ? QStringLiteral("Zatrzymaj nagrywanie")
-                                         : QStringLiteral("Nagraj słowo z mikrofonu"));
+    BNagraj->setText(recording ? tr("■ Zatrzymaj") : tr("● Nagraj"));
+    BNagraj->setAccessibleName(
+        recording ? tr("Zatrzymaj nagrywanie") : tr("Nagraj słowo z mikrofonu"));
     BOdsluchaj->setEnabled(
         !recording && selected && QFileInfo(recordingPath(m_folder, name)).isFile());
     const bool removable = mayRemovePicture(m_catalogue.count(), isPlayedPictureName(name));
@@ -490,7 +527,7 @@ bool WorkshopWindow::addPictureFile(const QString& path)
 bool WorkshopWindow::addPicture(const QImage& image)
 {
     if (image.isNull() || image.size().isEmpty()) {
-        tell(QStringLiteral("To nie jest obrazek, który można odczytać."));
+        tell(tr("To nie jest obrazek, który można odczytać."));
         return false;
     }
     if (m_recorder->isRecording())
@@ -508,7 +545,7 @@ bool WorkshopWindow::addPicture(const QImage& image)
         const QSignalBlocker quiet(ESlowo);
         ESlowo->clear();
     }
-    setRecordingLine(QStringLiteral("Najpierw zapisz obrazek, potem nagraj jego słowo."));
+    setRecordingLine([] { return tr("Najpierw zapisz obrazek, potem nagraj jego słowo."); });
     ESlowoChange();
     ESlowo->setFocus();
     return true;
@@ -517,8 +554,8 @@ bool WorkshopWindow::addPicture(const QImage& image)
 void WorkshopWindow::BDodajZPlikuClick()
 {
     const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString path = platform::current().chooseFile(
-        this, QStringLiteral("Wybierz obrazek"), start, pictureFileFilter());
+    const QString path
+        = platform::current().chooseFile(this, tr("Wybierz obrazek"), start, pictureFileFilter());
     if (!path.isEmpty())
         addPictureFile(path);
 }
@@ -535,8 +572,8 @@ void WorkshopWindow::BWklejClick()
         addPictureFile(file);
         return;
     }
-    tell(QStringLiteral("W schowku nie ma obrazka. Skopiuj obrazek (na przykład w przeglądarce: "
-                        "„Kopiuj obraz”) i spróbuj jeszcze raz."));
+    tell(tr("W schowku nie ma obrazka. Skopiuj obrazek (na przykład w przeglądarce: "
+            "„Kopiuj obraz”) i spróbuj jeszcze raz."));
 }
 
 void WorkshopWindow::dragEnterEvent(QDragEnterEvent* event)

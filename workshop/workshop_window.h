@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QImage>
 
+#include <functional>
+
 class QFileSystemWatcher;
 class QListWidgetItem;
 class QTimer;
@@ -78,8 +80,12 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void done(int result) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every text set in code said again in the language now chosen, from the state.
+    void retranslate();
+    void showFolderLine();
     void showPreview(const QImage& image);
     void updateItem(QListWidgetItem* item);
     void updateButtons();
@@ -89,7 +95,10 @@ private:
     void tell(const QString& error); // a Polish error, as a dialog and in the reason line
     // The word check's and the recording's state, shown and given to a screen reader.
     void setVerdictLine(const QString& text);
-    void setRecordingLine(const QString& text);
+    // The recording's line is kept as how to say it, so that it follows a change of
+    // language; a fixed text (an error as it was told) stays as it is.
+    void setRecordingLine(std::function<QString()> text);
+    void setRecordingLine(const QString& fixed);
     // True when the selected word's recording would be one of the game's effect sounds.
     bool recordingIsEffect(const QByteArray& pictureName) const;
     bool folderWritable() const;
@@ -104,6 +113,7 @@ private:
     QFileSystemWatcher* m_watcher;
     QTimer* m_refreshTimer;
     QByteArray m_recordingName; // the picture whose word is being recorded
+    std::function<QString()> m_recordingText;
     QList<QByteArray> m_names; // the listed pictures' file names, in the grid's order
     QStringList m_effects; // the game's effect sounds, links resolved
     struct Design {

@@ -59,8 +59,7 @@ void WorkshopWindow::BZapiszClick()
     const QByteArray word = savedWord(ESlowo->text());
     const QString path = picturePath(m_folder, word);
     if (QFileInfo::exists(path)) {
-        tell(QStringLiteral(
-            "W katalogu jest już plik %1. Nic nie zostało zmienione; wpisz inne słowo.")
+        tell(tr("W katalogu jest już plik %1. Nic nie zostało zmienione; wpisz inne słowo.")
                  .arg(quoted(QFileInfo(path).fileName())));
         return;
     }
@@ -72,8 +71,10 @@ void WorkshopWindow::BZapiszClick()
     m_pending = QImage();
     refresh();
     selectWord(word);
-    setRecordingLine(QStringLiteral("Obrazek zapisany. Teraz naciśnij „Nagraj” i powiedz słowo %1.")
-                         .arg(quoted(QString::fromUtf8(word))));
+    setRecordingLine([shown = QString::fromUtf8(word)] {
+        return tr("Obrazek zapisany. Teraz naciśnij „Nagraj” i powiedz słowo %1.")
+            .arg(quoted(shown));
+    });
 }
 
 // ---------------------------------------------------------------- rename and remove
@@ -113,13 +114,13 @@ void WorkshopWindow::BUsunClick()
              "można go przywrócić. Dźwięk gry %2 zostaje na miejscu.")
               .arg(
                   quoted(QString::fromUtf8(word)), quoted(QString::fromUtf8(recordingNameOf(name))))
-        : QStringLiteral("Przenieść obrazek %1 i jego nagranie do kosza? Gra przestanie go "
-                         "pokazywać; z kosza można go przywrócić.")
+        : tr("Przenieść obrazek %1 i jego nagranie do kosza? Gra przestanie go "
+             "pokazywać; z kosza można go przywrócić.")
               .arg(quoted(QString::fromUtf8(word)));
-    if (!platform::current().askYesNo(this, QStringLiteral("Warsztat"), question))
+    if (!platform::current().askYesNo(this, tr("Warsztat"), question))
         return;
     const QString error = removeWord(m_folder, name, m_effects, [this](const QString& ask) {
-        return platform::current().askYesNo(this, QStringLiteral("Warsztat"), ask);
+        return platform::current().askYesNo(this, tr("Warsztat"), ask);
     });
     if (!error.isEmpty())
         tell(error);
@@ -163,7 +164,7 @@ void WorkshopWindow::BMojKatalogClick()
              "dodawać, nagrywać, zmieniać i usuwać obrazki.")
               .arg(where)
               .arg(copied);
-    platform::current().messageBox(this, QStringLiteral("Warsztat"),
+    platform::current().messageBox(this, tr("Warsztat"),
         told
             + tr(" Ustawienia nie są zapamiętywane: przy następnym uruchomieniu "
                  "wybierz ten katalog w ustawieniach („Wczytaj dźwięk i obrazki z "
@@ -221,9 +222,9 @@ void WorkshopWindow::BNagrajClick()
         return;
     }
     if (QFileInfo::exists(recordingPath(m_folder, name))
-        && !platform::current().askYesNo(this, QStringLiteral("Warsztat"),
-            QStringLiteral("Słowo %1 ma już nagranie. Nagrać je od nowa? Poprzednie nagranie "
-                           "zostanie zastąpione nowym.")
+        && !platform::current().askYesNo(this, tr("Warsztat"),
+            tr("Słowo %1 ma już nagranie. Nagrać je od nowa? Poprzednie nagranie "
+               "zostanie zastąpione nowym.")
                 .arg(quoted(QString::fromUtf8(word)))))
         return;
     QString error;
@@ -234,8 +235,9 @@ void WorkshopWindow::BNagrajClick()
         return;
     }
     m_recordingName = name;
-    setRecordingLine(QStringLiteral("Nagrywanie… Powiedz %1, potem naciśnij „Zatrzymaj”.")
-                         .arg(quoted(QString::fromUtf8(word))));
+    setRecordingLine([shown = QString::fromUtf8(word)] {
+        return tr("Nagrywanie… Powiedz %1, potem naciśnij „Zatrzymaj”.").arg(quoted(shown));
+    });
     updateButtons();
 }
 
@@ -244,7 +246,11 @@ void WorkshopWindow::recordingInterrupted(const QString& reason)
     if (!m_recorder->isRecording())
         return;
     stopRecording(true);
-    setRecordingLine(reason + QLatin1Char(' ') + LNagranie->text());
+    // The reason as it was told, then what became of the recording.
+    const std::function<QString()> outcome = m_recordingText;
+    setRecordingLine([reason, outcome] {
+        return outcome ? reason + QLatin1Char(' ') + outcome() : reason + QLatin1Char(' ');
+    });
 }
 
 void WorkshopWindow::stopRecording(bool keep)
@@ -256,8 +262,10 @@ void WorkshopWindow::stopRecording(bool keep)
         return;
     const std::vector<int16_t> cleaned = cleanedRecording(samples);
     if (cleaned.empty()) {
-        setRecordingLine(QStringLiteral("Nic nie było słychać, więc nic nie zapisano. Sprawdź "
-                                        "mikrofon i nagraj jeszcze raz."));
+        setRecordingLine([] {
+            return tr("Nic nie było słychać, więc nic nie zapisano. Sprawdź mikrofon i nagraj "
+                      "jeszcze raz.");
+        });
         return;
     }
     const QString error
@@ -270,10 +278,12 @@ void WorkshopWindow::stopRecording(bool keep)
     const QByteArray word = wordOfPictureName(m_recordingName);
     refresh();
     selectWord(word);
-    setRecordingLine(QStringLiteral("Nagranie zapisane (%1 s). Możesz je odsłuchać albo nagrać "
-                                    "od nowa.")
-                         .arg(QLocale(QLocale::Polish)
-                                  .toString(double(cleaned.size()) / kRecordingRate, 'f', 1)));
+    const QString seconds
+        = QLocale(QLocale::Polish).toString(double(cleaned.size()) / kRecordingRate, 'f', 1);
+    setRecordingLine([seconds] {
+        return tr("Nagranie zapisane (%1 s). Możesz je odsłuchać albo nagrać od nowa.")
+            .arg(seconds);
+    });
 }
 
 void WorkshopWindow::BOdsluchajClick()
@@ -282,8 +292,9 @@ void WorkshopWindow::BOdsluchajClick()
     if (name.isEmpty())
         return;
     if (!platform::current().playSound(recordingPath(m_folder, name)))
-        setRecordingLine(QStringLiteral("Nie można odtworzyć nagrania: brak głośników albo "
-                                        "serwera dźwięku."));
+        setRecordingLine([] {
+            return tr("Nie można odtworzyć nagrania: brak głośników albo serwera dźwięku.");
+        });
 }
 
 // ---------------------------------------------------------------- closing
@@ -305,13 +316,19 @@ void WorkshopWindow::setVerdictLine(const QString& text)
 {
     LPowod->setText(text);
     // A screen reader reads the label by its name: the name carries the verdict itself.
-    LPowod->setAccessibleName(
-        text.isEmpty() ? QStringLiteral("Ocena słowa") : tr("Ocena słowa: ") + text);
+    LPowod->setAccessibleName(text.isEmpty() ? tr("Ocena słowa") : tr("Ocena słowa: ") + text);
 }
 
-void WorkshopWindow::setRecordingLine(const QString& text)
+void WorkshopWindow::setRecordingLine(std::function<QString()> text)
 {
-    LNagranie->setText(text);
+    m_recordingText = std::move(text);
+    const QString line = m_recordingText();
+    LNagranie->setText(line);
     LNagranie->setAccessibleName(
-        text.isEmpty() ? QStringLiteral("Stan nagrania") : tr("Stan nagrania: ") + text);
+        line.isEmpty() ? tr("Stan nagrania") : tr("Stan nagrania: ") + line);
+}
+
+void WorkshopWindow::setRecordingLine(const QString& fixed)
+{
+    setRecordingLine([fixed] { return fixed; });
 }
