@@ -199,8 +199,10 @@ ProgressWindow::ProgressWindow(
     m_statusLine = new QLabel;
     m_statusLine->setObjectName(QStringLiteral("PostepyStan"));
     m_statusLine->setWordWrap(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    m_close = buttons->button(QDialogButtonBox::Close);
+    // A button of our own: the box would give a standard one Qt's text again on a language
+    // change.
+    auto* buttons = new QDialogButtonBox;
+    m_close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_statusLine, 1);
@@ -269,7 +271,9 @@ void ProgressWindow::retranslate()
     m_class->setColumns(classColumns());
 
     // The figures' own words (times, the marks, the chart's captions) are made again from
-    // the figures; a record that could not be read is read again, to say why anew.
+    // the figures; a record that could not be read is read again, to say why anew, and a
+    // computation under way is begun again, as its words may be in the old language.
+    const bool underWay = m_doneGeneration != m_generation;
     if (isLoaded()) {
         m_figures.wordRows.clear();
         for (const WordDay& w : m_figures.child.words)
@@ -278,9 +282,9 @@ void ProgressWindow::retranslate()
         for (const ClassRow& r : m_figures.classRows)
             m_figures.classRowsShown.append(classCells(r));
         showFiguresText();
-    } else if (m_status == Status::Failed) {
-        recompute();
     }
+    if (underWay || (!isLoaded() && m_status == Status::Failed))
+        recompute();
     setStatus(m_status);
 }
 
@@ -335,8 +339,10 @@ void ProgressWindow::recompute()
     auto* watcher = new QFutureWatcher<Figures>(this);
     connect(watcher, &QFutureWatcher<Figures>::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
-        if (generation == m_generation)
+        if (generation == m_generation) {
+            m_doneGeneration = generation;
             showFigures(watcher->result());
+        }
     });
     watcher->setFuture(QtConcurrent::run([path, source, childId, span, today]() mutable {
         if (!source) {

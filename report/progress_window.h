@@ -81,6 +81,7 @@ private:
     Figures m_figures;
     qint64 m_wantedChild = 0;
     int m_generation = 0; // of the latest computation asked for; older results are dropped
+    int m_doneGeneration = 0; // of the latest computation shown
 
     Status m_status = Status::Loading;
     QString m_error; // why the record could not be read
