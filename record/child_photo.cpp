@@ -13,13 +13,13 @@ QImage readChildPhoto(const QString& path, QString* error)
     const QFileInfo info(path);
     if (!info.isFile()) {
         *error = QCoreApplication::translate(
-            "record", "Plik %1 nie istnieje albo nie jest zwykłym plikiem.")
+            "ChildPhoto", "Plik %1 nie istnieje albo nie jest zwykłym plikiem.")
                      .arg(info.fileName());
         return {};
     }
     const DecodedPicture decoded = decodePicture(path, QSize(kPhotoSide, kPhotoSide));
     if (!decoded.ok()) {
-        *error = QCoreApplication::translate("record",
+        *error = QCoreApplication::translate("ChildPhoto",
             "Nie można odczytać pliku %1 jako zdjęcia: to nie jest obrazek, jest uszkodzony "
             "albo za duży (największe zdjęcie, jakie gra odczyta, ma 100 megapikseli). Wybierz "
             "inne zdjęcie albo jeden z rysunków.")

@@ -46,14 +46,14 @@ QString nameVerdictText(NameVerdict verdict, const QString& typed)
     case NameVerdict::Acceptable:
         return {};
     case NameVerdict::Empty:
-        return QCoreApplication::translate("record", "Wpisz imię dziecka.");
+        return QCoreApplication::translate("ChildRules", "Wpisz imię dziecka.");
     case NameVerdict::TooLong:
         return QCoreApplication::translate(
-            "record", "Imię może mieć najwyżej %1 znaków, a to ma %2. Skróć je.")
+            "ChildRules", "Imię może mieć najwyżej %1 znaków, a to ma %2. Skróć je.")
             .arg(kMaxNameLetters)
             .arg(nameLetters(cleanedName(typed)));
     case NameVerdict::ForbiddenCharacter:
-        return QCoreApplication::translate("record",
+        return QCoreApplication::translate("ChildRules",
             "W imieniu jest znak, którego nie można użyć (na przykład koniec wiersza albo "
             "tabulator). Wpisz samo imię.");
     }

@@ -20,16 +20,6 @@ namespace record {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("record", text);
-}
-
-QString quoted(const QString& s)
-{
-    return QStringLiteral("„") + s + QStringLiteral("”");
-}
-
 QString newConnectionName()
 {
     static std::atomic<int> counter {0};
@@ -103,35 +93,41 @@ QString RecordStore::defaultPath()
 
 QString RecordStore::failureText(OpenFailure failure, const QString& path)
 {
-    const QString where = quoted(QDir::toNativeSeparators(path));
+    const QString where = QDir::toNativeSeparators(path);
     QString why;
     switch (failure) {
     case OpenFailure::None:
         return {};
     case OpenFailure::Unwritable:
-        why = tr("Nie można zapisywać w katalogu, w którym gra przechowuje profile dzieci i ich "
-                 "postępy (%1): katalog jest tylko do odczytu, brak do niego uprawnień albo "
-                 "brak miejsca na dysku.");
+        why = QCoreApplication::translate("RecordStore",
+            "Nie można zapisywać w katalogu, w którym gra przechowuje profile dzieci i ich "
+            "postępy („%1”): katalog jest tylko do odczytu, brak do niego uprawnień albo "
+            "brak miejsca na dysku.");
         break;
     case OpenFailure::NotADatabase:
-        why = tr("Plik z profilami dzieci i ich postępami (%1) jest uszkodzony albo nie jest "
-                 "plikiem tej gry. Gra niczego w nim nie zmieniła.");
+        why = QCoreApplication::translate("RecordStore",
+            "Plik z profilami dzieci i ich postępami („%1”) jest uszkodzony albo nie jest "
+            "plikiem tej gry. Gra niczego w nim nie zmieniła.");
         break;
     case OpenFailure::Newer:
-        why = tr("Plik z profilami dzieci i ich postępami (%1) zapisała nowsza wersja gry. Ta "
-                 "wersja nie umie go odczytać i niczego w nim nie zmieniła; zainstaluj nowszą "
-                 "wersję gry.");
+        why = QCoreApplication::translate("RecordStore",
+            "Plik z profilami dzieci i ich postępami („%1”) zapisała nowsza wersja gry. Ta "
+            "wersja nie umie go odczytać i niczego w nim nie zmieniła; zainstaluj nowszą "
+            "wersję gry.");
         break;
     case OpenFailure::InUse:
-        why = tr("Gra jest już uruchomiona i to ona zapisuje postępy dzieci (%1). Zamknij "
-                 "drugie okno gry, aby grać jako wybrane dziecko.");
+        why = QCoreApplication::translate("RecordStore",
+            "Gra jest już uruchomiona i to ona zapisuje postępy dzieci („%1”). Zamknij "
+            "drugie okno gry, aby grać jako wybrane dziecko.");
         break;
     case OpenFailure::Other:
-        why = tr("Nie można otworzyć pliku z profilami dzieci i ich postępami (%1).");
+        why = QCoreApplication::translate(
+            "RecordStore", "Nie można otworzyć pliku z profilami dzieci i ich postępami („%1”).");
         break;
     }
     return why.arg(where) + QLatin1Char(' ')
-        + tr("Teraz gra toczy się jako gość: nic nie zostanie zapisane.");
+        + QCoreApplication::translate(
+            "RecordStore", "Teraz gra toczy się jako gość: nic nie zostanie zapisane.");
 }
 
 std::unique_ptr<RecordStore> RecordStore::open(
@@ -253,14 +249,17 @@ bool RecordStore::fail(const QString& what)
 {
     const QString lower = what.toLower();
     if (lower.contains(QLatin1String("full")))
-        m_lastError = tr("Nie można zapisać postępów dziecka: brak miejsca na dysku.");
+        m_lastError = QCoreApplication::translate(
+            "RecordStore", "Nie można zapisać postępów dziecka: brak miejsca na dysku.");
     else if (lower.contains(QLatin1String("readonly")) || lower.contains(QLatin1String("read-only"))
         || lower.contains(QLatin1String("read only")))
-        m_lastError = tr("Nie można zapisać postępów dziecka: plik albo katalog jest tylko do "
-                         "odczytu.");
+        m_lastError = QCoreApplication::translate("RecordStore",
+            "Nie można zapisać postępów dziecka: plik albo katalog jest tylko do "
+            "odczytu.");
     else
-        m_lastError = tr("Nie można zapisać postępów dziecka: błąd zapisu pliku %1.")
-                          .arg(quoted(QDir::toNativeSeparators(m_path)));
+        m_lastError = QCoreApplication::translate(
+            "RecordStore", "Nie można zapisać postępów dziecka: błąd zapisu pliku „%1”.")
+                          .arg(QDir::toNativeSeparators(m_path));
     return false;
 }
 
@@ -305,7 +304,8 @@ std::optional<qint64> RecordStore::addChild(const QString& name, const QImage& p
         return std::nullopt;
     }
     if (photo.isNull()) {
-        m_lastError = tr("Wybierz obrazek dziecka: zdjęcie z pliku albo jeden z rysunków.");
+        m_lastError = QCoreApplication::translate(
+            "RecordStore", "Wybierz obrazek dziecka: zdjęcie z pliku albo jeden z rysunków.");
         return std::nullopt;
     }
     QSqlQuery q(QSqlDatabase::database(m_connection, false));

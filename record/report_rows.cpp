@@ -19,7 +19,8 @@ namespace {
 
 QString readFailed(const QString& path)
 {
-    return QCoreApplication::translate("record", "Nie można odczytać postępów dzieci z pliku „%1”.")
+    return QCoreApplication::translate(
+        "ReportRows", "Nie można odczytać postępów dzieci z pliku „%1”.")
         .arg(QDir::toNativeSeparators(path));
 }
 

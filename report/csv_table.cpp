@@ -43,7 +43,7 @@ QString writeCsvFile(const QString& path, const QList<QStringList>& rows)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(csvTable(rows)) >= 0 && file.commit())
         return {};
-    return QCoreApplication::translate("report", "Nie udało się zapisać pliku „%1”.")
+    return QCoreApplication::translate("CsvTable", "Nie udało się zapisać pliku „%1”.")
         .arg(QFileInfo(path).fileName());
 }
 

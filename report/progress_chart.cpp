@@ -14,20 +14,13 @@
 
 namespace report {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("report", text);
-}
-
-} // namespace
-
 QChart* dayChart(const QList<DayTotals>& days)
 {
     const QList<DayTotals> shown = days.mid(std::max<qsizetype>(0, days.size() - kChartDays));
-    auto* atOnce = new QBarSet(tr("Od razu dobrze, bez pomocy"));
-    auto* helped = new QBarSet(tr("Po błędzie lub z pomocą"));
+    auto* atOnce
+        = new QBarSet(QCoreApplication::translate("ProgressChart", "Od razu dobrze, bez pomocy"));
+    auto* helped
+        = new QBarSet(QCoreApplication::translate("ProgressChart", "Po błędzie lub z pomocą"));
     // Solid dark against white with black diagonal lines: apart in grey too.
     atOnce->setBrush(QBrush(QColor(40, 40, 40)));
     atOnce->setPen(QPen(Qt::black, 1));
@@ -49,8 +42,10 @@ QChart* dayChart(const QList<DayTotals>& days)
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->addSeries(series);
     chart->setTitle(days.size() > shown.size()
-            ? tr("Obrazki ułożone w ostatnich %1 dniach gry").arg(kChartDays)
-            : tr("Obrazki ułożone w kolejnych dniach"));
+            ? QCoreApplication::translate(
+                "ProgressChart", "Obrazki ułożone w ostatnich %1 dniach gry")
+                  .arg(kChartDays)
+            : QCoreApplication::translate("ProgressChart", "Obrazki ułożone w kolejnych dniach"));
     chart->setBackgroundBrush(Qt::white);
     auto* x = new QBarCategoryAxis;
     x->append(labels);
@@ -60,7 +55,7 @@ QChart* dayChart(const QList<DayTotals>& days)
     y->setRange(0, std::max(highest, 1));
     y->setLabelFormat(QStringLiteral("%d"));
     y->setTickCount(std::min(std::max(highest, 1), 5) + 1);
-    y->setTitleText(tr("obrazki"));
+    y->setTitleText(QCoreApplication::translate("ProgressChart", "obrazki"));
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     chart->legend()->setAlignment(Qt::AlignBottom);

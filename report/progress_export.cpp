@@ -17,28 +17,36 @@ namespace report {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("report", text);
-}
-
 QString manyText()
 {
-    return tr("więcej niż %1 próby").arg(kManyBands);
+    return QCoreApplication::translate("ProgressExport", "więcej niż %1 próby").arg(kManyBands);
 }
 
 } // namespace
 
 QStringList wordColumns()
 {
-    return {tr("Dzień"), tr("Słowo"), tr("Ułożenia"), tr("Od razu dobrze"), tr("Próby"),
-        tr("Najwyższa podpowiedź"), tr("Czas"), tr("Uwagi")};
+    return {QCoreApplication::translate("ProgressExport", "Dzień"),
+        QCoreApplication::translate("ProgressExport", "Słowo"),
+        QCoreApplication::translate("ProgressExport", "Ułożenia"),
+        QCoreApplication::translate("ProgressExport", "Od razu dobrze"),
+        QCoreApplication::translate("ProgressExport", "Próby"),
+        QCoreApplication::translate("ProgressExport", "Najwyższa podpowiedź"),
+        QCoreApplication::translate("ProgressExport", "Czas"),
+        QCoreApplication::translate("ProgressExport", "Uwagi")};
 }
 
 QStringList classColumns()
 {
-    return {tr("Dziecko"), tr("Dni gry"), tr("Słowa"), tr("Obrazki"), tr("Od razu dobrze"),
-        tr("Po błędzie lub z pomocą"), tr("Czas"), tr("Nauczone"), tr("Trudne")};
+    return {QCoreApplication::translate("ProgressExport", "Dziecko"),
+        QCoreApplication::translate("ProgressExport", "Dni gry"),
+        QCoreApplication::translate("ProgressExport", "Słowa"),
+        QCoreApplication::translate("ProgressExport", "Obrazki"),
+        QCoreApplication::translate("ProgressExport", "Od razu dobrze"),
+        QCoreApplication::translate("ProgressExport", "Po błędzie lub z pomocą"),
+        QCoreApplication::translate("ProgressExport", "Czas"),
+        QCoreApplication::translate("ProgressExport", "Nauczone"),
+        QCoreApplication::translate("ProgressExport", "Trudne")};
 }
 
 QStringList wordCells(const WordDay& w)
@@ -58,7 +66,7 @@ QStringList classCells(const ClassRow& r)
 QList<QStringList> wordCsvRows(const ChildProgress& progress)
 {
     QStringList head = wordColumns();
-    head[6] = tr("Czas (s)");
+    head[6] = QCoreApplication::translate("ProgressExport", "Czas (s)");
     QList<QStringList> rows {head};
     for (const WordDay& w : progress.words) {
         QStringList cells = wordCells(w);
@@ -73,7 +81,7 @@ QList<QStringList> wordCsvRows(const ChildProgress& progress)
 QList<QStringList> classCsvRows(const QList<ClassRow>& classRows)
 {
     QStringList head = classColumns();
-    head[6] = tr("Czas (s)");
+    head[6] = QCoreApplication::translate("ProgressExport", "Czas (s)");
     QList<QStringList> rows {head};
     for (const ClassRow& r : classRows) {
         QStringList cells = classCells(r);
@@ -88,16 +96,17 @@ QString spanText(Span span, QDate today)
     const QString format = QStringLiteral("dd.MM.yyyy");
     switch (span) {
     case Span::Today:
-        return tr("dziś (%1)").arg(today.toString(format));
+        return QCoreApplication::translate("ProgressExport", "dziś (%1)")
+            .arg(today.toString(format));
     case Span::Week:
     case Span::Month:
-        return tr("ostatnie %1 dni (%2–%3)")
+        return QCoreApplication::translate("ProgressExport", "ostatnie %1 dni (%2–%3)")
             .arg(span == Span::Week ? 7 : 30)
             .arg(firstDay(span, today).toString(format), today.toString(format));
     case Span::All:
         break;
     }
-    return tr("cała historia");
+    return QCoreApplication::translate("ProgressExport", "cała historia");
 }
 
 QString freeFileName(const QString& folder, const QString& title, QDate day, const QString& suffix)
@@ -106,7 +115,8 @@ QString freeFileName(const QString& folder, const QString& title, QDate day, con
     for (QChar& c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
             c = QLatin1Char('_');
-    const QString base = tr("Postępy – %1 – %2").arg(name, day.toString(Qt::ISODate));
+    const QString base = QCoreApplication::translate("ProgressExport", "Postępy – %1 – %2")
+                             .arg(name, day.toString(Qt::ISODate));
     const QDir dir(folder);
     QString path = dir.filePath(base + suffix);
     for (int n = 2; QFileInfo::exists(path); ++n)
@@ -139,9 +149,9 @@ bool paintReport(QPdfWriter& pdf, QPainter& p, const PrintedReport& report)
         y = box.bottom() + 1.5 * mm;
     };
 
-    line(title, tr("Postępy: %1").arg(report.childName));
+    line(title, QCoreApplication::translate("ProgressExport", "Postępy: %1").arg(report.childName));
     line(body,
-        tr("Okres: %1. Wydrukowano %2.")
+        QCoreApplication::translate("ProgressExport", "Okres: %1. Wydrukowano %2.")
             .arg(report.span, report.printed.toString(QStringLiteral("dd.MM.yyyy"))));
     int puzzles = 0, atOnce = 0, helped = 0;
     qint64 time = 0;
@@ -152,7 +162,8 @@ bool paintReport(QPdfWriter& pdf, QPainter& p, const PrintedReport& report)
         time += d.timeMs;
     }
     line(body,
-        tr("Dni gry: %1. Obrazki: %2, od razu dobrze: %3, po błędzie lub z pomocą: %4. Czas: %5.")
+        QCoreApplication::translate("ProgressExport",
+            "Dni gry: %1. Obrazki: %2, od razu dobrze: %3, po błędzie lub z pomocą: %4. Czas: %5.")
             .arg(report.progress.days.size())
             .arg(puzzles)
             .arg(atOnce)
@@ -163,12 +174,12 @@ bool paintReport(QPdfWriter& pdf, QPainter& p, const PrintedReport& report)
     paintDayChart(p, chartBox, report.progress.days);
     y = chartBox.bottom() + 3 * mm;
 
-    const QString none = tr("(brak)");
-    line(bold, tr("Nauczone słowa"));
+    const QString none = QCoreApplication::translate("ProgressExport", "(brak)");
+    line(bold, QCoreApplication::translate("ProgressExport", "Nauczone słowa"));
     line(body,
         report.progress.learned.isEmpty() ? none
                                           : report.progress.learned.join(QStringLiteral(", ")));
-    line(bold, tr("Trudne słowa"));
+    line(bold, QCoreApplication::translate("ProgressExport", "Trudne słowa"));
     line(body,
         report.progress.hard.isEmpty() ? none : report.progress.hard.join(QStringLiteral(", ")));
     y += 2 * mm;
@@ -210,7 +221,8 @@ bool paintReport(QPdfWriter& pdf, QPainter& p, const PrintedReport& report)
         row(wordCells(w), false, w.marked());
     }
     if (report.progress.words.isEmpty())
-        line(body, tr("W tym okresie dziecko nie grało."));
+        line(body,
+            QCoreApplication::translate("ProgressExport", "W tym okresie dziecko nie grało."));
     return true;
 }
 
@@ -218,15 +230,17 @@ bool paintReport(QPdfWriter& pdf, QPainter& p, const PrintedReport& report)
 
 QString writeProgressPdf(const QString& path, const PrintedReport& report)
 {
-    const QString failed
-        = tr("Nie udało się zapisać raportu do pliku „%1”.").arg(QFileInfo(path).fileName());
+    const QString failed = QCoreApplication::translate(
+        "ProgressExport", "Nie udało się zapisać raportu do pliku „%1”.")
+                               .arg(QFileInfo(path).fileName());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed;
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Klockomania"));
-        pdf.setTitle(tr("Postępy: %1").arg(report.childName));
+        pdf.setTitle(
+            QCoreApplication::translate("ProgressExport", "Postępy: %1").arg(report.childName));
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));

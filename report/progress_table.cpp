@@ -182,12 +182,12 @@ QString durationText(qint64 ms)
 {
     const qint64 s = (ms + 500) / 1000;
     if (s < 60)
-        return QCoreApplication::translate("report", "%1 s").arg(s);
+        return QCoreApplication::translate("ProgressTable", "%1 s").arg(s);
     if (s < 3600)
-        return QCoreApplication::translate("report", "%1 min %2 s")
+        return QCoreApplication::translate("ProgressTable", "%1 min %2 s")
             .arg(s / 60)
             .arg(s % 60, 2, 10, QLatin1Char('0'));
-    return QCoreApplication::translate("report", "%1 godz. %2 min")
+    return QCoreApplication::translate("ProgressTable", "%1 godz. %2 min")
         .arg(s / 3600)
         .arg((s % 3600) / 60, 2, 10, QLatin1Char('0'));
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFont>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
@@ -33,6 +34,12 @@ public:
         : QAbstractTableModel(parent)
         , m_columns(std::move(columns))
     { }
+
+    void setColumns(QStringList columns)
+    {
+        m_columns = std::move(columns);
+        emit headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
+    }
 
     void setRows(QList<QStringList> rows, int markColumn)
     {
@@ -109,12 +116,11 @@ Figures compute(
     return f;
 }
 
-QTableView* tableView(CellTable* model, const QString& name, const QString& accessible)
+QTableView* tableView(CellTable* model, const QString& name)
 {
     auto* view = new QTableView;
     view->setObjectName(name);
     view->setModel(model);
-    view->setAccessibleName(accessible);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setAlternatingRowColors(false);
@@ -138,37 +144,29 @@ ProgressWindow::ProgressWindow(
     , m_wantedChild(childId)
 {
     setObjectName(QStringLiteral("Postepy"));
-    setWindowTitle(tr("Postępy"));
-    setAccessibleName(tr("Postępy dzieci"));
     resize(980, 720);
 
     m_child = new QComboBox;
     m_child->setObjectName(QStringLiteral("PostepyDziecko"));
-    m_child->setAccessibleName(tr("Dziecko"));
     m_span = new QComboBox;
     m_span->setObjectName(QStringLiteral("PostepyOkres"));
-    m_span->setAccessibleName(tr("Okres"));
-    m_span->addItems({tr("Dziś"), tr("Ostatnie 7 dni"), tr("Ostatnie 30 dni"), tr("Wszystko")});
+    for (std::size_t i = 0; i < std::size(kSpans); ++i)
+        m_span->addItem(QString()); // named by retranslate()
     m_span->setCurrentIndex(1);
-    auto* childLabel = new QLabel(tr("&Dziecko:"));
-    childLabel->setBuddy(m_child);
-    auto* spanLabel = new QLabel(tr("&Okres:"));
-    spanLabel->setBuddy(m_span);
-    m_csv = new QPushButton(tr("Zapisz &CSV"));
+    m_childLabel = new QLabel;
+    m_childLabel->setBuddy(m_child);
+    m_spanLabel = new QLabel;
+    m_spanLabel->setBuddy(m_span);
+    m_csv = new QPushButton;
     m_csv->setObjectName(QStringLiteral("PostepyCsv"));
-    m_csv->setAccessibleName(tr("Zapisz tabelę jako plik CSV"));
-    m_csv->setToolTip(tr("Zapisuje widoczną tabelę w katalogu z dokumentami, do otwarcia w "
-                         "arkuszu kalkulacyjnym."));
-    m_pdf = new QPushButton(tr("Zapisz &PDF"));
+    m_pdf = new QPushButton;
     m_pdf->setObjectName(QStringLiteral("PostepyPdf"));
-    m_pdf->setAccessibleName(tr("Zapisz raport dziecka jako PDF do wydruku"));
-    m_pdf->setToolTip(tr("Zapisuje stronę A4 z wykresem i tabelą w katalogu z dokumentami."));
     m_csv->setEnabled(false);
     m_pdf->setEnabled(false);
     auto* top = new QHBoxLayout;
-    top->addWidget(childLabel);
+    top->addWidget(m_childLabel);
     top->addWidget(m_child, 1);
-    top->addWidget(spanLabel);
+    top->addWidget(m_spanLabel);
     top->addWidget(m_span);
     top->addStretch();
     top->addWidget(m_csv);
@@ -176,22 +174,15 @@ ProgressWindow::ProgressWindow(
 
     m_words = new CellTable(wordColumns(), this);
     m_class = new CellTable(classColumns(), this);
-    m_wordView = tableView(m_words, QStringLiteral("PostepySlowa"), tr("Słowa w kolejnych dniach"));
-    m_wordView->setAccessibleDescription(
-        tr("Wiersz na każde słowo w każdym dniu; słowa, które wymagały więcej niż %1 prób, są "
-           "pogrubione i opisane w kolumnie Uwagi.")
-            .arg(kManyBands));
-    m_classView
-        = tableView(m_class, QStringLiteral("PostepyKlasa"), tr("Klasa: wiersz na dziecko"));
+    m_wordView = tableView(m_words, QStringLiteral("PostepySlowa"));
+    m_classView = tableView(m_class, QStringLiteral("PostepyKlasa"));
 
     m_chart = new QChartView;
     m_chart->setObjectName(QStringLiteral("PostepyWykres"));
-    m_chart->setAccessibleName(tr("Wykres dni gry"));
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumHeight(240);
     m_lists = new QPlainTextEdit;
     m_lists->setObjectName(QStringLiteral("PostepyListy"));
-    m_lists->setAccessibleName(tr("Słowa nauczone i trudne"));
     m_lists->setReadOnly(true);
     m_lists->setMaximumHeight(m_lists->fontMetrics().lineSpacing() * 5);
 
@@ -202,25 +193,26 @@ ProgressWindow::ProgressWindow(
     childLayout->addWidget(m_wordView, 3);
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("PostepyZakladki"));
-    m_tabs->setAccessibleName(tr("Widok raportu"));
-    m_tabs->addTab(childPage, tr("Dziecko"));
-    m_tabs->addTab(m_classView, tr("Klasa"));
+    m_tabs->addTab(childPage, QString());
+    m_tabs->addTab(m_classView, QString());
 
-    m_status = new QLabel(tr("Wczytywanie postępów…"));
-    m_status->setObjectName(QStringLiteral("PostepyStan"));
-    m_status->setWordWrap(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setText(tr("Zamknij"));
-    buttons->button(QDialogButtonBox::Close)->setAccessibleName(tr("Zamknij raport"));
+    m_statusLine = new QLabel;
+    m_statusLine->setObjectName(QStringLiteral("PostepyStan"));
+    m_statusLine->setWordWrap(true);
+    // A button of our own: the box would give a standard one Qt's text again on a language
+    // change.
+    auto* buttons = new QDialogButtonBox;
+    m_close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_status, 1);
+    bottom->addWidget(m_statusLine, 1);
     bottom->addWidget(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(bottom);
+    retranslate();
 
     connect(m_child, &QComboBox::activated, this,
         [this](int index) { chooseChild(m_child->itemData(index).toLongLong()); });
@@ -235,6 +227,88 @@ ProgressWindow::ProgressWindow(
 }
 
 ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void ProgressWindow::retranslate()
+{
+    setWindowTitle(tr("Postępy"));
+    setAccessibleName(tr("Postępy dzieci"));
+    m_child->setAccessibleName(tr("Dziecko"));
+    m_span->setAccessibleName(tr("Okres"));
+    const QStringList spans {
+        tr("Dziś"), tr("Ostatnie 7 dni"), tr("Ostatnie 30 dni"), tr("Wszystko")};
+    for (int i = 0; i < spans.size(); ++i)
+        m_span->setItemText(i, spans[i]);
+    m_childLabel->setText(tr("&Dziecko:"));
+    m_spanLabel->setText(tr("&Okres:"));
+    m_csv->setText(tr("Zapisz &CSV"));
+    m_csv->setAccessibleName(tr("Zapisz tabelę jako plik CSV"));
+    m_csv->setToolTip(tr("Zapisuje widoczną tabelę w katalogu z dokumentami, do otwarcia w "
+                         "arkuszu kalkulacyjnym."));
+    m_pdf->setText(tr("Zapisz &PDF"));
+    m_pdf->setAccessibleName(tr("Zapisz raport dziecka jako PDF do wydruku"));
+    m_pdf->setToolTip(tr("Zapisuje stronę A4 z wykresem i tabelą w katalogu z dokumentami."));
+    m_wordView->setAccessibleName(tr("Słowa w kolejnych dniach"));
+    m_wordView->setAccessibleDescription(
+        tr("Wiersz na każde słowo w każdym dniu; słowa, które wymagały więcej niż %1 prób, są "
+           "pogrubione i opisane w kolumnie Uwagi.")
+            .arg(kManyBands));
+    m_classView->setAccessibleName(tr("Klasa: wiersz na dziecko"));
+    m_chart->setAccessibleName(tr("Wykres dni gry"));
+    m_lists->setAccessibleName(tr("Słowa nauczone i trudne"));
+    m_tabs->setAccessibleName(tr("Widok raportu"));
+    m_tabs->setTabText(0, tr("Dziecko"));
+    m_tabs->setTabText(1, tr("Klasa"));
+    m_close->setText(tr("Zamknij"));
+    m_close->setAccessibleName(tr("Zamknij raport"));
+    m_words->setColumns(wordColumns());
+    m_class->setColumns(classColumns());
+
+    // The figures' own words (times, the marks, the chart's captions) are made again from
+    // the figures; a record that could not be read is read again, to say why anew, and a
+    // computation under way is begun again, as its words may be in the old language.
+    const bool underWay = m_doneGeneration != m_generation;
+    if (isLoaded()) {
+        m_figures.wordRows.clear();
+        for (const WordDay& w : m_figures.child.words)
+            m_figures.wordRows.append(wordCells(w));
+        m_figures.classRowsShown.clear();
+        for (const ClassRow& r : m_figures.classRows)
+            m_figures.classRowsShown.append(classCells(r));
+        showFiguresText();
+    }
+    if (underWay || (!isLoaded() && m_status == Status::Failed))
+        recompute();
+    setStatus(m_status);
+}
+
+void ProgressWindow::setStatus(Status status)
+{
+    m_status = status;
+    switch (status) {
+    case Status::Loading:
+        m_statusLine->setText(tr("Wczytywanie postępów…"));
+        break;
+    case Status::Failed:
+        m_statusLine->setText(m_error);
+        break;
+    case Status::NotPlayed:
+        m_statusLine->setText(tr("W tym okresie dziecko nie grało."));
+        break;
+    case Status::Quiet:
+        m_statusLine->clear();
+        break;
+    case Status::Saved:
+        m_statusLine->setText(tr("Zapisano: %1").arg(QDir::toNativeSeparators(m_savedPath)));
+        break;
+    }
+}
 
 void ProgressWindow::chooseChild(qint64 childId)
 {
@@ -265,8 +339,10 @@ void ProgressWindow::recompute()
     auto* watcher = new QFutureWatcher<Figures>(this);
     connect(watcher, &QFutureWatcher<Figures>::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
-        if (generation == m_generation)
+        if (generation == m_generation) {
+            m_doneGeneration = generation;
             showFigures(watcher->result());
+        }
     });
     watcher->setFuture(QtConcurrent::run([path, source, childId, span, today]() mutable {
         if (!source) {
@@ -286,7 +362,8 @@ void ProgressWindow::recompute()
 void ProgressWindow::showFigures(const Figures& figures)
 {
     if (!figures.source) {
-        m_status->setText(figures.error);
+        m_error = figures.error;
+        setStatus(Status::Failed);
         return;
     }
     const bool first = !m_figures.source;
@@ -298,7 +375,17 @@ void ProgressWindow::showFigures(const Figures& figures)
             m_child->addItem(c.name, c.id);
     }
     m_child->setCurrentIndex(m_child->findData(figures.childId));
+    showFiguresText();
+    const bool any = !figures.source->children.isEmpty();
+    m_csv->setEnabled(any);
+    m_pdf->setEnabled(any);
+    setStatus(figures.child.days.isEmpty() ? Status::NotPlayed : Status::Quiet);
+    emit shown();
+}
 
+void ProgressWindow::showFiguresText()
+{
+    const Figures& figures = m_figures;
     m_words->setRows(figures.wordRows, int(wordColumns().size()) - 1);
     m_class->setRows(figures.classRowsShown, -1);
     m_wordView->resizeColumnsToContents();
@@ -330,13 +417,6 @@ void ProgressWindow::showFigures(const Figures& figures)
               .arg(figures.child.hard.size())
               .arg(figures.child.hard.isEmpty() ? none
                                                 : figures.child.hard.join(QStringLiteral(", "))));
-
-    const bool any = !figures.source->children.isEmpty();
-    m_csv->setEnabled(any);
-    m_pdf->setEnabled(any);
-    m_status->setText(
-        figures.child.days.isEmpty() ? tr("W tym okresie dziecko nie grało.") : QString());
-    emit shown();
 }
 
 QString ProgressWindow::exportCsv()
@@ -354,7 +434,8 @@ QString ProgressWindow::exportCsv()
         platform::current().errorDialog(this, error);
         return {};
     }
-    m_status->setText(tr("Zapisano: %1").arg(QDir::toNativeSeparators(path)));
+    m_savedPath = path;
+    setStatus(Status::Saved);
     return path;
 }
 
@@ -372,7 +453,8 @@ QString ProgressWindow::exportPdf()
         platform::current().errorDialog(this, error);
         return {};
     }
-    m_status->setText(tr("Zapisano: %1").arg(QDir::toNativeSeparators(path)));
+    m_savedPath = path;
+    setStatus(Status::Saved);
     return path;
 }
 

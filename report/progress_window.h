@@ -60,9 +60,20 @@ signals:
     // The figures of the current choice are on the screen.
     void shown();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // What the line under the tabs says; kept as a state so that it is said again in a new
+    // language.
+    enum class Status { Loading, Failed, NotPlayed, Quiet, Saved };
+
+    void retranslate();
     void recompute();
     void showFigures(const Figures& figures);
+    // The figures' texts from m_figures: the tables, the chart, the lists.
+    void showFiguresText();
+    void setStatus(Status status);
 
     QString m_path;
     const record::Clock& m_clock;
@@ -70,7 +81,15 @@ private:
     Figures m_figures;
     qint64 m_wantedChild = 0;
     int m_generation = 0; // of the latest computation asked for; older results are dropped
+    int m_doneGeneration = 0; // of the latest computation shown
 
+    Status m_status = Status::Loading;
+    QString m_error; // why the record could not be read
+    QString m_savedPath; // the last file saved, while the status tells of it
+
+    QLabel* m_childLabel = nullptr;
+    QLabel* m_spanLabel = nullptr;
+    QPushButton* m_close = nullptr;
     QComboBox* m_child = nullptr;
     QComboBox* m_span = nullptr;
     QTabWidget* m_tabs = nullptr;
@@ -80,7 +99,7 @@ private:
     CellTable* m_class = nullptr;
     QChartView* m_chart = nullptr;
     QPlainTextEdit* m_lists = nullptr; // the words learned and the hard ones
-    QLabel* m_status = nullptr;
+    QLabel* m_statusLine = nullptr;
     QPushButton* m_csv = nullptr;
     QPushButton* m_pdf = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "game/tile_units.h"
 #include "game/word_description.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,14 +41,16 @@ void LevelOverrides::read(const QString& folder)
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_problems.append(QStringLiteral("Nie można odczytać pliku."));
+        m_problems.append(
+            QCoreApplication::translate("LevelOverrides", "Nie można odczytać pliku."));
         return;
     }
     QByteArray text = file.read(kReadLimit);
     if (!file.atEnd()) {
         // A line cut by the limit is no line.
         text.truncate(text.lastIndexOf('\n') + 1);
-        m_problems.append(QStringLiteral("Plik jest za duży: odczytano tylko jego początek."));
+        m_problems.append(QCoreApplication::translate(
+            "LevelOverrides", "Plik jest za duży: odczytano tylko jego początek."));
     }
     const QStringList tooLarge = m_problems;
     parse(text);
@@ -69,19 +72,21 @@ void LevelOverrides::parse(const QByteArray& input)
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         if (line.size() > kLongestLine) {
-            refuse(lineNo, QStringLiteral("wiersz jest za długi."));
+            refuse(lineNo, QCoreApplication::translate("LevelOverrides", "wiersz jest za długi."));
             continue;
         }
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = decoder.decode(line);
         if (decoder.hasError() || line.contains('\0')) {
-            refuse(lineNo, QStringLiteral("wiersz nie jest tekstem w UTF-8."));
+            refuse(lineNo,
+                QCoreApplication::translate("LevelOverrides", "wiersz nie jest tekstem w UTF-8."));
             continue;
         }
         const QStringList fields = decoded.simplified().split(u' ');
         if (fields.size() != 2) {
             refuse(lineNo,
-                QStringLiteral("oczekiwano słowa i poziomu (na przykład „kot 3”), a jest „%1”.")
+                QCoreApplication::translate("LevelOverrides",
+                    "oczekiwano słowa i poziomu (na przykład „kot 3”), a jest „%1”.")
                     .arg(decoded.left(40)));
             continue;
         }
@@ -89,20 +94,23 @@ void LevelOverrides::parse(const QByteArray& input)
         const int level = fields[1].toInt(&number);
         if (!number || level < 1 || level > rules::kLevelCount) {
             refuse(lineNo,
-                QStringLiteral("poziom „%1” nie jest liczbą od 1 do %2.")
+                QCoreApplication::translate(
+                    "LevelOverrides", "poziom „%1” nie jest liczbą od 1 do %2.")
                     .arg(fields[1].left(20))
                     .arg(rules::kLevelCount));
             continue;
         }
         const QByteArray word = normalWord(fields[0].toUtf8());
         if (rules::checkWord(word) != rules::NameProblem::None) {
-            refuse(
-                lineNo, QStringLiteral("„%1” nie może być nazwą obrazka.").arg(fields[0].left(40)));
+            refuse(lineNo,
+                QCoreApplication::translate("LevelOverrides", "„%1” nie może być nazwą obrazka.")
+                    .arg(fields[0].left(40)));
             continue;
         }
         if (m_levels.contains(word)) {
             refuse(lineNo,
-                QStringLiteral("słowo „%1” ma już poziom %2 we wcześniejszym wierszu.")
+                QCoreApplication::translate(
+                    "LevelOverrides", "słowo „%1” ma już poziom %2 we wcześniejszym wierszu.")
                     .arg(QString::fromUtf8(word))
                     .arg(m_levels.value(word)));
             continue;
@@ -120,11 +128,14 @@ QString LevelOverrides::message() const
 {
     if (m_problems.isEmpty())
         return {};
-    QString text = QStringLiteral("W pliku %1 pominięto wiersze, których gra nie rozumie:\n")
-                       .arg(QString::fromLatin1(fileName()));
+    QString text = QCoreApplication::translate(
+                       "LevelOverrides", "W pliku %1 pominięto wiersze, których gra nie rozumie:")
+                       .arg(QString::fromLatin1(fileName()))
+        + QLatin1Char('\n');
     text += m_problems.join(u'\n');
     if (m_unlisted > 0)
-        text += QStringLiteral("\n…i %1 innych.").arg(m_unlisted);
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("LevelOverrides", "…i %1 innych.").arg(m_unlisted);
     return text;
 }
 
@@ -134,7 +145,8 @@ void LevelOverrides::refuse(int line, const QString& why)
         ++m_unlisted;
         return;
     }
-    m_problems.append(QStringLiteral("wiersz %1: %2").arg(line).arg(why));
+    m_problems.append(
+        QCoreApplication::translate("LevelOverrides", "wiersz %1: %2").arg(line).arg(why));
 }
 
 } // namespace teach

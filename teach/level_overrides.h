@@ -23,7 +23,8 @@ public:
     // Lower-case words in composed form, each with its level.
     const QHash<QByteArray, int>& levels() const { return m_levels; }
 
-    // One line per skipped line of the file, in Polish; empty when the file read cleanly.
+    // One line per skipped line of the file, in the adult's language as it was when read;
+    // empty when the file read cleanly.
     const QStringList& problems() const { return m_problems; }
     // All the problems as one message for the parent, or empty.
     QString message() const;

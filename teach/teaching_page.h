@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 class QSpinBox;
 
 class TeachingPage : public QWidget {
@@ -27,10 +28,16 @@ public:
     // over it.
     static constexpr const char* kGuestValue = "guestValue";
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     QCheckBox* m_wrong = nullptr;
     QCheckBox* m_ladder = nullptr;
     QSpinBox* m_wait = nullptr;
+    QLabel* m_waitLabel = nullptr;
     QCheckBox* m_schedule = nullptr;
     QCheckBox* m_praise = nullptr;
 };

@@ -17,12 +17,15 @@
 #include <QDateTime>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -168,6 +171,7 @@ private slots:
     void pdfPageHoldsTheTableAndTheChart();
     void exportsNeverOverwrite();
     void unreadableRecordIsSaid();
+    void windowFollowsTheLanguage();
     void csvFields_data();
     void csvFields();
     void spreadsheetReadsTheCellsBack();
@@ -551,6 +555,146 @@ void ReportTest::unreadableRecordIsSaid()
     QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Nie można odczytać")), 20000);
     QVERIFY(!window.isLoaded());
     QVERIFY(window.exportCsv().isEmpty());
+}
+
+namespace {
+
+// Every text of the window a person reads or hears, each with the object it is on, so that
+// two snapshots compare line by line.
+QStringList textsOf(const QWidget& window)
+{
+    QStringList out;
+    auto add = [&out](const QObject* o, const char* what, const QString& text) {
+        if (!text.isEmpty())
+            out.append(
+                o->objectName() + QLatin1Char('.') + QLatin1String(what) + QLatin1Char('=') + text);
+    };
+    QList<const QWidget*> widgets {&window};
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        widgets.append(w);
+    for (const QWidget* w : std::as_const(widgets)) {
+        add(w, "title", w->windowTitle());
+        add(w, "name", w->accessibleName());
+        add(w, "description", w->accessibleDescription());
+        add(w, "tip", w->toolTip());
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            add(l, "text", l->text());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            add(b, "text", b->text());
+        if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+            add(e, "text", e->toPlainText());
+        if (const auto* c = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                add(c, "item", c->itemText(i));
+        if (const auto* t = qobject_cast<const QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                add(t, "tab", t->tabText(i));
+        if (const auto* v = qobject_cast<const QTableView*>(w)) {
+            const QAbstractItemModel* m = v->model();
+            for (int c = 0; c < m->columnCount(); ++c) {
+                add(v, "column", m->headerData(c, Qt::Horizontal).toString());
+                for (int r = 0; r < m->rowCount(); ++r)
+                    add(v, "cell", m->index(r, c).data().toString());
+            }
+        }
+        if (const auto* view = qobject_cast<const QChartView*>(w)) {
+            const QChart* chart = view->chart();
+            add(view, "chart", chart->title());
+            for (const QAbstractAxis* axis : chart->axes())
+                add(view, "axis", axis->titleText());
+            for (const QAbstractSeries* series : chart->series())
+                if (const auto* bars = qobject_cast<const QStackedBarSeries*>(series))
+                    for (const QBarSet* set : bars->barSets())
+                        add(view, "bars", set->label());
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// Catches: a window that keeps its first language when the adult switches (a text set once
+// in the constructor, the figures' own words made on the worker and never again, a status
+// line or chart left behind), a context the catalogue does not know (a text that never
+// translates), and a switch back that does not give the exact Polish again.
+void ReportTest::windowFollowsTheLanguage()
+{
+    RecordingPlatform sys;
+    SettableClock clock;
+    qint64 zosia = 0, jas = 0;
+    {
+        auto store = newStore(clock);
+        QVERIFY(store);
+        smallClass(*store, clock, &zosia, &jas);
+    }
+    ProgressWindow window(m_dir->filePath(QStringLiteral("dzieci.sqlite")), zosia, clock);
+    window.setExportFolder(m_dir->filePath(QStringLiteral("dokumenty")));
+    QSignalSpy shown(&window, &ProgressWindow::shown);
+    window.show();
+    QVERIFY(shown.wait(20000));
+    const QString saved = window.exportCsv();
+    QVERIFY(!saved.isEmpty());
+    // A record that cannot be read says so in the new language too.
+    const QString missing = m_dir->filePath(QStringLiteral("brak.sqlite"));
+    ProgressWindow unreadable(missing, 0, clock);
+    auto* failed = unreadable.findChild<QLabel*>(QStringLiteral("PostepyStan"));
+    QTRY_VERIFY_WITH_TIMEOUT(failed->text().contains(QStringLiteral("brak.sqlite")), 20000);
+    const QStringList polish = textsOf(window);
+    const QString polishFailure = failed->text();
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(KLOCKO_SWITCH_QM)));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    // Each text as the catalogue has it now, and not the Polish one.
+    auto now = [](const char* context, const char* polish) {
+        const QString text = QCoreApplication::translate(context, polish);
+        return text == QString::fromUtf8(polish) ? QString() : text;
+    };
+    const char* window_ = "report::ProgressWindow";
+    auto* words = window.findChild<QTableView*>(QStringLiteral("PostepySlowa"));
+    auto* span = window.findChild<QComboBox*>(QStringLiteral("PostepyOkres"));
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PostepyZakladki"));
+    auto* csv = window.findChild<QPushButton*>(QStringLiteral("PostepyCsv"));
+    auto* chart = window.findChild<QChartView*>(QStringLiteral("PostepyWykres"));
+    auto* lists = window.findChild<QPlainTextEdit*>(QStringLiteral("PostepyListy"));
+    auto* status = window.findChild<QLabel*>(QStringLiteral("PostepyStan"));
+    QVERIFY(words && span && tabs && csv && chart && lists && status);
+    QCOMPARE(window.windowTitle(), now(window_, "Postępy"));
+    QCOMPARE(span->itemText(1), now(window_, "Ostatnie 7 dni"));
+    QCOMPARE(span->currentIndex(), 1);
+    QCOMPARE(tabs->tabText(1), now(window_, "Klasa"));
+    QCOMPARE(csv->text(), now(window_, "Zapisz &CSV"));
+    QCOMPARE(csv->toolTip(),
+        now(window_,
+            "Zapisuje widoczną tabelę w katalogu z dokumentami, do otwarcia w arkuszu "
+            "kalkulacyjnym."));
+    QCOMPARE(
+        words->model()->headerData(7, Qt::Horizontal).toString(), now("ProgressExport", "Uwagi"));
+    QCOMPARE(words->model()->index(2, 7).data().toString(),
+        now("ProgressExport", "więcej niż %1 próby").arg(kManyBands));
+    QCOMPARE(chart->chart()->title(), now("ProgressChart", "Obrazki ułożone w kolejnych dniach"));
+    const QStringList hard = window.figures().child.hard;
+    QVERIFY(!now(window_, "Trudne słowa (%1): %2").isEmpty());
+    QVERIFY(lists->toPlainText().endsWith(
+        now(window_, "Trudne słowa (%1): %2")
+            .arg(hard.size())
+            .arg(hard.isEmpty() ? now(window_, "(brak)") : hard.join(QStringLiteral(", ")))));
+    QCOMPARE(status->text(), now(window_, "Zapisano: %1").arg(QDir::toNativeSeparators(saved)));
+    QVERIFY(!now("ReportRows", "Nie można odczytać postępów dzieci z pliku „%1”.").isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(failed->text(),
+        now("ReportRows", "Nie można odczytać postępów dzieci z pliku „%1”.")
+            .arg(QDir::toNativeSeparators(missing)),
+        20000);
+    // The same texts in the same places, only in another language.
+    QCOMPARE(textsOf(window).size(), polish.size());
+
+    QVERIFY(QCoreApplication::removeTranslator(&english));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(textsOf(window), polish);
+    QTRY_COMPARE_WITH_TIMEOUT(failed->text(), polishFailure, 20000);
+    QVERIFY(sys.errors.isEmpty());
 }
 
 void ReportTest::csvFields_data()

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPropertyAnimation>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 using fixtures::Game;
@@ -128,6 +129,7 @@ private slots:
     void cleanup();
     void optionsOffForTheGuestOnForANewChild();
     void wrongTilesAreMarkedAtTheTile();
+    void teachingFollowsTheLanguage();
     void ladderClimbsInGameTime();
     void ladderComesAfterTwoWrongBands();
     void stepIsRecordedAndHelpFades();
@@ -275,6 +277,64 @@ void TeachingGameTest::wrongTilesAreMarkedAtTheTile()
     FOperacje->tileActivated(t);
     QVERIFY(teaching().markedTiles().isEmpty());
     QVERIFY(!o->findChild<QWidget*>(QStringLiteral("ZlyKlocek")));
+}
+
+// Catches: the "Nauka" page keeping its first language when the adult switches (captions,
+// descriptions, names), what the screen reader hears about wrong tiles said from a context
+// the catalogue does not know, and a switch back that does not give the exact Polish again.
+void TeachingGameTest::teachingFollowsTheLanguage()
+{
+    start({"kot.jpg"});
+    auto* page = FParametry->findChild<TeachingPage*>();
+    QVERIFY(page);
+    auto texts = [page] {
+        QStringList out;
+        for (const QWidget* w : page->findChildren<QWidget*>()) {
+            out << w->accessibleName() << w->accessibleDescription() << w->toolTip();
+            if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+                out << b->text();
+            if (const auto* l = qobject_cast<const QLabel*>(w))
+                out << l->text();
+            if (const auto* n = qobject_cast<const QSpinBox*>(w))
+                out << n->suffix();
+        }
+        return out;
+    };
+    const QStringList polish = texts();
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(KLOCKO_SWITCH_QM)));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    // A text as the catalogue has it now, and not the Polish one.
+    auto now = [](const char* context, const char* polish) {
+        const QString text = QCoreApplication::translate(context, polish);
+        return text == QString::fromUtf8(polish) ? QString() : text;
+    };
+    QCOMPARE(
+        option("CBNaukaZlaLitera")->text(), now("TeachingPage", "Pokaż, która litera jest zła"));
+    QCOMPARE(option("CBNaukaPowtorki")->accessibleDescription(),
+        now("TeachingPage",
+            "Słowo pomylone wraca po kilku obrazkach i w następne dni; opanowane wraca coraz "
+            "rzadziej."));
+    QCOMPARE(option("CBNaukaPochwala")->accessibleName(),
+        now("TeachingPage", "Pochwała: słowo przeczytane przed nagrodą"));
+    QCOMPARE(waitSetting()->accessibleName(),
+        now("TeachingPage", "Czas oczekiwania na podpowiedź w sekundach"));
+    QCOMPARE(texts().size(), polish.size());
+
+    option("CBNaukaZlaLitera")->setChecked(true);
+    lay({tileWith("o"), tileWith("k"), tileWith("t")});
+    const char* teaching_ = "teach::GameTeaching";
+    auto wrong = [&](const char* letter) {
+        return now(teaching_, "%1 na złym miejscu")
+            .arg(now(teaching_, "litera %1").arg(QLatin1String(letter)));
+    };
+    QCOMPARE(announced(), wrong("o") + QStringLiteral("; ") + wrong("k"));
+
+    QVERIFY(QCoreApplication::removeTranslator(&english));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(texts(), polish);
 }
 
 // Catches: a prompt before its time, steps skipped or repeated, progress that does not hold
