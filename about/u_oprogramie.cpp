@@ -43,10 +43,7 @@ TFOprogramie::TFOprogramie(QWidget* parent)
     linkFont.setPixelSize(19);
     linkFont.setUnderline(true);
     LWebLink->setFont(linkFont);
-    // The link keeps its centre but grows to its caption.
-    const int centre = LWebLink->geometry().center().x();
-    LWebLink->resize(std::max(LWebLink->width(), LWebLink->sizeHint().width()), LWebLink->height());
-    LWebLink->move(centre - LWebLink->width() / 2, LWebLink->y());
+    m_linkPlace = LWebLink->geometry();
     setPixelFont(Button1, 11, true);
 
     const QPixmap logo = builtinPixmap(QStringLiteral(":/logo.png"));
@@ -57,14 +54,37 @@ TFOprogramie::TFOprogramie(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TFOprogramie::Button1Click);
     // The link is reached with Tab and followed with Return or Space, like a link on a page.
     LWebLink->setFocusPolicy(Qt::StrongFocus);
-    LWebLink->setAccessibleName(LWebLink->text());
-    LWebLink->setAccessibleDescription(QStringLiteral("Otwiera stronę pomocy w przeglądarce"));
     setTabOrder(Memo1, LWebLink);
-    Image1->setAccessibleName(QStringLiteral("Logo programu"));
-    Memo1->setAccessibleName(QStringLiteral("O programie"));
-    Button1->setAccessibleName(QStringLiteral("OK"));
-    Button1->setAccessibleDescription(QStringLiteral("Zamyka okno"));
+    retranslate();
+}
+
+void TFOprogramie::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        retranslate();
+    }
+    QDialog::changeEvent(event);
+}
+
+void TFOprogramie::retranslate()
+{
+    LWebLink->setAccessibleName(LWebLink->text());
+    LWebLink->setAccessibleDescription(tr("Otwiera stronę pomocy w przeglądarce"));
+    Image1->setAccessibleName(tr("Logo programu"));
+    Memo1->setAccessibleName(tr("O programie"));
+    Button1->setAccessibleName(tr("OK"));
+    Button1->setAccessibleDescription(tr("Zamyka okno"));
+    fitLink();
     FormCreate();
+}
+
+void TFOprogramie::fitLink()
+{
+    // The link keeps the form's centre but grows to its caption in any language.
+    const int width = std::max(m_linkPlace.width(), LWebLink->sizeHint().width());
+    LWebLink->setGeometry(
+        m_linkPlace.center().x() - width / 2, m_linkPlace.y(), width, m_linkPlace.height());
 }
 
 QString TFOprogramie::makerAddress()
@@ -82,7 +102,7 @@ void TFOprogramie::FormCreate()
 {
     QTextCursor cursor(Memo1->document()->firstBlock());
     cursor.select(QTextCursor::BlockUnderCursor);
-    cursor.insertText(QStringLiteral("Klockomania %1 — układanie wyrazów z rozsypanych liter")
+    cursor.insertText(tr("Klockomania %1 — układanie wyrazów z rozsypanych liter")
                           .arg(QStringLiteral(KLOCKO_VERSION)));
 }
 

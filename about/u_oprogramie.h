@@ -25,9 +25,15 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormShow();
+    // Sets again every text set in code, in the language now installed.
+    void retranslate();
+    void fitLink();
+
+    QRect m_linkPlace; // the link's place in the form
 };
 
 extern TFOprogramie* FOprogramie;

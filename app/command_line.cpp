@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace startup {
 
@@ -15,18 +16,19 @@ const char* const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb
 
 QString helpText(const QString& program)
 {
-    return QStringLiteral("Użycie: %1 [opcje] [plik zestawu]\n"
-                          "Klockomania – gra do nauki czytania: układanie wyrazów z "
-                          "rozsypanych liter.\n"
-                          "\n"
-                          "Opcje:\n"
-                          "  -h, --help     Wyświetla tę pomoc i kończy.\n"
-                          "  -v, --version  Wyświetla wersję programu i kończy.\n"
-                          "  --kiosk        Tryb kiosku: gra na całym ekranie, bez ramki okna;\n"
-                          "                 ustawienia i zamknięcie gry tylko dla dorosłych.\n"
-                          "\n"
-                          "Plik zestawu słów z obrazkami (*.klockozestaw) podany po opcjach "
-                          "zostaje przyjęty do katalogu obrazków.\n")
+    return QCoreApplication::translate("CommandLine",
+        "Użycie: %1 [opcje] [plik zestawu]\n"
+        "Klockomania – gra do nauki czytania: układanie wyrazów z "
+        "rozsypanych liter.\n"
+        "\n"
+        "Opcje:\n"
+        "  -h, --help     Wyświetla tę pomoc i kończy.\n"
+        "  -v, --version  Wyświetla wersję programu i kończy.\n"
+        "  --kiosk        Tryb kiosku: gra na całym ekranie, bez ramki okna;\n"
+        "                 ustawienia i zamknięcie gry tylko dla dorosłych.\n"
+        "\n"
+        "Plik zestawu słów z obrazkami (*.klockozestaw) podany po opcjach "
+        "zostaje przyjęty do katalogu obrazków.\n")
         .arg(program);
 }
 
@@ -56,12 +58,14 @@ CommandLine readCommandLine(const QStringList& args, const QString& version)
         if (!unknown.isEmpty()) {
             const QString name = unknown.first();
             refused.text
-                = QStringLiteral("%1: nieznana opcja „%2%3”. Opcje opisuje "
-                                 "„%1 --help”.\n")
+                = QCoreApplication::translate("CommandLine",
+                    "%1: nieznana opcja „%2%3”. Opcje opisuje "
+                    "„%1 --help”.\n")
                       .arg(program, name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
                           name);
         } else {
-            refused.text = QStringLiteral("%1: opcja wymaga wartości. Opcje opisuje „%1 --help”.\n")
+            refused.text = QCoreApplication::translate(
+                "CommandLine", "%1: opcja wymaga wartości. Opcje opisuje „%1 --help”.\n")
                                .arg(program);
         }
         return refused;

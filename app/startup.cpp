@@ -279,7 +279,7 @@ TFOperacje* createWindows()
     // Touch and switches act on the game window: their page is the game's, shown among the
     // settings' other pages.
     auto* touch = new TouchPage(game);
-    FParametry->moreSettings()->addPage(touch, [] { return QObject::tr("Dotyk i przełączniki"); });
+    FParametry->moreSettings()->addPage(touch, [] { return TouchPage::title(); });
     QObject::connect(FParametry->moreSettings(), &MoreSettingsWindow::defaultsRequested, touch,
         &TouchPage::setDefaults);
     // On a classroom board the adults' windows open only through the gate.

@@ -3,6 +3,7 @@
 #include "game/u_operacje.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -57,20 +58,25 @@ private:
 
 void nameGameControls(TFOperacje& w)
 {
-    w.centralWidget()->setAccessibleName(QStringLiteral("Plansza gry"));
-    w.form().Image1->setAccessibleName(QStringLiteral("Obrazek"));
-    w.form().BitBtnDalej->setAccessibleName(QStringLiteral("Następny obrazek"));
+    w.centralWidget()->setAccessibleName(QCoreApplication::translate("GameAccess", "Plansza gry"));
+    w.form().Image1->setAccessibleName(QCoreApplication::translate("GameAccess", "Obrazek"));
+    w.form().BitBtnDalej->setAccessibleName(
+        QCoreApplication::translate("GameAccess", "Następny obrazek"));
     w.form().BitBtnDalej->setAccessibleDescription(
-        QStringLiteral("Czynny, gdy wyraz jest ułożony"));
-    w.form().BGraj->setAccessibleName(QStringLiteral("Powiedz słowo"));
-    w.form().BPodpowiedz->setAccessibleName(QStringLiteral("Pokaż słowo"));
-    w.form().BPomin->setAccessibleName(QStringLiteral("Pomiń obrazek"));
-    w.form().BMieszaj->setAccessibleName(QStringLiteral("Wymieszaj litery"));
-    w.form().BShiftLeft->setAccessibleName(QStringLiteral("Przesuń litery w lewo"));
-    w.form().BRozsun->setAccessibleName(QStringLiteral("Rozsuń litery"));
-    w.form().Button1->setAccessibleName(QStringLiteral("Rozmiar okna"));
-    w.form().LPodp->setAccessibleDescription(QStringLiteral("Podpowiedź pod obrazkiem"));
-    w.form().MainMenu1->setAccessibleName(QStringLiteral("Menu"));
+        QCoreApplication::translate("GameAccess", "Czynny, gdy wyraz jest ułożony"));
+    w.form().BGraj->setAccessibleName(QCoreApplication::translate("GameAccess", "Powiedz słowo"));
+    w.form().BPodpowiedz->setAccessibleName(
+        QCoreApplication::translate("GameAccess", "Pokaż słowo"));
+    w.form().BPomin->setAccessibleName(QCoreApplication::translate("GameAccess", "Pomiń obrazek"));
+    w.form().BMieszaj->setAccessibleName(
+        QCoreApplication::translate("GameAccess", "Wymieszaj litery"));
+    w.form().BShiftLeft->setAccessibleName(
+        QCoreApplication::translate("GameAccess", "Przesuń litery w lewo"));
+    w.form().BRozsun->setAccessibleName(QCoreApplication::translate("GameAccess", "Rozsuń litery"));
+    w.form().Button1->setAccessibleName(QCoreApplication::translate("GameAccess", "Rozmiar okna"));
+    w.form().LPodp->setAccessibleDescription(
+        QCoreApplication::translate("GameAccess", "Podpowiedź pod obrazkiem"));
+    w.form().MainMenu1->setAccessibleName(QCoreApplication::translate("GameAccess", "Menu"));
     for (QWidget* line : {static_cast<QWidget*>(w.form().lg), static_cast<QWidget*>(w.form().ld),
              static_cast<QWidget*>(w.form().ll), static_cast<QWidget*>(w.form().lp)})
         markDecorative(line);
@@ -78,23 +84,28 @@ void nameGameControls(TFOperacje& w)
 
 QString tileName(const QString& caption, int bandPlace, bool wrongWord)
 {
-    QString name = QStringLiteral("litera ") + caption.trimmed() + QStringLiteral(", ");
+    const QString letter = caption.trimmed();
     if (bandPlace <= 0)
-        return name + QStringLiteral("poza taśmą");
-    name += QStringLiteral("na taśmie, miejsce %1").arg(bandPlace);
+        return QCoreApplication::translate("GameAccess", "litera %1, poza taśmą").arg(letter);
     if (wrongWord)
-        name += QStringLiteral(", wyraz ułożony źle");
-    return name;
+        return QCoreApplication::translate(
+            "GameAccess", "litera %1, na taśmie, miejsce %2, wyraz ułożony źle")
+            .arg(letter)
+            .arg(bandPlace);
+    return QCoreApplication::translate("GameAccess", "litera %1, na taśmie, miejsce %2")
+        .arg(letter)
+        .arg(bandPlace);
 }
 
 QString solvedWordName(const QString& word)
 {
-    return QStringLiteral("Dobrze! Ułożony wyraz: ") + word.trimmed();
+    return QCoreApplication::translate("GameAccess", "Dobrze! Ułożony wyraz: %1")
+        .arg(word.trimmed());
 }
 
 QString missingLetterText(const QString& typed)
 {
-    return QStringLiteral("nie ma litery ") + typed;
+    return QCoreApplication::translate("GameAccess", "nie ma litery %1").arg(typed);
 }
 
 void keepFocusOffMenuBar(TFOperacje& window)

@@ -39,9 +39,14 @@ QPoint wordOffBand(QPoint place, const QSize& label, const QRect& bandTop, int c
     return {place.x(), std::max(ceiling, bandTop.top() - gap - label.height())};
 }
 
+QString hintIndent()
+{
+    return QString(17, QLatin1Char(' '));
+}
+
 bool hintInTitle(const QString& title)
 {
-    return !title.isEmpty() && !title.contains(QStringLiteral("Liczba obrazk"));
+    return title.size() > hintIndent().size() && title.startsWith(hintIndent());
 }
 
 } // namespace rules

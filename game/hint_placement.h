@@ -18,8 +18,10 @@ QPoint wordUnderPicture(const QRect& box, const QSize& picture, const QSize& lab
 // pixels above it, but not above `ceiling`. Elsewhere the place stays.
 QPoint wordOffBand(QPoint place, const QSize& label, const QRect& bandTop, int ceiling, int gap);
 
-// Whether the written hint is in the window title: the title holds the word while it is
-// shown, and nothing or the picture count otherwise.
+// The blanks the written hint stands behind in the window title.
+QString hintIndent();
+// Whether the written hint is in the window title: the title holds the word behind the
+// indent while it is shown, and nothing or the picture count (in any language) otherwise.
 bool hintInTitle(const QString& title);
 
 } // namespace rules

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,32 +65,25 @@ TouchPage::TouchPage(TFOperacje* game, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
 
-    auto* touch = new QGroupBox(tr("Dotyk"), this);
+    auto* touch = m_touchBox = new QGroupBox(this);
     auto* touchLayout = new QVBoxLayout(touch);
-    CBTablica = new QCheckBox(
-        tr("Tryb tablicy: litery chwytane także obok (1 cm), duże przyciski (co najmniej 2 cm)"),
-        touch);
+    CBTablica = new QCheckBox(touch);
     CBTablica->setObjectName(QStringLiteral("CBTablica"));
-    CBTablica->setAccessibleName(tr("Tryb tablicy"));
     touchLayout->addWidget(CBTablica);
     layout->addWidget(touch);
 
-    auto* sw = new QGroupBox(tr("Przełączniki"), this);
+    auto* sw = m_switchBox = new QGroupBox(this);
     auto* swLayout = new QVBoxLayout(sw);
-    CBPrzelacznik
-        = new QCheckBox(tr("Gra przełącznikiem: litery i przyciski podświetlane po kolei"), sw);
+    CBPrzelacznik = new QCheckBox(sw);
     CBPrzelacznik->setObjectName(QStringLiteral("CBPrzelacznik"));
-    CBPrzelacznik->setAccessibleName(tr("Gra przełącznikiem"));
     swLayout->addWidget(CBPrzelacznik);
 
     auto* count = new QWidget(sw);
     auto* countLayout = new QVBoxLayout(count);
     countLayout->setContentsMargins(0, 0, 0, 0);
-    RBJedenPrzelacznik
-        = new QRadioButton(tr("Jeden przełącznik: podświetlenie przechodzi samo"), count);
+    RBJedenPrzelacznik = new QRadioButton(count);
     RBJedenPrzelacznik->setObjectName(QStringLiteral("RBJedenPrzelacznik"));
-    RBDwaPrzelaczniki
-        = new QRadioButton(tr("Dwa przełączniki: jeden przesuwa, drugi wybiera"), count);
+    RBDwaPrzelaczniki = new QRadioButton(count);
     RBDwaPrzelaczniki->setObjectName(QStringLiteral("RBDwaPrzelaczniki"));
     countLayout->addWidget(RBJedenPrzelacznik);
     countLayout->addWidget(RBDwaPrzelaczniki);
@@ -98,22 +92,24 @@ TouchPage::TouchPage(TFOperacje* game, QWidget* parent)
     auto* keys = new QFormLayout;
     LEKlawiszWyboru = new KeyChoiceEdit(sw);
     LEKlawiszWyboru->setObjectName(QStringLiteral("LEKlawiszWyboru"));
-    LEKlawiszWyboru->setAccessibleName(tr("Klawisz wyboru: naciśnij go tutaj"));
     LEKlawiszKroku = new KeyChoiceEdit(sw);
     LEKlawiszKroku->setObjectName(QStringLiteral("LEKlawiszKroku"));
-    LEKlawiszKroku->setAccessibleName(tr("Klawisz przesuwania: naciśnij go tutaj"));
-    keys->addRow(tr("Klawisz wyboru (naciśnij go tutaj):"), LEKlawiszWyboru);
-    keys->addRow(tr("Klawisz przesuwania (drugi przełącznik):"), LEKlawiszKroku);
+    m_selectKeyLabel = new QLabel(sw);
+    m_stepKeyLabel = new QLabel(sw);
+    m_selectKeyLabel->setBuddy(LEKlawiszWyboru);
+    m_stepKeyLabel->setBuddy(LEKlawiszKroku);
+    keys->addRow(m_selectKeyLabel, LEKlawiszWyboru);
+    keys->addRow(m_stepKeyLabel, LEKlawiszKroku);
     swLayout->addLayout(keys);
 
     auto* steps = new QWidget(sw);
     auto* stepsLayout = new QHBoxLayout(steps);
     stepsLayout->setContentsMargins(0, 0, 0, 0);
-    stepsLayout->addWidget(new QLabel(tr("Czas podświetlenia:"), steps));
+    m_stepLabel = new QLabel(steps);
+    stepsLayout->addWidget(m_stepLabel);
     for (const int s : kStepSeconds) {
-        auto* rb = new QRadioButton(tr("%1 s").arg(s), steps);
+        auto* rb = new QRadioButton(steps);
         rb->setObjectName(QStringLiteral("RBKrok%1").arg(s));
-        rb->setAccessibleName(tr("Czas podświetlenia %1 s").arg(s));
         stepsLayout->addWidget(rb);
         RBKrok.append(rb);
     }
@@ -123,14 +119,11 @@ TouchPage::TouchPage(TFOperacje* game, QWidget* parent)
     auto* holds = new QWidget(sw);
     auto* holdsLayout = new QHBoxLayout(holds);
     holdsLayout->setContentsMargins(0, 0, 0, 0);
-    holdsLayout->addWidget(new QLabel(tr("Przełącznik trzeba przytrzymać:"), holds));
+    m_holdLabel = new QLabel(holds);
+    holdsLayout->addWidget(m_holdLabel);
     for (const int ms : kHoldMs) {
-        const QString caption
-            = ms == 0 ? tr("nie") : tr("%1 s").arg(QLocale(QLocale::Polish).toString(ms / 1000.0));
-        auto* rb = new QRadioButton(caption, holds);
+        auto* rb = new QRadioButton(holds);
         rb->setObjectName(QStringLiteral("RBPrzytrzymanie%1").arg(ms));
-        rb->setAccessibleName(
-            ms == 0 ? tr("Bez przytrzymania") : tr("Przytrzymanie %1").arg(caption));
         holdsLayout->addWidget(rb);
         RBPrzytrzymanie.append(rb);
     }
@@ -139,6 +132,7 @@ TouchPage::TouchPage(TFOperacje* game, QWidget* parent)
     layout->addWidget(sw);
     layout->addStretch();
 
+    retranslate();
     setDefaults();
     connect(CBTablica, &QCheckBox::toggled, m_board, &BoardMode::setOn);
     for (QCheckBox* box : {CBPrzelacznik})
@@ -152,6 +146,53 @@ TouchPage::TouchPage(TFOperacje* game, QWidget* parent)
         });
     for (KeyChoiceEdit* edit : {LEKlawiszWyboru, LEKlawiszKroku})
         connect(edit, &QLineEdit::textChanged, this, &TouchPage::apply);
+}
+
+QString TouchPage::title()
+{
+    return tr("Dotyk i przełączniki");
+}
+
+void TouchPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TouchPage::retranslate()
+{
+    m_touchBox->setTitle(tr("Dotyk"));
+    CBTablica->setText(
+        tr("Tryb tablicy: litery chwytane także obok (1 cm), duże przyciski (co najmniej 2 cm)"));
+    CBTablica->setAccessibleName(tr("Tryb tablicy"));
+    m_switchBox->setTitle(tr("Przełączniki"));
+    CBPrzelacznik->setText(tr("Gra przełącznikiem: litery i przyciski podświetlane po kolei"));
+    CBPrzelacznik->setAccessibleName(tr("Gra przełącznikiem"));
+    RBJedenPrzelacznik->setText(tr("Jeden przełącznik: podświetlenie przechodzi samo"));
+    RBDwaPrzelaczniki->setText(tr("Dwa przełączniki: jeden przesuwa, drugi wybiera"));
+    LEKlawiszWyboru->setAccessibleName(tr("Klawisz wyboru: naciśnij go tutaj"));
+    LEKlawiszKroku->setAccessibleName(tr("Klawisz przesuwania: naciśnij go tutaj"));
+    m_selectKeyLabel->setText(tr("Klawisz wyboru (naciśnij go tutaj):"));
+    m_stepKeyLabel->setText(tr("Klawisz przesuwania (drugi przełącznik):"));
+    m_stepLabel->setText(tr("Czas podświetlenia:"));
+    for (qsizetype i = 0; i < RBKrok.size(); ++i) {
+        RBKrok[i]->setText(tr("%1 s").arg(kStepSeconds[i]));
+        RBKrok[i]->setAccessibleName(tr("Czas podświetlenia %1 s").arg(kStepSeconds[i]));
+    }
+    m_holdLabel->setText(tr("Przełącznik trzeba przytrzymać:"));
+    for (qsizetype i = 0; i < RBPrzytrzymanie.size(); ++i) {
+        const int ms = kHoldMs[i];
+        const QString caption
+            = ms == 0 ? tr("nie") : tr("%1 s").arg(QLocale(QLocale::Polish).toString(ms / 1000.0));
+        RBPrzytrzymanie[i]->setText(caption);
+        RBPrzytrzymanie[i]->setAccessibleName(
+            ms == 0 ? tr("Bez przytrzymania") : tr("Przytrzymanie %1").arg(caption));
+    }
+    // The page's tab in "Więcej ustawień" carries its title.
+    if (auto* tabs
+        = qobject_cast<QTabWidget*>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
+        tabs->setTabText(tabs->indexOf(this), title());
 }
 
 void TouchPage::setDefaults()

@@ -10,6 +10,8 @@
 
 class BoardMode;
 class QCheckBox;
+class QGroupBox;
+class QLabel;
 class QRadioButton;
 class TFOperacje;
 
@@ -37,6 +39,8 @@ public:
 
     // Everything off, the times at their defaults.
     void setDefaults();
+    // The page's title in "Więcej ustawień".
+    static QString title();
 
     QCheckBox* CBTablica = nullptr;
     QCheckBox* CBPrzelacznik = nullptr;
@@ -47,8 +51,20 @@ public:
     QList<QRadioButton*> RBKrok; // 1 to 5 s
     QList<QRadioButton*> RBPrzytrzymanie; // 0, 0.3, 0.6, 1 s
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void apply();
+    // Sets again every text, in the language now installed.
+    void retranslate();
+
+    QGroupBox* m_touchBox = nullptr;
+    QGroupBox* m_switchBox = nullptr;
+    QLabel* m_selectKeyLabel = nullptr;
+    QLabel* m_stepKeyLabel = nullptr;
+    QLabel* m_stepLabel = nullptr;
+    QLabel* m_holdLabel = nullptr;
 
     BoardMode* m_board = nullptr;
     SwitchAccess* m_switch = nullptr;

@@ -46,13 +46,6 @@ static void initResources()
     Q_INIT_RESOURCE(resources);
 }
 
-namespace {
-
-const QString kPictureCount = QStringLiteral("Liczba obrazkow : ");
-const QString kHintIndent = QString(17, QLatin1Char(' '));
-
-} // namespace
-
 TFOperacje::TFOperacje(QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TFOperacje>())
@@ -167,6 +160,25 @@ void TFOperacje::showEvent(QShowEvent* event)
         m_shown = true;
         FormShow();
     }
+}
+
+void TFOperacje::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void TFOperacje::retranslate()
+{
+    ui->retranslateUi(this);
+    a11y::nameGameControls(*this);
+    describeTiles();
+    if (!m_tiles->isAttached(ui->Label1))
+        ui->Label1->setAccessibleName(a11y::solvedWordName(ui->Label1->text()));
+    // The count stays until the hint first takes the title; the hint is the child's word.
+    if (!windowTitle().isEmpty() && !rules::hintInTitle(windowTitle()))
+        setWindowTitle(tr("Liczba obrazkow : %1").arg(m_countInTitle));
 }
 
 void TFOperacje::closeEvent(QCloseEvent* event)
@@ -356,7 +368,8 @@ void TFOperacje::FormShow()
         m_noRepeatWatched = true;
         gameSettings().whenNoRepeatChanges(this, [this] { choosePictureAhead(); });
     }
-    setWindowTitle(kPictureCount + QString::number(gameSettings().catalogue().count()));
+    m_countInTitle = gameSettings().catalogue().count();
+    setWindowTitle(tr("Liczba obrazkow : %1").arg(m_countInTitle));
     ui->LPodp->setText(QString());
     // The tiles wear their font before the first deal (ApplySettings below gives it again),
     // so that the first letters are not laid out in the form's font only to be fitted anew.
@@ -429,7 +442,7 @@ void TFOperacje::BPodpowiedzClick()
 {
     if (!rules::hintInTitle(windowTitle())) {
         const QString word = QString::fromUtf8(currentWord());
-        setWindowTitle(kHintIndent + word);
+        setWindowTitle(rules::hintIndent() + word);
         PokazNazwePodObrazkiem(word);
         emit hintUsed(2);
     } else {

@@ -236,9 +236,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TFOperacje> ui;
+    // Sets again every text set in code, in the language now installed.
+    void retranslate();
     QSize screenSize() const;
     // Shrinks the laid-out window as one where the fitted window does not fit the screen.
     void applyWindowScale();
@@ -260,6 +263,7 @@ private:
     QSize m_screenOverride;
     rules::PictureAhead m_pictureAhead;
     double m_scale = 1.0; // the whole window's factor, decided when it is first shown
+    int m_countInTitle = 0; // the picture count the title showed at start
     double m_pendingScale = 1.0;
     QRect m_scaledGeometry;
     int m_designWidth = 0; // the fitted width, which the tile spreading is measured on

@@ -50,9 +50,9 @@ void TFOperacje::ChooseNextPicture()
     }
     if (noRepeat && i < 0) {
         platform::current().messageBox(this, QStringLiteral("Klockomania"),
-            QStringLiteral("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
-                           "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
-                           "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."),
+            tr("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
+               "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
+               "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."),
             platform::MessageIcon::Information);
         platform::current().exitProcess(0);
         return;
@@ -107,9 +107,9 @@ bool TFOperacje::pictureFolderChanged()
     }
     LetterCount = 0;
     platform::current().messageBox(this, QStringLiteral("Klockomania"),
-        QStringLiteral("Katalog z obrazkami zniknął albo nie ma w nim już obrazków JPG:\r\n\r\n")
-            + QDir::toNativeSeparators(list.directory())
-            + QStringLiteral("\r\n\r\nWybierz inny katalog w Ustawieniach."),
+        tr("Katalog z obrazkami zniknął albo nie ma w nim już obrazków JPG:\r\n\r\n%1\r\n\r\n"
+           "Wybierz inny katalog w Ustawieniach.")
+            .arg(QDir::toNativeSeparators(list.directory())),
         platform::MessageIcon::Warning);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/audio_output.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -47,7 +48,8 @@ void SystemPlatform::messageBox(
 
 void SystemPlatform::errorDialog(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Błąd"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("SystemPlatform", "Błąd"),
+        text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -79,8 +81,9 @@ void SystemPlatform::beep()
 
 QString SystemPlatform::chooseFolder(QWidget* parent, const QString& start)
 {
-    return QFileDialog::getExistingDirectory(
-        parent, QStringLiteral("Wybierz katalog z obrazkami"), start, QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(parent,
+        QCoreApplication::translate("SystemPlatform", "Wybierz katalog z obrazkami"), start,
+        QFileDialog::ShowDirsOnly);
 }
 
 QString SystemPlatform::chooseFile(
@@ -92,8 +95,10 @@ QString SystemPlatform::chooseFile(
 bool SystemPlatform::askYesNo(QWidget* parent, const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+    QPushButton* yes
+        = box.addButton(QCoreApplication::translate("SystemPlatform", "Tak"), QMessageBox::YesRole);
+    QPushButton* no
+        = box.addButton(QCoreApplication::translate("SystemPlatform", "Nie"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();

@@ -1101,11 +1101,13 @@ void RulesTest::bandPlaceInReadingOrder()
     QCOMPARE(rules::bandPlace({{5, 10, 30}}, 5, 10), 1);
 }
 
-// Catches the picture count or an empty title taken for a shown hint.
+// Catches the picture count (in any language) or an empty title taken for a shown hint.
 void RulesTest::hintInTitle()
 {
     QVERIFY(!rules::hintInTitle(QString()));
     QVERIFY(!rules::hintInTitle(QStringLiteral("Liczba obrazkow : 40")));
+    QVERIFY(!rules::hintInTitle(QStringLiteral("Кількість зображень: 40")));
+    QVERIFY(!rules::hintInTitle(QStringLiteral("Pictures: 40")));
     QVERIFY(rules::hintInTitle(QStringLiteral("                 kot")));
     QVERIFY(rules::hintInTitle(QStringLiteral("                 ćma")));
 }

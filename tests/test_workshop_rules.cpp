@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <sndfile.h>
@@ -512,6 +513,29 @@ void WorkshopRulesTest::helpAndManualTellTheParent()
     for (const char* want : {"Warsztat", "Utwórz mój katalog obrazków", "PNG", "about window"})
         QVERIFY2(man.contains(QString::fromUtf8(want)), want);
     QVERIFY(!man.contains("opens the help page for parents"));
+
+    // The translated pages: every section and link of the Polish page, the installed folder
+    // the workshop cannot change, the formats it converts, and the note that the words
+    // stay Polish.
+    const QRegularExpression anchor(QStringLiteral("(?:id|href)=\"[^\"]*\""));
+    const auto anchors = [&anchor](const QString& page) {
+        QStringList found;
+        for (const QRegularExpressionMatch& m : anchor.globalMatch(page))
+            found << m.captured();
+        return found;
+    };
+    for (const auto& [rel, polishWords] : {std::pair {"help/pomoc_uk.html", "польських"},
+             std::pair {"help/pomoc_en.html", "Polish"}}) {
+        const QString page = read(rel);
+        QVERIFY2(!page.isEmpty(), rel);
+        QCOMPARE(anchors(page), anchors(help));
+        for (const char* want :
+            {"/usr/share/klockomania/Zasoby", "PNG", "~/Obrazy/Klockomania", "@PROJECT_VERSION@"})
+            QVERIFY2(page.contains(QString::fromUtf8(want)),
+                qPrintable(
+                    QStringLiteral("%1: %2").arg(QString::fromUtf8(rel), QString::fromUtf8(want))));
+        QVERIFY2(page.contains(QString::fromUtf8(polishWords)), rel);
+    }
 }
 
 QTEST_MAIN(WorkshopRulesTest)
