@@ -1,7 +1,7 @@
 #include "about/u_oprogramie.h"
 
 #include "about/browser_command.h"
-#include "app/translations.h"
+#include "language/translations.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
 #include "widgets/accessibility.h"

@@ -2,7 +2,7 @@
 
 #include "about/u_oprogramie.h"
 #include "app/accessible_tree.h"
-#include "app/translations.h"
+#include "language/translations.h"
 #include "children/child_session.h"
 #include "children/game_teaching.h"
 #include "game/board_mode.h"

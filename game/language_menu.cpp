@@ -1,6 +1,6 @@
 #include "game/language_menu.h"
 
-#include "app/translations.h"
+#include "language/translations.h"
 #include "game/u_operacje.h"
 #include "gate/gate_window.h"
 

@@ -1,8 +1,8 @@
 // The adults' language: which one the saved choice and the environment pick, which help page
 // goes with it, and the switch through the menu at run time, remembered between starts.
 
-#include "app/language_choice.h"
-#include "app/translations.h"
+#include "language/language_choice.h"
+#include "language/translations.h"
 #include "game/language_menu.h"
 #include "game/u_operacje.h"
 #include "gate/gate_window.h"

@@ -3,7 +3,7 @@
 // translation and Qt's (file choosers, standard buttons), loaded at start and swapped at
 // any time without a restart. Swapping sends QEvent::LanguageChange to every widget.
 
-#include "app/language_choice.h"
+#include "language/language_choice.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "app/language_choice.h"
+#include "language/language_choice.h"
 
 #include <QFileInfo>
 
