@@ -379,7 +379,7 @@ Klockomania – гра для навчання читання: складанн�
     </message>
     <message>
         <source>Gra pokazuje obrazki z poziomu dziecka i wcześniejszych. Gdy dziecko nauczy się większości słów swojego poziomu, przechodzi na następny. Poziom słowa można zmienić w pliku poziomy.txt w katalogu z obrazkami (wiersz „słowo poziom”).</source>
-        <translation>Гра показує картинки з рівня дитини та попередніх. Коли дитина вивчить більшість слів свого рівня, вона переходить на наступний. Рівень слова можна змінити у файлі poziomy.txt у папці з картинками (рядок «слово рівень»).</translation>
+        <translation>Гра показує картинки з рівня дитини та попередніх. Коли дитина вивчить більшість слів свого рівня, вона переходить на наступний. Рівень слова можна змінити у файлі poziomy.txt у теці з картинками (рядок «слово рівень»).</translation>
     </message>
     <message>
         <source>1 – otwarte sylaby (ry-ba, ko-za)</source>
@@ -441,7 +441,7 @@ Klockomania – гра для навчання читання: складанн�
     </message>
     <message>
         <source>W katalogu z obrazkami znaleziono plik o niedozwolonej nazwie :</source>
-        <translation>У папці з картинками знайдено файл із недопустимою назвою:</translation>
+        <translation>У теці з картинками знайдено файл із недопустимою назвою:</translation>
     </message>
     <message>
         <source>Spacje, cyfry i kreski są niedozwolone. Popraw tę nazwę i spróbuj jeszcze raz. Nastąpi zamknięcie programu.</source>
@@ -449,7 +449,7 @@ Klockomania – гра для навчання читання: складанн�
     </message>
     <message>
         <source>W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest max. 20 znaków) :</source>
-        <translation>У папці з картинками знайдено задовге слово (допускається щонайбільше 20 символів):</translation>
+        <translation>У теці з картинками знайдено задовге слово (допускається щонайбільше 20 символів):</translation>
     </message>
     <message>
         <source>%1   - %2 znaków!</source>
@@ -461,7 +461,7 @@ Klockomania – гра для навчання читання: складанн�
     </message>
     <message>
         <source>W katalogu z obrazkami znaleziono plik, którego nazwa nie jest zapisana w UTF-8 :</source>
-        <translation>У папці з картинками знайдено файл, назву якого записано не в UTF-8:</translation>
+        <translation>У теці з картинками знайдено файл, назву якого записано не в UTF-8:</translation>
     </message>
     <message>
         <source>Gra nie umie odczytać liter tej nazwy (plik pochodzi zapewne ze starszego komputera). Zmień nazwę tego pliku i spróbuj jeszcze raz. Nastąpi zamknięcie programu.</source>
@@ -850,7 +850,7 @@ Klockomania – гра для навчання читання: складанн�
     <name>RecordStore</name>
     <message>
         <source>Nie można zapisywać w katalogu, w którym gra przechowuje profile dzieci i ich postępy („%1”): katalog jest tylko do odczytu, brak do niego uprawnień albo brak miejsca na dysku.</source>
-        <translation>Не вдається записувати в папку, де гра зберігає профілі дітей та їхні успіхи («%1»): папка лише для читання, немає дозволу на доступ до неї або на диску немає місця.</translation>
+        <translation>Не вдається записувати в теку, де гра зберігає профілі дітей та їхні успіхи («%1»): тека лише для читання, немає дозволу на доступ до неї або на диску немає місця.</translation>
     </message>
     <message>
         <source>Plik z profilami dzieci i ich postępami („%1”) jest uszkodzony albo nie jest plikiem tej gry. Gra niczego w nim nie zmieniła.</source>
@@ -878,7 +878,7 @@ Klockomania – гра для навчання читання: складанн�
     </message>
     <message>
         <source>Nie można zapisać postępów dziecka: plik albo katalog jest tylko do odczytu.</source>
-        <translation>Не вдається зберегти успіхи дитини: файл або папка лише для читання.</translation>
+        <translation>Не вдається зберегти успіхи дитини: файл або тека лише для читання.</translation>
     </message>
     <message>
         <source>Nie można zapisać postępów dziecka: błąd zapisu pliku „%1”.</source>
@@ -1549,7 +1549,7 @@ Stronę pomocy można otworzyć w dowolnej przeglądarce; to plik:
     </message>
     <message>
         <source>Wybierz katalog</source>
-        <translation>Вибрати папку</translation>
+        <translation>Вибрати теку</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1673,11 +1673,11 @@ Stronę pomocy można otworzyć w dowolnej przeglądarce; to plik:
     </message>
     <message>
         <source>Katalog z obrazkami</source>
-        <translation>Папка з картинками</translation>
+        <translation>Тека з картинками</translation>
     </message>
     <message>
         <source>Obrazki w katalogu</source>
-        <translation>Картинки в папці</translation>
+        <translation>Картинки в теці</translation>
     </message>
     <message>
         <source>Wartości domyślne</source>
@@ -1697,7 +1697,7 @@ Stronę pomocy można otworzyć w dowolnej przeglądarce; to plik:
     </message>
     <message>
         <source>Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !</source>
-        <translation>У вибраній папці немає картинок JPG. Виберіть іншу папку!</translation>
+        <translation>У вибраній теці немає картинок JPG. Виберіть іншу теку!</translation>
     </message>
 </context>
 <context>
@@ -2314,7 +2314,7 @@ Stronę pomocy można otworzyć w dowolnej przeglądarce; to plik:
     </message>
     <message>
         <source>Katalog z obrazkami %1, wybrany w ustawieniach dziecka %2, już nie istnieje. Dziecko gra obrazkami z katalogu domyślnego; inny katalog można wybrać w Ustawieniach.</source>
-        <translation>Папки з картинками %1, вибраної в налаштуваннях дитини %2, більше не існує. Дитина грає картинками зі стандартної папки; іншу папку можна вибрати в Налаштуваннях.</translation>
+        <translation>Теки з картинками %1, вибраної в налаштуваннях дитини %2, більше не існує. Дитина грає картинками зі стандартної теки; іншу теку можна вибрати в Налаштуваннях.</translation>
     </message>
     <message>
         <source>Gra %1</source>
@@ -2614,7 +2614,7 @@ Stronę pomocy można otworzyć w dowolnej przeglądarce; to plik:
     </message>
     <message>
         <source>Zapisuje widoczną tabelę w katalogu z dokumentami, do otwarcia w arkuszu kalkulacyjnym.</source>
-        <translation>Зберігає показану таблицю в папці документів, щоб відкрити її в електронній таблиці.</translation>
+        <translation>Зберігає показану таблицю в теці документів, щоб відкрити її в електронній таблиці.</translation>
     </message>
     <message>
         <source>Zapisz &amp;PDF</source>
@@ -2626,7 +2626,7 @@ Stronę pomocy można otworzyć w dowolnej przeglądarce; to plik:
     </message>
     <message>
         <source>Zapisuje stronę A4 z wykresem i tabelą w katalogu z dokumentami.</source>
-        <translation>Зберігає сторінку A4 з графіком і таблицею в папці документів.</translation>
+        <translation>Зберігає сторінку A4 з графіком і таблицею в теці документів.</translation>
     </message>
     <message>
         <source>Słowa w kolejnych dniach</source>
