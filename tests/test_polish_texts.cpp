@@ -8,6 +8,7 @@
 
 #include "about/u_oprogramie.h"
 #include "game/game_access.h"
+#include "game/name_check.h"
 #include "game/u_operacje.h"
 #include "record/child_rules.h"
 #include "record/record_store.h"
@@ -15,7 +16,6 @@
 #include "report/progress_table.h"
 #include "sets/set_archive.h"
 #include "sets/word_set.h"
-#include "settings/name_check.h"
 #include "settings/u_parametry.h"
 #include "teach/level_overrides.h"
 #include "tests/support/all_windows.h"

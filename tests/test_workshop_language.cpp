@@ -2,13 +2,13 @@
 // that marks every text it gives shows which texts went through the translation system
 // and were set again, and taking it away must bring back the Polish byte for byte.
 
+#include "pictures/picture_export.h"
 #include "sets/set_builder.h"
 #include "sets/set_choice_page.h"
 #include "sets/word_filter.h"
 #include "sets/word_set.h"
 #include "tests/support/fixtures.h"
 #include "workshop/folder_changes.h"
-#include "workshop/picture_export.h"
 #include "workshop/thumbnail_loader.h"
 #include "workshop/word_check.h"
 #include "workshop/workshop_window.h"
