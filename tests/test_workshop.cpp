@@ -673,7 +673,7 @@ void WorkshopTest::menuCommandStandsAfterSettings()
             texts << a->text().trimmed();
     // The children's window stands beside the workshop (the report is hidden while no child
     // has a profile).
-    QCOMPARE(texts, (QStringList {"Ustawienia", "Warsztat", "Dzieci", "", "o programie"}));
+    QCOMPARE(texts, (QStringList {"Ustawienia", "Warsztat", "Dzieci", "Język", "", "o programie"}));
     QVERIFY(!game.window()->form().MenuItem6->isEnabled());
 }
 

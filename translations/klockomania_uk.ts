@@ -1509,7 +1509,7 @@ Stronę pomocy można otworzyć w dowolnej przeglądarce; to plik:
     </message>
     <message>
         <source>bez nagrody</source>
-        <translation>без нагороди</translation>
+        <translation>нічого</translation>
     </message>
     <message>
         <source>Kolor przeciąganej litery</source>
