@@ -2,7 +2,6 @@
 
 #include "about/u_oprogramie.h"
 #include "app/accessible_tree.h"
-#include "language/translations.h"
 #include "children/child_session.h"
 #include "children/game_teaching.h"
 #include "game/board_mode.h"
@@ -11,6 +10,7 @@
 #include "game/u_operacje.h"
 #include "gate/gate_window.h"
 #include "gate/kiosk.h"
+#include "language/translations.h"
 #include "pictures/picture_decode.h"
 #include "pictures/picture_worker.h"
 #include "record/record_store.h"

@@ -1,8 +1,8 @@
 #include "game/language_menu.h"
 
-#include "language/translations.h"
 #include "game/u_operacje.h"
 #include "gate/gate_window.h"
+#include "language/translations.h"
 
 #include <QActionGroup>
 #include <QEvent>

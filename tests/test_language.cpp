@@ -1,11 +1,11 @@
 // The adults' language: which one the saved choice and the environment pick, which help page
 // goes with it, and the switch through the menu at run time, remembered between starts.
 
-#include "language/language_choice.h"
-#include "language/translations.h"
 #include "game/language_menu.h"
 #include "game/u_operacje.h"
 #include "gate/gate_window.h"
+#include "language/language_choice.h"
+#include "language/translations.h"
 #include "tests/support/fixtures.h"
 
 #include <QAction>
