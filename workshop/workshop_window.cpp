@@ -155,32 +155,6 @@ WorkshopWindow::WorkshopWindow(const QString& folder, QWidget* parent)
 
 WorkshopWindow::~WorkshopWindow() = default;
 
-void WorkshopWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
-}
-
-void WorkshopWindow::retranslate()
-{
-    // The form's texts would put the preview's caption over the picture shown.
-    const QPixmap shown = LPodglad->pixmap();
-    retranslateUi(this);
-    if (!shown.isNull())
-        LPodglad->setPixmap(shown);
-    else if (!m_pending.isNull() || !selectedName().isEmpty())
-        LPodglad->setText(tr("(brak podglądu)"));
-    showFolderLine();
-    for (int i = 0; i < LWObrazki->count(); ++i)
-        updateItem(LWObrazki->item(i));
-    if (m_recordingText)
-        setRecordingLine(m_recordingText);
-    else
-        setRecordingLine(QString());
-    ESlowoChange(); // the verdict and the buttons
-}
-
 void WorkshopWindow::fitToArea(const QRect& area)
 {
     // A title bar of a common height, as the game window assumes.
