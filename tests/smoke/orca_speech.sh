@@ -29,7 +29,12 @@ log="$work/orca.log"
 # one, and for the game.
 timeout 170 bash "$here/../audio/with-pulseaudio.sh" xvfb-run -a -s "-screen 0 1024x768x24" \
   dbus-run-session -- bash "$here/orca_case.sh" "$prog" "$xwin" "$work" "$log" ||
-  { echo "FAIL: the run did not complete"; cat "$work/orca.stdout" "$work/game.log" 2>/dev/null; exit 1; }
+  { echo "FAIL: the run did not complete; its steps:"
+    cat "$work/progress" "$log.marks" 2>/dev/null
+    echo "--- Orca's output, the game's log, the end of Orca's debug log"
+    cat "$work/orca.stdout" "$work/game.log" 2>/dev/null
+    tail -n 30 "$log" 2>/dev/null
+    exit 1; }
 
 # What Orca said between two steps of the run, one utterance a line (Orca's log and the
 # steps carry the time of day, so they sort as text).
