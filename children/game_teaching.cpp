@@ -486,9 +486,8 @@ void GameTeaching::moveUpALevel(const QList<Try>& history)
     LevelOverrides overrides;
     overrides.read(FParametry->catalogue().directory());
     const rules::SplitExceptions exceptions = FParametry->catalogue().splitExceptions();
-    const Hyphenator hyphenator;
     const QHash<QByteArray, int> wordLevels = levelsOf(words, overrides.levels(), exceptions,
-        [&hyphenator](const QByteArray& lower) { return hyphenator.breaks(lower); });
+        [](const QByteArray& lower) { return Hyphenator::polish().breaks(lower); });
     const int next = nextLevel(levels->childLevel(), words, wordLevels, history);
     if (next != levels->childLevel())
         levels->setChildLevel(next);

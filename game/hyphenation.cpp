@@ -15,6 +15,12 @@ QString Hyphenator::polishPatterns()
     return QStringLiteral("/usr/share/hyphen/hyph_pl_PL.dic");
 }
 
+const Hyphenator& Hyphenator::polish()
+{
+    static const Hyphenator patterns;
+    return patterns;
+}
+
 Hyphenator::Hyphenator(const QString& patternFile)
 {
     // A FIFO or a folder under the name would block or fail inside the library.

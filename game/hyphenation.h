@@ -14,6 +14,9 @@ struct _HyphenDict;
 class Hyphenator {
 public:
     static QString polishPatterns(); // the hyphen-pl file
+    // The Polish patterns, read once for the whole program, on first use: the game, the
+    // levels and the set builder all ask this one.
+    static const Hyphenator& polish();
 
     explicit Hyphenator(const QString& patternFile = polishPatterns());
     ~Hyphenator();

@@ -2,7 +2,6 @@
 
 #include "game/game_access.h"
 #include "game/hint_placement.h"
-#include "game/hyphenation.h"
 #include "game/picture_choice.h"
 #include "game/settings_seam.h"
 #include "game/tile_field.h"

@@ -26,7 +26,6 @@
 
 class TMediaPlayerVox;
 class TileField;
-class Hyphenator;
 class SyllableSounds;
 class QPropertyAnimation;
 
@@ -270,7 +269,6 @@ private:
     int m_unitCount = -1; // tiles dealt when they are not single letters
     rules::LetterCase m_dealtCase = rules::LetterCase::AsWritten;
     rules::TileUnits m_dealtUnits = rules::TileUnits::Letters;
-    std::unique_ptr<Hyphenator> m_hyphenator; // read at the first syllable deal
     std::array<QPointer<QPropertyAnimation>, 21> m_glides {};
     std::array<QPoint, 21> m_glideTo {};
     // Tiles whose letter sound their taking up started, each until it is let go.

@@ -51,12 +51,10 @@ QList<QByteArray> TFOperacje::tileUnitsOf(const QByteArray& fileName)
         m_unitCount = -1;
         return rules::splitLetters(word);
     }
-    if (m_dealtUnits == rules::TileUnits::Syllables && !m_hyphenator)
-        m_hyphenator = std::make_unique<Hyphenator>();
-    const Hyphenator* h = m_hyphenator.get();
+    // Syllables read the patterns at the first such deal, not at start.
     const QList<QByteArray> units
         = rules::splitUnits(word, m_dealtUnits, gameSettings().catalogue().splitExceptions(),
-            [h](const QByteArray& lower) { return h ? h->breaks(lower) : QList<int>(); });
+            [](const QByteArray& lower) { return Hyphenator::polish().breaks(lower); });
     m_unitCount = static_cast<int>(units.size());
     return units;
 }

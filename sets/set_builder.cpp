@@ -44,7 +44,6 @@ QPushButton* button(const QString& name, QWidget* parent)
 SetBuilderWindow::SetBuilderWindow(const QString& folder, QWidget* parent)
     : QDialog(parent)
     , m_folder(folder)
-    , m_hyphenator(std::make_unique<Hyphenator>())
     , m_filter(new QComboBox(this))
     , m_sets(new QComboBox(this))
     , m_words(new QListWidget(this))
@@ -84,7 +83,7 @@ SetBuilderWindow::SetBuilderWindow(const QString& folder, QWidget* parent)
     catalogue.setDirectory(folder);
     m_exceptions = catalogue.splitExceptions();
     const rules::Hyphenate hyphenate
-        = [this](const QByteArray& w) { return m_hyphenator->breaks(w); };
+        = [](const QByteArray& w) { return Hyphenator::polish().breaks(w); };
     for (const QByteArray& item : catalogue.items()) {
         const QByteArray word = item.chopped(4);
         // A name the game refuses never makes a set's word.
@@ -346,7 +345,7 @@ void SetBuilderWindow::BWyslijZestawClick()
 QList<QByteArray> SetBuilderWindow::syllablesOf(const QByteArray& word) const
 {
     return rules::splitSyllables(
-        word, m_exceptions, [this](const QByteArray& w) { return m_hyphenator->breaks(w); });
+        word, m_exceptions, [](const QByteArray& w) { return Hyphenator::polish().breaks(w); });
 }
 
 QList<sets::Card> SetBuilderWindow::cards() const

@@ -11,9 +11,6 @@
 
 #include <functional>
 
-#include <memory>
-
-class Hyphenator;
 class QCheckBox;
 class QGroupBox;
 class QComboBox;
@@ -80,7 +77,6 @@ private:
     QList<QByteArray> m_allWords; // the folder's words, as on disk
     QHash<QByteArray, rules::WordDescription> m_descriptions;
     rules::SplitExceptions m_exceptions;
-    std::unique_ptr<Hyphenator> m_hyphenator;
     QComboBox* m_filter;
     QComboBox* m_sets;
     QListWidget* m_words;

@@ -59,8 +59,8 @@ QList<QByteArray> wordsInPlay(const QList<QByteArray>& folderWords, int childLev
 {
     if (!inRange(childLevel))
         return folderWords;
-    static const Hyphenator patterns;
-    const rules::Hyphenate hyphenate = [](const QByteArray& word) { return patterns.breaks(word); };
+    const rules::Hyphenate hyphenate
+        = [](const QByteArray& word) { return Hyphenator::polish().breaks(word); };
     return wordsInPlay(
         folderWords, levelsOf(folderWords, overrides, exceptions, hyphenate), childLevel);
 }
