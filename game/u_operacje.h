@@ -107,13 +107,8 @@ public:
     void placeOnBand(QLabel* tile);
     void sendHome(QLabel* tile);
     QPoint homeOf(const QLabel* tile) const;
-    // The band tile read last (the furthest Left), if any.
-    QLabel* rightmostBandTile() const;
     // Space or Enter on a tile: off the band it is placed, on the band it goes home.
     void tileActivated(QLabel* tile);
-    // A showing tile off the band whose letter is `text` (the focused one first), if any.
-    QLabel* tileWithLetter(const QString& text) const;
-    bool typeLetter(const QString& text);
     // Every tile's accessible name: its letter, whether and where it lies on the band, and
     // a full band read wrong.
     void describeTiles();
@@ -213,8 +208,15 @@ public slots:
     void Label1MouseDown(QLabel* tile, const QPoint& cursor);
     void Label1MouseMove(QLabel* tile, Qt::MouseButtons buttons, const QPoint& cursor);
     void Label1MouseUp(QLabel* tile);
-    // A tile let go: a click with tap-to-place on sends it, anything else is a drop.
-    void tileReleased(QLabel* tile);
+    // A tile let go after a drag: kept in view, then the drop path.
+    void tileDropped(QLabel* tile);
+    // A tile clicked or tapped: with tap-to-place on it glides to the band's next place (or
+    // home from the band), else it is dropped where it lies.
+    void tileTapped(QLabel* tile);
+    // A typed letter's tile goes to the band (the one it replaces home first); Backspace's
+    // goes home. The focus follows either.
+    void tileTyped(QLabel* tile, QLabel* replacing);
+    void tileTakenBack(QLabel* tile);
 
 signals:
     // The windows the menu and F1 open; the start-up path connects them, so that the game
@@ -290,9 +292,6 @@ private:
     qint64 m_letterSoundStartedMs = 0;
     int m_letterSoundMs = 0; // 0: the latest sound is no letter sound
     QTimer* m_wrongWait = nullptr;
-    // The tile the last typed letter sent, and the letters typed for it so far.
-    QPointer<QLabel> m_typedTile;
-    QString m_typed;
     std::function<qint64()> m_clock;
     std::optional<qint64> m_lastSkip; // when "p o m i ń" last skipped, by m_clock
     std::function<int()> m_pictureChooser;

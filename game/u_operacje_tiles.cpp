@@ -81,7 +81,7 @@ void TFOperacje::ResetTiles()
     m_tiles->setAttached(ui->Label1, true);
     m_tilesSaid = 0;
     m_wrongWait->stop();
-    m_typedTile = nullptr;
+    m_tiles->forgetTyping();
     // The word solved in the puzzle being left is not this puzzle's, even if it reads the same.
     Shared.ArrangedWord.clear();
 }
@@ -235,7 +235,7 @@ QList<rules::TileBox> TFOperacje::boxesOf(rules::TileSet set) const
 
 rules::TileSet TFOperacje::bandTiles() const
 {
-    return m_tiles->where([this](const QLabel* t) { return IsInBand(t); });
+    return m_tiles->onBand();
 }
 
 int TFOperacje::LeftmostTile(rules::TileSet set) const
@@ -307,17 +307,6 @@ QPoint TFOperacje::homeOf(const QLabel* tile) const
     return n > 0 ? m_dealtAt[n] : tile->pos();
 }
 
-QLabel* TFOperacje::rightmostBandTile() const
-{
-    // The last in reading order: on a full band the tiles overlap, and a wide tile may reach
-    // past the narrow one laid after it.
-    QLabel* best = nullptr;
-    for (const rules::TileBox& b : boxesOf(bandTiles() & VisibleTiles()))
-        if (!best || b.left >= best->x())
-            best = tileLabel(b.number);
-    return best;
-}
-
 QLabel* TFOperacje::LeftmostBandTile() const
 {
     const int best = LeftmostTile(bandTiles());
@@ -360,11 +349,16 @@ void TFOperacje::BRozsunClick()
     SpreadTiles();
 }
 
-void TFOperacje::tileReleased(QLabel* tile)
+void TFOperacje::tileDropped(QLabel* tile)
 {
-    if (!gameSettings().tapToPlace() || !m_tiles->releaseEndedClick()) {
-        keepDroppedTileInView(tile);
-        Label1MouseUp(tile);
+    keepDroppedTileInView(tile);
+    Label1MouseUp(tile);
+}
+
+void TFOperacje::tileTapped(QLabel* tile)
+{
+    if (!gameSettings().tapToPlace()) {
+        tileDropped(tile);
         return;
     }
     glide(tile, IsInBand(tile) ? homeOf(tile) : bandPlaceFor(tile));
