@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QPropertyAnimation>
 #include <QTouchEvent>
 
 #include <algorithm>
@@ -409,4 +409,43 @@ QLabel* TileField::tileForTouch(QObject* receiver, const QPoint& global) const
         }
     }
     return best;
+}
+
+void TileField::glide(QLabel* tile, const QPoint& to)
+{
+    const int n = numberOf(tile);
+    if (n == 0)
+        return;
+    stopGlide(tile);
+    auto* animation = new QPropertyAnimation(tile, "pos", this);
+    // Short enough to feel immediate, long enough to show where the tile went.
+    animation->setDuration(180);
+    animation->setEndValue(to);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    m_glides[n - 1] = animation;
+    m_glideTo[n - 1] = to;
+    connect(animation, &QPropertyAnimation::finished, this, [this, tile, n] {
+        m_glides[n - 1] = nullptr;
+        emit landed(tile);
+    });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TileField::stopGlide(const QLabel* tile)
+{
+    const int n = numberOf(tile);
+    if (n == 0 || !m_glides[n - 1])
+        return;
+    QPropertyAnimation* animation = m_glides[n - 1];
+    m_glides[n - 1] = nullptr;
+    animation->disconnect(this);
+    animation->stop(); // deletes it
+}
+
+std::optional<QPoint> TileField::glideTarget(const QLabel* tile) const
+{
+    const int n = numberOf(tile);
+    if (n == 0 || !m_glides[n - 1])
+        return std::nullopt;
+    return m_glideTo[n - 1];
 }

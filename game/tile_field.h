@@ -11,12 +11,15 @@
 #include <QFont>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QEventPoint;
+class QPropertyAnimation;
 class QKeyEvent;
 class QLabel;
 class QMouseEvent;
@@ -57,6 +60,13 @@ public:
     // keyboard focus.
     void setAttached(const QLabel* tile, bool attached);
     bool isAttached(const QLabel* tile) const;
+
+    // A tile sent without dragging shows where it went: it glides there, short enough to
+    // feel immediate, and is `landed` once there. A tile pressed again stops where it is.
+    void glide(QLabel* tile, const QPoint& to);
+    void stopGlide(const QLabel* tile);
+    // Where a gliding tile is going; nothing for a tile at rest.
+    std::optional<QPoint> glideTarget(const QLabel* tile) const;
 
     // Where the tiles lie: the board (announcements go on it, and a tile shows when it
     // would show with the board's window), and the test of a tile lying on the band.
@@ -109,6 +119,8 @@ signals:
     void typed(QLabel* tile, QLabel* replacing);
     // Backspace: the last band tile goes home.
     void takenBack(QLabel* tile);
+    // A glide came to its end.
+    void landed(QLabel* tile);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -148,6 +160,8 @@ private:
     QWidget* m_touchArea = nullptr;
     int m_touchMargin = 0;
     bool m_keyboardInUse = false;
+    std::array<QPointer<QPropertyAnimation>, Count> m_glides {};
+    std::array<QPoint, Count> m_glideTo {};
     QWidget* m_board = nullptr;
     std::function<bool(const QLabel*)> m_onBand;
     // The tile the last typed letter sent, and the letters typed for it so far.

@@ -87,6 +87,8 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(m_tiles, &TileField::moved, this, &TFOperacje::Label1MouseMove);
     connect(m_tiles, &TileField::released, this, &TFOperacje::tileDropped);
     connect(m_tiles, &TileField::tapped, this, &TFOperacje::tileTapped);
+    // A glide ends as a drop: band test, snap, word check.
+    connect(m_tiles, &TileField::landed, this, &TFOperacje::Label1MouseUp);
     connect(m_tiles, &TileField::activated, this, &TFOperacje::tileActivated);
     connect(m_tiles, &TileField::typed, this, &TFOperacje::tileTyped);
     connect(m_tiles, &TileField::takenBack, this, &TFOperacje::tileTakenBack);

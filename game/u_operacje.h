@@ -28,7 +28,6 @@ class TMediaPlayerVox;
 class TileField;
 class Hyphenator;
 class SyllableSounds;
-class QPropertyAnimation;
 
 class TFOperacje : public QMainWindow, public GameWindowControls {
     Q_OBJECT
@@ -175,8 +174,8 @@ public:
     void setPictureChooser(std::function<int()> choose) { m_pictureChooser = std::move(choose); }
     void setPraise(std::function<bool()> praise) { m_praise = std::move(praise); }
     // A tile sent with the animation of a tapped one: to the band's next place, or home.
-    void glideToBand(QLabel* tile) { glide(tile, bandPlaceFor(tile)); }
-    void glideHome(QLabel* tile) { glide(tile, homeOf(tile)); }
+    void glideToBand(QLabel* tile);
+    void glideHome(QLabel* tile);
     // The factor the window is drawn at: 1 where the fitted window fits the screen.
     double windowScale() const override { return m_scale; }
     // The screen's area for windows (the whole fixed screen in tests); the settings and
@@ -254,8 +253,6 @@ private:
     // The band's next place for a tile; the tiles on the band close up when it is full.
     QPoint bandPlaceFor(const QLabel* tile);
     void keepDroppedTileInView(QLabel* tile);
-    void glide(QLabel* tile, const QPoint& to);
-    void stopGlide(int n);
 
     TileField* m_tiles = nullptr;
     std::array<QPoint, 21> m_dealtAt {}; // [1..20]: where each tile was dealt and spread
@@ -273,8 +270,6 @@ private:
     rules::LetterCase m_dealtCase = rules::LetterCase::AsWritten;
     rules::TileUnits m_dealtUnits = rules::TileUnits::Letters;
     std::unique_ptr<Hyphenator> m_hyphenator; // read at the first syllable deal
-    std::array<QPointer<QPropertyAnimation>, 21> m_glides {};
-    std::array<QPoint, 21> m_glideTo {};
     // Tiles whose letter sound their taking up started, each until it is let go.
     rules::TileSet m_tilesSaid = 0;
     // A tile's sound started, and a syllable's once espeak-ng has made it.
