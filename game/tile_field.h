@@ -2,8 +2,9 @@
 // The twenty letter tiles of the game window, held once: their queries (which show, which
 // lie on the band, their boxes and captions), the mouse, touch and keyboard handling they
 // share (a tap told from a drag, a typed letter or Backspace told to the tile it concerns),
-// the keyboard focus among them and their accessible names. What a tile is sent to do is
-// passed on as signals that name the tile; moving it and judging the band is the window's.
+// the glide of a tile sent without dragging, the keyboard focus among them and their
+// accessible names. What a tile is sent to do is passed on as signals that name the tile;
+// where it goes, and judging the band, is the window's.
 
 #include "game/band_rules.h"
 #include "game/tile_rules.h"

@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QScreen>
 #include <QShortcut>
 #include <chrono>
