@@ -26,13 +26,7 @@ rules::TileSet TileField::onBand() const
 
 QLabel* TileField::rightmostBandTile() const
 {
-    // The last in reading order: on a full band the tiles overlap, and a wide tile may reach
-    // past the narrow one laid after it.
-    QLabel* best = nullptr;
-    for (const rules::TileBox& b : boxes(onBand() & visibleTo(m_board->window())))
-        if (!best || b.left >= best->x())
-            best = tile(b.number);
-    return best;
+    return tile(rules::rightmostTile(boxes(onBand() & visibleTo(m_board->window()))));
 }
 
 QLabel* TileField::tileWithLetter(const QString& text) const
