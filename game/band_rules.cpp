@@ -15,6 +15,17 @@ int leftmostTile(const QList<TileBox>& tiles)
     return best;
 }
 
+int rightmostTile(const QList<TileBox>& tiles)
+{
+    int best = -1, max = 0;
+    for (const TileBox& t : tiles)
+        if (best < 0 || t.left > max || (t.left == max && t.number > best)) {
+            best = t.number;
+            max = t.left;
+        }
+    return best;
+}
+
 int shiftLeftStep(const TileBox& leftmost, int bandLeft)
 {
     return (leftmost.width / 3 + leftmost.left - bandLeft) / 2;

@@ -24,6 +24,10 @@ struct TileBox {
 
 // The tile with the smallest Left; ties go to the lower tile number. -1 for none.
 int leftmostTile(const QList<TileBox>& tiles);
+// The tile read last: the largest Left, whatever the widths (on a full band the tiles
+// overlap, and a wide tile may reach past the narrow one laid after it); ties go to the
+// higher tile number, read after the lower one. -1 for none.
+int rightmostTile(const QList<TileBox>& tiles);
 
 // How far the shift-left command moves the band tiles: half the distance between the
 // leftmost tile's Left plus a third of its width and the band's left line.

@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QPropertyAnimation>
 #include <QTouchEvent>
 
 #include <algorithm>
@@ -245,7 +245,7 @@ bool TileField::eventFilter(QObject* watched, QEvent* event)
             followRelease(tile, me->button() == Qt::LeftButton, me->globalPosition().toPoint());
             if (!(me->buttons() & Qt::LeftButton))
                 m_held = nullptr;
-            emit released(tile);
+            letGo(tile);
         }
         return true;
     case QEvent::KeyPress: {
@@ -269,7 +269,9 @@ bool TileField::eventFilter(QObject* watched, QEvent* event)
             focusNeighbour(tile, +1);
             return true;
         default:
-            return false; // letters and Backspace are the window's
+            // Letters and Backspace are typed whatever has the focus: they come back
+            // through the window (takeKey), once no control took them.
+            return false;
         }
     }
     case QEvent::FocusIn: {
@@ -297,48 +299,6 @@ bool TileField::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void TileField::showFocusMark(bool keyboard)
-{
-    if (m_keyboardInUse == keyboard)
-        return;
-    m_keyboardInUse = keyboard;
-    for (QLabel* t : m_tiles)
-        if (t->hasFocus())
-            t->update();
-}
-
-void TileField::focusNeighbour(QLabel* from, int step)
-{
-    // Reading order: rows of tiles top to bottom (tiles of a row stand a few pixels apart
-    // in height), each row left to right.
-    const auto row = [](const QLabel* t) { return (t->y() + t->height() / 2) / 40; };
-    std::vector<QLabel*> order;
-    for (QLabel* t : m_tiles)
-        if (t->isVisible() && t->focusPolicy() != Qt::NoFocus)
-            order.push_back(t);
-    std::stable_sort(order.begin(), order.end(), [&](const QLabel* a, const QLabel* b) {
-        return row(a) != row(b) ? row(a) < row(b) : a->x() < b->x();
-    });
-    const auto at = std::find(order.begin(), order.end(), from);
-    if (at == order.end() || order.size() < 2)
-        return;
-    const auto size = static_cast<std::ptrdiff_t>(order.size());
-    const std::ptrdiff_t i = ((at - order.begin()) + step + size) % size;
-    order[static_cast<std::size_t>(i)]->setFocus(Qt::OtherFocusReason);
-}
-
-void TileField::paintFocusMark(QLabel* tile)
-{
-    // A pale fill and a thick dark frame over the whole tile: seen from across the room,
-    // and the tile keeps its size, so its place on the band is unchanged.
-    QPainter p(tile);
-    const int w = 3;
-    p.fillRect(tile->rect(), QColor(0xFF, 0xF1, 0x9C));
-    p.setPen(QPen(QColor(0x00, 0x3D, 0xA5), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(tile->rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
-}
-
 void TileField::followPress(const QObject* tile, bool left, const QPoint& global)
 {
     m_pressedTile = left ? tile : nullptr;
@@ -357,6 +317,14 @@ void TileField::followRelease(const QObject* tile, bool left, const QPoint& glob
     followMove(global);
     m_click = tile == m_pressedTile && left && !m_movedAway;
     m_pressedTile = nullptr;
+}
+
+void TileField::letGo(QLabel* tile)
+{
+    if (m_click)
+        emit tapped(tile);
+    else
+        emit released(tile);
 }
 
 bool TileField::followTouch(QObject* receiver, QTouchEvent* event)
@@ -385,7 +353,7 @@ bool TileField::followTouch(QObject* receiver, QTouchEvent* event)
                 m_touchId = -1;
                 m_touchReceiver = nullptr;
                 followRelease(tile, true, global);
-                emit released(tile);
+                letGo(tile);
             } else if (point.state() == QEventPoint::State::Updated) {
                 followMove(global);
                 emit moved(m_held, Qt::LeftButton, global);
@@ -441,4 +409,43 @@ QLabel* TileField::tileForTouch(QObject* receiver, const QPoint& global) const
         }
     }
     return best;
+}
+
+void TileField::glide(QLabel* tile, const QPoint& to)
+{
+    const int n = numberOf(tile);
+    if (n == 0)
+        return;
+    stopGlide(tile);
+    auto* animation = new QPropertyAnimation(tile, "pos", this);
+    // Short enough to feel immediate, long enough to show where the tile went.
+    animation->setDuration(180);
+    animation->setEndValue(to);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    m_glides[n - 1] = animation;
+    m_glideTo[n - 1] = to;
+    connect(animation, &QPropertyAnimation::finished, this, [this, tile, n] {
+        m_glides[n - 1] = nullptr;
+        emit landed(tile);
+    });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TileField::stopGlide(const QLabel* tile)
+{
+    const int n = numberOf(tile);
+    if (n == 0 || !m_glides[n - 1])
+        return;
+    QPropertyAnimation* animation = m_glides[n - 1];
+    m_glides[n - 1] = nullptr;
+    animation->disconnect(this);
+    animation->stop(); // deletes it
+}
+
+std::optional<QPoint> TileField::glideTarget(const QLabel* tile) const
+{
+    const int n = numberOf(tile);
+    if (n == 0 || !m_glides[n - 1])
+        return std::nullopt;
+    return m_glideTo[n - 1];
 }

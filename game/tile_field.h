@@ -1,7 +1,10 @@
 #pragma once
-// The twenty letter tiles of the game window, held once: their queries (which show, their
-// boxes and captions) and the mouse and keyboard handling they share, passed on as signals
-// that name the tile.
+// The twenty letter tiles of the game window, held once: their queries (which show, which
+// lie on the band, their boxes and captions), the mouse, touch and keyboard handling they
+// share (a tap told from a drag, a typed letter or Backspace told to the tile it concerns),
+// the glide of a tile sent without dragging, the keyboard focus among them and their
+// accessible names. What a tile is sent to do is passed on as signals that name the tile;
+// where it goes, and judging the band, is the window's.
 
 #include "game/band_rules.h"
 #include "game/tile_rules.h"
@@ -9,11 +12,16 @@
 #include <QFont>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QEventPoint;
+class QPropertyAnimation;
+class QKeyEvent;
 class QLabel;
 class QMouseEvent;
 class QTouchEvent;
@@ -54,9 +62,37 @@ public:
     void setAttached(const QLabel* tile, bool attached);
     bool isAttached(const QLabel* tile) const;
 
-    // Whether the last release ended a click on that tile: a left press and release
-    // without moving as far as the platform's drag distance (a tap, for a finger).
-    bool releaseEndedClick() const { return m_click; }
+    // A tile sent without dragging shows where it went: it glides there, short enough to
+    // feel immediate, and is `landed` once there. A tile pressed again stops where it is.
+    void glide(QLabel* tile, const QPoint& to);
+    void stopGlide(const QLabel* tile);
+    // Where a gliding tile is going; nothing for a tile at rest.
+    std::optional<QPoint> glideTarget(const QLabel* tile) const;
+
+    // Where the tiles lie: the board (announcements go on it, and a tile shows when it
+    // would show with the board's window), and the test of a tile lying on the band.
+    void setBoard(QWidget* board, std::function<bool(const QLabel*)> onBand);
+    rules::TileSet onBand() const; // tiles whose test point lies on the band
+    // The band tile read last (the furthest Left), if any.
+    QLabel* rightmostBandTile() const;
+    // A showing tile off the band whose letter is `text` (the focused one first), if any.
+    QLabel* tileWithLetter(const QString& text) const;
+
+    // A key no control took: Backspace takes back the last band tile; a letter (as the
+    // keyboard layout typed it, so Polish letters come through) sends a tile with it.
+    // Whether the key was used.
+    bool takeKey(const QKeyEvent* event);
+    // Letters typed one after another spell a tile of several letters: "s" sends a tile s,
+    // and a "z" right after it takes that back for the tile sz; "l" sends lo, and the "o"
+    // that follows is part of it. Whether a tile went or the letter lengthened one.
+    bool typeLetter(const QString& text);
+    // A new puzzle: the letters typed so far spell nothing in it.
+    void forgetTyping() { m_typedTile = nullptr; }
+    // A tile sent by a key takes the focus, so that a screen reader says where it went.
+    void follow(QLabel* tile);
+    // Every tile's accessible name: its letter, whether and where it lies on the band, and
+    // a full band read wrong (`wrongWord`). The solved word keeps its own name.
+    void describe(bool wrongWord);
 
     // Touch: one finger holds one tile; other fingers are ignored until they are lifted, and
     // no tile is taken while another is held (by a finger or the mouse). A touch that lands
@@ -72,9 +108,20 @@ signals:
     void left(QLabel* tile);
     void pressed(QLabel* tile, const QPoint& globalPos);
     void moved(QLabel* tile, Qt::MouseButtons buttons, const QPoint& globalPos);
+    // Let go after a drag (or taken away from a finger by the system).
     void released(QLabel* tile);
+    // Let go after a click: a left press and release without moving as far as the
+    // platform's drag distance (a tap, for a finger).
+    void tapped(QLabel* tile);
     // Space or Enter on the focused tile.
     void activated(QLabel* tile);
+    // A typed letter sends `tile` to the band, in place of `replacing` (a tile the letters
+    // before it sent, which now goes home) when that is not null.
+    void typed(QLabel* tile, QLabel* replacing);
+    // Backspace: the last band tile goes home.
+    void takenBack(QLabel* tile);
+    // A glide came to its end.
+    void landed(QLabel* tile);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +137,8 @@ private:
     void followPress(const QObject* tile, bool left, const QPoint& global);
     void followMove(const QPoint& global);
     void followRelease(const QObject* tile, bool left, const QPoint& global);
+    // The end of a press that was followed: a tap or a drop.
+    void letGo(QLabel* tile);
     // A touch event on a tile or on the touch area; whether it was taken.
     bool followTouch(QObject* receiver, QTouchEvent* event);
     // Whether a finger, or the mouse with its button down, holds a tile now.
@@ -112,6 +161,13 @@ private:
     QWidget* m_touchArea = nullptr;
     int m_touchMargin = 0;
     bool m_keyboardInUse = false;
+    std::array<QPointer<QPropertyAnimation>, Count> m_glides {};
+    std::array<QPoint, Count> m_glideTo {};
+    QWidget* m_board = nullptr;
+    std::function<bool(const QLabel*)> m_onBand;
+    // The tile the last typed letter sent, and the letters typed for it so far.
+    QLabel* m_typedTile = nullptr;
+    QString m_typed;
     bool m_roomMeasured = false;
     QFont m_roomFont; // the font the tiles' room for ink was measured in
 };

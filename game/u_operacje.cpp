@@ -84,8 +84,14 @@ TFOperacje::TFOperacje(QWidget* parent)
     connect(m_tiles, &TileField::left, this, &TFOperacje::Label1MouseLeave);
     connect(m_tiles, &TileField::pressed, this, &TFOperacje::Label1MouseDown);
     connect(m_tiles, &TileField::moved, this, &TFOperacje::Label1MouseMove);
-    connect(m_tiles, &TileField::released, this, &TFOperacje::tileReleased);
+    connect(m_tiles, &TileField::released, this, &TFOperacje::tileDropped);
+    connect(m_tiles, &TileField::tapped, this, &TFOperacje::tileTapped);
+    // A glide ends as a drop: band test, snap, word check.
+    connect(m_tiles, &TileField::landed, this, &TFOperacje::Label1MouseUp);
     connect(m_tiles, &TileField::activated, this, &TFOperacje::tileActivated);
+    connect(m_tiles, &TileField::typed, this, &TFOperacje::tileTyped);
+    connect(m_tiles, &TileField::takenBack, this, &TFOperacje::tileTakenBack);
+    m_tiles->setBoard(centralWidget(), [this](const QLabel* t) { return IsInBand(t); });
     // A finger beside a tile (board mode) is the tile's; the buttons answer fingers too.
     m_tiles->setTouchArea(centralWidget());
     acceptTouchOnButtons(centralWidget());

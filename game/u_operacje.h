@@ -27,7 +27,6 @@
 class TMediaPlayerVox;
 class TileField;
 class SyllableSounds;
-class QPropertyAnimation;
 
 class TFOperacje : public QMainWindow, public GameWindowControls {
     Q_OBJECT
@@ -106,13 +105,8 @@ public:
     void placeOnBand(QLabel* tile);
     void sendHome(QLabel* tile);
     QPoint homeOf(const QLabel* tile) const;
-    // The band tile read last (the furthest Left), if any.
-    QLabel* rightmostBandTile() const;
     // Space or Enter on a tile: off the band it is placed, on the band it goes home.
     void tileActivated(QLabel* tile);
-    // A showing tile off the band whose letter is `text` (the focused one first), if any.
-    QLabel* tileWithLetter(const QString& text) const;
-    bool typeLetter(const QString& text);
     // Every tile's accessible name: its letter, whether and where it lies on the band, and
     // a full band read wrong.
     void describeTiles();
@@ -179,8 +173,8 @@ public:
     void setPictureChooser(std::function<int()> choose) { m_pictureChooser = std::move(choose); }
     void setPraise(std::function<bool()> praise) { m_praise = std::move(praise); }
     // A tile sent with the animation of a tapped one: to the band's next place, or home.
-    void glideToBand(QLabel* tile) { glide(tile, bandPlaceFor(tile)); }
-    void glideHome(QLabel* tile) { glide(tile, homeOf(tile)); }
+    void glideToBand(QLabel* tile);
+    void glideHome(QLabel* tile);
     // The factor the window is drawn at: 1 where the fitted window fits the screen.
     double windowScale() const override { return m_scale; }
     // The screen's area for windows (the whole fixed screen in tests); the settings and
@@ -212,8 +206,15 @@ public slots:
     void Label1MouseDown(QLabel* tile, const QPoint& cursor);
     void Label1MouseMove(QLabel* tile, Qt::MouseButtons buttons, const QPoint& cursor);
     void Label1MouseUp(QLabel* tile);
-    // A tile let go: a click with tap-to-place on sends it, anything else is a drop.
-    void tileReleased(QLabel* tile);
+    // A tile let go after a drag: kept in view, then the drop path.
+    void tileDropped(QLabel* tile);
+    // A tile clicked or tapped: with tap-to-place on it glides to the band's next place (or
+    // home from the band), else it is dropped where it lies.
+    void tileTapped(QLabel* tile);
+    // A typed letter's tile goes to the band (the one it replaces home first); Backspace's
+    // goes home. The focus follows either.
+    void tileTyped(QLabel* tile, QLabel* replacing);
+    void tileTakenBack(QLabel* tile);
 
 signals:
     // The windows the menu and F1 open; the start-up path connects them, so that the game
@@ -251,8 +252,6 @@ private:
     // The band's next place for a tile; the tiles on the band close up when it is full.
     QPoint bandPlaceFor(const QLabel* tile);
     void keepDroppedTileInView(QLabel* tile);
-    void glide(QLabel* tile, const QPoint& to);
-    void stopGlide(int n);
 
     TileField* m_tiles = nullptr;
     std::array<QPoint, 21> m_dealtAt {}; // [1..20]: where each tile was dealt and spread
@@ -269,8 +268,6 @@ private:
     int m_unitCount = -1; // tiles dealt when they are not single letters
     rules::LetterCase m_dealtCase = rules::LetterCase::AsWritten;
     rules::TileUnits m_dealtUnits = rules::TileUnits::Letters;
-    std::array<QPointer<QPropertyAnimation>, 21> m_glides {};
-    std::array<QPoint, 21> m_glideTo {};
     // Tiles whose letter sound their taking up started, each until it is let go.
     rules::TileSet m_tilesSaid = 0;
     // A tile's sound started, and a syllable's once espeak-ng has made it.
@@ -288,9 +285,6 @@ private:
     qint64 m_letterSoundStartedMs = 0;
     int m_letterSoundMs = 0; // 0: the latest sound is no letter sound
     QTimer* m_wrongWait = nullptr;
-    // The tile the last typed letter sent, and the letters typed for it so far.
-    QPointer<QLabel> m_typedTile;
-    QString m_typed;
     std::function<qint64()> m_clock;
     std::optional<qint64> m_lastSkip; // when "p o m i ń" last skipped, by m_clock
     std::function<int()> m_pictureChooser;

@@ -1,5 +1,5 @@
 // The game window's tiles: dealing and spreading them, dragging, the band test, sending a
-// tile to the band or home (with the tap's glide), and the tile commands.
+// tile to the band or home (a tap's glide), and the tile commands.
 
 #include "game/game_access.h"
 #include "game/hint_placement.h"
@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QScreen>
 #include <QShortcut>
 #include <chrono>
@@ -66,8 +65,8 @@ void TFOperacje::ResetTiles()
     // A solved-word display still pending belongs to the puzzle being left.
     TimerOrderOk->stop();
     for (int n = 1; n <= 20; ++n) {
-        stopGlide(n);
         QLabel* tile = tileLabel(n);
+        m_tiles->stopGlide(tile);
         tile->setText(QString());
         tile->setVisible(false);
         tile->setCursor(Qt::PointingHandCursor);
@@ -81,7 +80,7 @@ void TFOperacje::ResetTiles()
     m_tiles->setAttached(ui->Label1, true);
     m_tilesSaid = 0;
     m_wrongWait->stop();
-    m_typedTile = nullptr;
+    m_tiles->forgetTyping();
     // The word solved in the puzzle being left is not this puzzle's, even if it reads the same.
     Shared.ArrangedWord.clear();
 }
@@ -174,7 +173,7 @@ void TFOperacje::Label1MouseDown(QLabel* tile, const QPoint& cursor)
 {
     DragStart = cursor;
     // A tile still gliding from a tap is the child's again.
-    stopGlide(m_tiles->numberOf(tile));
+    m_tiles->stopGlide(tile);
     pickUp(tile);
 }
 
@@ -235,7 +234,7 @@ QList<rules::TileBox> TFOperacje::boxesOf(rules::TileSet set) const
 
 rules::TileSet TFOperacje::bandTiles() const
 {
-    return m_tiles->where([this](const QLabel* t) { return IsInBand(t); });
+    return m_tiles->onBand();
 }
 
 int TFOperacje::LeftmostTile(rules::TileSet set) const
@@ -264,13 +263,15 @@ QPoint TFOperacje::bandPlaceFor(const QLabel* tile)
     rules::TileSet others = bandTiles() & VisibleTiles() & ~rules::tileBit(self);
     QList<rules::TileBox> taken;
     // A tile on its way to the band holds its place there already.
-    for (int n = 1; n <= 20; ++n)
-        if (n != self && m_glides[n]) {
+    for (int n = 1; n <= 20; ++n) {
+        const QLabel* t = tileLabel(n);
+        const std::optional<QPoint> to = m_tiles->glideTarget(t);
+        if (n != self && to) {
             others &= ~rules::tileBit(n);
-            const QLabel* t = tileLabel(n);
-            if (band().contains(m_glideTo[n].x() + TileMidX, m_glideTo[n].y() + TileMidY))
-                taken.append({n, m_glideTo[n].x(), t->width()});
+            if (band().contains(to->x() + TileMidX, to->y() + TileMidY))
+                taken.append({n, to->x(), t->width()});
         }
+    }
     taken += boxesOf(others);
     const QList<rules::TileBox> laid = rules::layOnBand(
         taken, {self, 0, tile->width()}, ui->ll->x(), ui->lp->x(), gap, TileMidX);
@@ -279,9 +280,9 @@ QPoint TFOperacje::bandPlaceFor(const QLabel* tile)
         QLabel* t = tileLabel(b.number);
         if (b.number == self || !t)
             continue;
-        if (m_glides[b.number]) {
-            if (m_glideTo[b.number].x() != b.left)
-                glide(t, QPoint(b.left, m_glideTo[b.number].y()));
+        if (const std::optional<QPoint> to = m_tiles->glideTarget(t)) {
+            if (to->x() != b.left)
+                m_tiles->glide(t, QPoint(b.left, to->y()));
         } else if (t->x() != b.left) {
             t->move(b.left, t->y());
         }
@@ -305,17 +306,6 @@ QPoint TFOperacje::homeOf(const QLabel* tile) const
 {
     const int n = m_tiles->numberOf(tile);
     return n > 0 ? m_dealtAt[n] : tile->pos();
-}
-
-QLabel* TFOperacje::rightmostBandTile() const
-{
-    // The last in reading order: on a full band the tiles overlap, and a wide tile may reach
-    // past the narrow one laid after it.
-    QLabel* best = nullptr;
-    for (const rules::TileBox& b : boxesOf(bandTiles() & VisibleTiles()))
-        if (!best || b.left >= best->x())
-            best = tileLabel(b.number);
-    return best;
 }
 
 QLabel* TFOperacje::LeftmostBandTile() const
@@ -360,14 +350,19 @@ void TFOperacje::BRozsunClick()
     SpreadTiles();
 }
 
-void TFOperacje::tileReleased(QLabel* tile)
+void TFOperacje::tileDropped(QLabel* tile)
 {
-    if (!gameSettings().tapToPlace() || !m_tiles->releaseEndedClick()) {
-        keepDroppedTileInView(tile);
-        Label1MouseUp(tile);
+    keepDroppedTileInView(tile);
+    Label1MouseUp(tile);
+}
+
+void TFOperacje::tileTapped(QLabel* tile)
+{
+    if (!gameSettings().tapToPlace()) {
+        tileDropped(tile);
         return;
     }
-    glide(tile, IsInBand(tile) ? homeOf(tile) : bandPlaceFor(tile));
+    m_tiles->glide(tile, IsInBand(tile) ? homeOf(tile) : bandPlaceFor(tile));
 }
 
 void TFOperacje::keepDroppedTileInView(QLabel* tile)
@@ -383,31 +378,12 @@ void TFOperacje::keepDroppedTileInView(QLabel* tile)
         }
 }
 
-void TFOperacje::glide(QLabel* tile, const QPoint& to)
+void TFOperacje::glideToBand(QLabel* tile)
 {
-    const int n = m_tiles->numberOf(tile);
-    stopGlide(n);
-    auto* animation = new QPropertyAnimation(tile, "pos", this);
-    // Short enough to feel immediate, long enough to show where the tile went.
-    animation->setDuration(180);
-    animation->setEndValue(to);
-    animation->setEasingCurve(QEasingCurve::OutCubic);
-    m_glides[n] = animation;
-    m_glideTo[n] = to;
-    // Once there, the tile takes the path of a dropped one: band test, snap, word check.
-    connect(animation, &QPropertyAnimation::finished, this, [this, tile, n] {
-        m_glides[n] = nullptr;
-        Label1MouseUp(tile);
-    });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    m_tiles->glide(tile, bandPlaceFor(tile));
 }
 
-void TFOperacje::stopGlide(int n)
+void TFOperacje::glideHome(QLabel* tile)
 {
-    if (n < 1 || n > 20 || !m_glides[n])
-        return;
-    QPropertyAnimation* animation = m_glides[n];
-    m_glides[n] = nullptr;
-    animation->disconnect(this);
-    animation->stop(); // deletes it
+    m_tiles->glide(tile, homeOf(tile));
 }

@@ -473,7 +473,7 @@ void AccessTest::keyboardPlaysAWholePuzzle()
     const QString letters = QString::fromUtf8(first);
     QCOMPARE(letters.size(), 3);
     // Space on a focused tile sends it to the band.
-    QLabel* t0 = w->tileWithLetter(letters.mid(0, 1));
+    QLabel* t0 = w->tiles().tileWithLetter(letters.mid(0, 1));
     QVERIFY(t0);
     t0->setFocus();
     key(t0, Qt::Key_Space, " ");
@@ -481,12 +481,12 @@ void AccessTest::keyboardPlaysAWholePuzzle()
     QCOMPARE(t0->y(), w->band().middle() - w->TileMidY);
     // A typed letter sends the tile carrying it; Backspace takes the last one back.
     key(t0, Qt::Key_unknown, letters.mid(2, 1));
-    QLabel* t2 = w->rightmostBandTile();
+    QLabel* t2 = w->tiles().rightmostBandTile();
     QCOMPARE(t2->text().trimmed(), letters.mid(2, 1));
     const QPoint home = w->homeOf(t2);
     key(t0, Qt::Key_Backspace);
     QCOMPARE(t2->pos(), home);
-    QCOMPARE(w->rightmostBandTile(), t0);
+    QCOMPARE(w->tiles().rightmostBandTile(), t0);
     key(w->form().BShiftLeft, Qt::Key_unknown, letters.mid(1, 1)); // typed with a button focused
     key(t0, Qt::Key_unknown, letters.mid(2, 1));
     QCOMPARE(Shared.ArrangedWord, first);
@@ -512,7 +512,7 @@ void AccessTest::polishLettersTypedOnAnyLayout()
     FParametry->CBBeep->setChecked(false);
     // An uppercase letter (Shift held) finds its tile too; a letter the word lacks does nothing.
     key(w->form().BShiftLeft, Qt::Key_Z, QString::fromUtf8("Ż"));
-    QCOMPARE(w->rightmostBandTile()->text().trimmed(), QString::fromUtf8("ż"));
+    QCOMPARE(w->tiles().rightmostBandTile()->text().trimmed(), QString::fromUtf8("ż"));
     key(w->form().BShiftLeft, Qt::Key_X, "x");
     QCOMPARE(qPopulationCount(w->bandTiles() & w->VisibleTiles()), 1u);
     for (const QString& letter : {QString("a"), QString("b"), QString("a")})

@@ -543,10 +543,10 @@ void GameTest::tilesSentWithoutDraggingTakeTheDropPath()
     QVERIFY(w->IsInBand(tileOfLetter(2)));
     QCOMPARE(tileOfLetter(2)->y(), w->band().middle() - w->TileMidY);
     QCOMPARE(soundNames(game->sys.sounds), QStringList {"plusk"});
-    QCOMPARE(w->rightmostBandTile(), tileOfLetter(2));
+    QCOMPARE(w->tiles().rightmostBandTile(), tileOfLetter(2));
     w->sendHome(tileOfLetter(2));
     QCOMPARE(tileOfLetter(2)->pos(), home);
-    QVERIFY(w->rightmostBandTile() == nullptr);
+    QVERIFY(w->tiles().rightmostBandTile() == nullptr);
     for (int i = 1; i <= 3; ++i) {
         w->placeOnBand(tileOfLetter(i));
         if (i > 1)

@@ -577,7 +577,7 @@ void ReadingTest::typedSyllablesTakeTheShortestFirst()
     FOperacje->BitBtnDalejClick(); // the same word again: the folder has no other
     for (const char* letter : {"a", "n", "a", "s"})
         type(QString::fromLatin1(letter)); // a, na, then s: nas takes the place of na
-    QCOMPARE(FOperacje->rightmostBandTile()->text().trimmed(), QString("nas"));
+    QCOMPARE(FOperacje->tiles().rightmostBandTile()->text().trimmed(), QString("nas"));
     QVERIFY(!FOperacje->IsInBand(tileOf(2)));
 }
 

@@ -61,6 +61,7 @@ private slots:
     void separateTilesInRows();
     void bandEdgesAreInside();
     void leftmostTieGoesToLowerNumber();
+    void lastTileIsReadLast();
     void shiftLeftSteps();
     void closeWidestGap();
     void readBand_data();
@@ -691,6 +692,19 @@ void RulesTest::leftmostTieGoesToLowerNumber()
     QCOMPARE(rules::leftmostTile({{5, 100, 60}, {3, 100, 60}, {9, 120, 60}}), 3);
     QCOMPARE(rules::leftmostTile({{9, 50, 60}, {3, 100, 60}}), 9);
     QCOMPARE(rules::leftmostTile({}), -1);
+}
+
+// Catches the last tile taken by its right edge (a wide tile overlapping the narrow one laid
+// after it on a full band) or a tie read otherwise than the band's reading order.
+void RulesTest::lastTileIsReadLast()
+{
+    QCOMPARE(rules::rightmostTile({{4, 300, 120}, {6, 340, 30}}), 6);
+    QCOMPARE(rules::rightmostTile({{9, 100, 60}, {3, 100, 60}, {5, 20, 60}}), 9);
+    QCOMPARE(rules::rightmostTile({{2, 10, 60}}), 2);
+    QCOMPARE(rules::rightmostTile({}), -1);
+    // The last of the reading order is the one whose place is the count of the band.
+    const QList<rules::TileBox> band {{7, 100, 30}, {3, 40, 30}, {9, 100, 30}};
+    QCOMPARE(rules::bandPlace(band, rules::rightmostTile(band), 100), 3);
 }
 
 void RulesTest::shiftLeftSteps()
