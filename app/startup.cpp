@@ -33,6 +33,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <malloc.h>
+
 #include <fontconfig/fontconfig.h>
 
 namespace {
@@ -273,6 +275,9 @@ TFOperacje* createWindows()
     afterFirstFrame(game, [] {
         QApplication::setWindowIcon(programIcon());
         PictureWorker::instance().loadImagePluginsAside();
+        // What start-up freed (the folder's sort keys, the fonts' configuration, the
+        // reward's decoded sounds) goes back to the system rather than idling in the heap.
+        malloc_trim(0);
     });
     FParametry = new TFParametry(game);
     connectWindowRequests(game);

@@ -234,16 +234,21 @@ int drive(int argc, char** argv)
     std::printf("%sshown-at-once-with-picture: %d of %d\n", p, atOnceWithPicture, kRuns);
     // Idle memory: each kind in processes of its own, alternated, medians.
     qputenv("KLOCKO_BENCH_RSS", "1");
-    std::vector<double> bareKb, gameKb;
+    std::vector<double> bareKb, formKb, gameKb;
     for (int i = 0; i < kRssRuns; ++i) {
         bareKb.push_back(runChild({QStringLiteral("--bare")}).ms);
+        formKb.push_back(runChild({QStringLiteral("--form")}).ms);
         gameKb.push_back(runChild({QStringLiteral("--game"), folder}).ms);
     }
     qunsetenv("KLOCKO_BENCH_RSS");
-    const double rb = median(bareKb) / 1024.0, rg = median(gameKb) / 1024.0;
+    const double rb = median(bareKb) / 1024.0, rf = median(formKb) / 1024.0,
+                 rg = median(gameKb) / 1024.0;
     std::printf("%srss-bare: %.1f MB\n", p, rb);
     std::printf("%srss-game: %.1f MB\n", p, rg);
     std::printf("%srss-game-vs-bare: %.2f x\n", p, rg / rb);
+    // The form alone drawn (its fonts, its text): the libraries any window with text maps.
+    std::printf("%srss-form: %.1f MB\n", p, rf);
+    std::printf("%srss-game-vs-form: %.2f x\n", p, rg / rf);
     return 0;
 }
 
