@@ -267,6 +267,9 @@ void connectWindowRequests(TFOperacje* game)
 TFOperacje* createWindows()
 {
     setProcessSwitches();
+    // The list of image plugins, which the game window's arrow and first picture wait for,
+    // is read beside the building of the windows.
+    PictureWorker::instance().listImagePluginsAside();
     FontConfigWarmUp::finish();
     // The game window first: the settings window writes into it while it is created.
     auto* game = new TFOperacje;

@@ -34,6 +34,11 @@ void PictureWorker::loadImagePluginsAside()
     m_plugins.run(loadImagePlugins);
 }
 
+void PictureWorker::listImagePluginsAside()
+{
+    m_plugins.run([] { QImageReader::supportedImageFormats(); });
+}
+
 std::shared_ptr<threads::Task> PictureWorker::submit(
     const QString& path, QSize box, QObject* receiver, std::function<void(DecodedPicture)> done)
 {

@@ -31,6 +31,10 @@ public:
     // settings paints. Called when the game's first frame is on the screen, not before:
     // loading them takes the processor and the disk the start-up needs.
     void loadImagePluginsAside();
+    // Reads the list of image plugins (their descriptions, without loading one) beside the
+    // interface thread: every image read waits for that list first, the game window's
+    // arrow and the first picture among them.
+    void listImagePluginsAside();
 
 private:
     PictureWorker();
