@@ -36,7 +36,13 @@ void PictureWorker::loadImagePluginsAside()
 
 void PictureWorker::listImagePluginsAside()
 {
-    m_plugins.run([] { QImageReader::supportedImageFormats(); });
+    // A read of a named format looks the plugins up without loading one, unlike asking
+    // which formats there are (that loads them all, with their libraries).
+    m_plugins.run([] {
+        QImageReader reader(QStringLiteral(":/arrow.png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        reader.canRead();
+    });
 }
 
 std::shared_ptr<threads::Task> PictureWorker::submit(
