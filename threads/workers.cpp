@@ -2,10 +2,29 @@
 
 #include <algorithm>
 
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace threads {
 
-Workers::Workers(int threads)
+namespace {
+
+void lowerThisThread()
+{
+#if defined(Q_OS_LINUX)
+    // A thread's nice value is its own on Linux. 10 weighs a tenth of the interface
+    // thread's 0, so that thread takes a processor back as soon as it has work.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+}
+
+} // namespace
+
+Workers::Workers(int threads, Priority priority)
     : m_limit(std::max(1, threads))
+    , m_priority(priority)
 { }
 
 Workers::~Workers()
@@ -76,6 +95,8 @@ void Workers::waitUntilIdle()
 
 void Workers::loop()
 {
+    if (m_priority == Priority::Background)
+        lowerThisThread();
     std::unique_lock lock(m_mutex);
     for (;;) {
         ++m_waiting;
