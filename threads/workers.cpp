@@ -5,6 +5,8 @@
 #if defined(Q_OS_LINUX)
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace threads {
@@ -14,9 +16,14 @@ namespace {
 void lowerThisThread()
 {
 #if defined(Q_OS_LINUX)
-    // A thread's nice value is its own on Linux. 10 weighs a tenth of the interface
-    // thread's 0, so that thread takes a processor back as soon as it has work.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    // A thread's nice value is its own on Linux, and starts as its maker's. Ten more weighs
+    // a tenth as much, so that the interface thread takes a processor back as soon as it
+    // has work.
+    const auto self = static_cast<id_t>(gettid());
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, self);
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, self, std::min(now + 10, 19));
 #endif
 }
 

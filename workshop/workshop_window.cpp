@@ -48,8 +48,10 @@ constexpr int kNameRole = Qt::UserRole + 2; // the picture's file name as on dis
 const QSize kDesignSize(980, 640);
 const char* const kEffectNames[] = {"oklaski.wav", "zle.wav", "plusk_curbed.wav"};
 constexpr int kPreviewSide = 400;
-// The grid's items made at once: the first part fills any first screen, and no part keeps
-// the window from answering (a folder of 300 phone photos takes about 10 ms whole).
+// The grid's items made at once. The first part fills the first screen twice over (the
+// window opens at its design's size, or at a smaller copy of it); every part, laid out
+// and drawn, keeps the window answering (a grid of 300 takes about 30 ms whole).
+constexpr int kFirstItems = 24;
 constexpr int kItemsAtOnce = 48;
 
 QIcon placeholderIcon(const QString& sign)
@@ -283,7 +285,7 @@ void WorkshopWindow::refresh()
     LWObrazki->clear();
     m_awaitedThumbs.clear();
     m_filled = 0;
-    fillGrid(kItemsAtOnce);
+    fillGrid(kFirstItems);
     if (!keep.isEmpty())
         selectWord(keep);
     m_filling = false;
