@@ -76,6 +76,12 @@ QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
     const DecodeLane lane = decodeLane(decodeParts(facts.isJpeg, facts.progressive, facts.size));
     QImageReader reader(&device);
     reader.setAutoTransform(true);
+    if (facts.isJpeg) {
+        // Straight to the JPEG reader: asking every image plugin on the machine whether it
+        // knows the file would first load them all, on the first thumbnail's time.
+        reader.setFormat("jpeg");
+        reader.setAutoDetectImageFormat(false);
+    }
     const QSize stored = reader.size();
     if (stored.isValid() && !stored.isEmpty()) {
         // EXIF rotation is applied after scaling: fit the upright size, scale the stored one.

@@ -24,9 +24,11 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -169,6 +171,9 @@ private slots:
     void staleThumbnailsAreDropped();
     void thumbnailsAreDecodedOncePerSession_data();
     void thumbnailsAreDecodedOncePerSession();
+    void shownThumbnailsAreDecodedFirst();
+    void thumbnailsDecodeBelowTheInterfaceThread();
+    void largeFolderIsShownAPartAtATime();
     void addFromFileSavesAnUprightSmallJpeg();
     void wordIsCheckedAsItIsTyped();
     void addFromTheClipboard();
@@ -378,6 +383,90 @@ void WorkshopTest::thumbnailsAreDecodedOncePerSession()
     else
         QVERIFY(qRed(centre) > 200 && qBlue(centre) < 60);
     QCOMPARE(third.value(b), first.value(b));
+}
+
+// Catches the thumbnails scrolled into view waiting behind the rest of the folder's.
+void WorkshopTest::shownThumbnailsAreDecodedFirst()
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 8; ++i)
+        paths << dir.filePath(QStringLiteral("p%1.jpg").arg(i)); // the stand-in reads nothing
+    std::mutex mutex;
+    QStringList decoded; // guarded by mutex
+    const auto recording = [&](const QString& path, int side) {
+        std::lock_guard lock(mutex);
+        decoded << path;
+        return QImage(side, side / 2, QImage::Format_RGB32);
+    };
+    // One worker: two files are handed to it at once, the others wait in the loader.
+    workshop::ThumbnailLoader loader(workshop::ThumbnailLoader::kSide, nullptr, recording, 1);
+    QSignalSpy done(&loader, &workshop::ThumbnailLoader::requestFinished);
+    loader.request(paths);
+    loader.prefer({paths[7], paths[5], paths[1]}); // the second is handed already
+    QVERIFY(done.wait(10'000));
+    std::lock_guard lock(mutex);
+    QCOMPARE(decoded,
+        (QStringList {
+            paths[0], paths[1], paths[7], paths[5], paths[2], paths[3], paths[4], paths[6]}));
+}
+
+// Catches the decodes of a folder of photos taking the processors from the interface
+// thread, so that the workshop stops answering while its thumbnails come.
+void WorkshopTest::thumbnailsDecodeBelowTheInterfaceThread()
+{
+    std::atomic<int> workerNice = -100;
+    const auto probing = [&](const QString&, int side) {
+        workerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        return QImage(side, side, QImage::Format_RGB32);
+    };
+    workshop::ThumbnailLoader loader(workshop::ThumbnailLoader::kSide, nullptr, probing, 1);
+    QSignalSpy done(&loader, &workshop::ThumbnailLoader::requestFinished);
+    loader.request({QStringLiteral("/nie/ma/kot.jpg")});
+    QVERIFY(done.wait(10'000));
+    const int interfaceNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    QCOMPARE(int(workerNice), std::min(interfaceNice + 10, 19));
+}
+
+// Catches a large folder's items lost or misplaced between the parts the grid is made in,
+// a word not found before its item is made, and a thumbnail that is ready before its item
+// (kept from an earlier opening) never shown on it.
+void WorkshopTest::largeFolderIsShownAPartAtATime()
+{
+    sys = std::make_unique<RecordingPlatform>();
+    QList<QByteArray> words;
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray word = QByteArray("kot") + char('a' + i / 26) + char('a' + i % 26);
+        words << word;
+        fixtures::writeJpeg(
+            folder + QLatin1Char('/') + QString::fromLatin1(word) + QStringLiteral(".jpg"),
+            QSize(40, 30));
+    }
+    const auto everyItemHasItsThumbnail = [&](WorkshopWindow& w) {
+        QTRY_COMPARE(w.LWObrazki->count(), int(words.size()));
+        for (int i = 0; i < int(words.size()); ++i) {
+            const QListWidgetItem* item = w.LWObrazki->item(i);
+            QCOMPARE(item->data(Qt::UserRole).toByteArray(), words[i]);
+            // The thumbnail, not the grey square of one still awaited (128 x 128).
+            QCOMPARE(item->icon().pixmap(128, 128).size(), QSize(40, 30));
+        }
+    };
+    {
+        WorkshopWindow w(folder);
+        QCOMPARE(w.words(), words);
+        // Else this test no longer sees the grid made in parts.
+        QVERIFY(w.LWObrazki->count() < int(words.size()));
+        const QListWidgetItem* last = w.itemOf(words.last());
+        QVERIFY(last);
+        QCOMPARE(last->text(), QString::fromLatin1(words.last() + "\n(bez nagrania)"));
+        waitForThumbnails(w);
+        everyItemHasItsThumbnail(w);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    WorkshopWindow again(folder); // every thumbnail kept, none decoded
+    QVERIFY(!again.thumbnails()->pending());
+    everyItemHasItsThumbnail(again);
 }
 
 void WorkshopTest::addFromFileSavesAnUprightSmallJpeg()

@@ -2,10 +2,36 @@
 
 #include <algorithm>
 
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace threads {
 
-Workers::Workers(int threads)
+namespace {
+
+void lowerThisThread()
+{
+#if defined(Q_OS_LINUX)
+    // A thread's nice value is its own on Linux, and starts as its maker's. Ten more weighs
+    // a tenth as much, so that the interface thread takes a processor back as soon as it
+    // has work.
+    const auto self = static_cast<id_t>(gettid());
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, self);
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, self, std::min(now + 10, 19));
+#endif
+}
+
+} // namespace
+
+Workers::Workers(int threads, Priority priority)
     : m_limit(std::max(1, threads))
+    , m_priority(priority)
 { }
 
 Workers::~Workers()
@@ -76,6 +102,8 @@ void Workers::waitUntilIdle()
 
 void Workers::loop()
 {
+    if (m_priority == Priority::Background)
+        lowerThisThread();
     std::unique_lock lock(m_mutex);
     for (;;) {
         ++m_waiting;

@@ -38,11 +38,21 @@ private:
     std::function<void(const std::shared_ptr<Task>&)> m_run; // the worker's alone once queued
 };
 
+// How a pool's threads share the processors with the interface thread.
+enum class Priority {
+    Normal,
+    // Below the rest of the program: a pool that keeps every processor busy for seconds
+    // (the workshop's thumbnails) never keeps the interface thread waiting for one. Other
+    // programs are not favoured by it where the system shares the processors between
+    // sessions first (Linux's autogroup, on by default).
+    Background,
+};
+
 class Workers {
 public:
     // `threads`: how many pieces of work run at once. Threads start when work first waits
     // for one, not before.
-    explicit Workers(int threads);
+    explicit Workers(int threads, Priority priority = Priority::Normal);
     // Cancels what waits and waits for what runs: no result is posted afterwards (one posted
     // before dies with its receiver, or is handed over).
     ~Workers();
@@ -104,6 +114,7 @@ private:
     }
 
     const int m_limit;
+    const Priority m_priority;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;

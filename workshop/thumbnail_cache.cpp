@@ -1,7 +1,9 @@
 #include "workshop/thumbnail_cache.h"
 
-#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace workshop {
 
@@ -17,13 +19,18 @@ ThumbnailCache::ThumbnailCache(qint64 maxBytes)
 
 QString ThumbnailCache::keyOf(const QString& path, int side)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    // The system's own figures: QFileInfo's times are local times, and the first of them in
+    // a process looks the time zone up, which costs more than a hundred files' keys.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    struct stat st { };
+    if (::stat(QFile::encodeName(absolute).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
-    return info.absoluteFilePath() + QLatin1Char('|') + QString::number(side) + QLatin1Char('|')
-        + QString::number(info.size()) + QLatin1Char('|')
-        + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
-        + QString::number(info.metadataChangeTime().toMSecsSinceEpoch());
+    const auto nanoseconds = [](const timespec& t) {
+        return QString::number(qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec);
+    };
+    return absolute + QLatin1Char('|') + QString::number(side) + QLatin1Char('|')
+        + QString::number(qint64(st.st_size)) + QLatin1Char('|') + nanoseconds(st.st_mtim)
+        + QLatin1Char('|') + nanoseconds(st.st_ctim);
 }
 
 std::optional<QImage> ThumbnailCache::find(const QString& path, int side) const

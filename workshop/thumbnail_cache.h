@@ -2,7 +2,7 @@
 // The workshop's thumbnails, kept for the rest of the session: opening the workshop again on
 // the same folder decodes nothing. A thumbnail belongs to its file as it was: another size,
 // modification time or change time (a file replaced, rewritten or renamed over) makes it
-// decode again. Interface thread only.
+// decode again. Interface thread only, but for keyOf.
 
 #include <QCache>
 #include <QImage>
@@ -20,6 +20,7 @@ public:
     explicit ThumbnailCache(qint64 maxBytes = kMaxBytes);
 
     // The file `path` as it is now, with the long side `side`; empty for no regular file.
+    // Safe on any thread.
     static QString keyOf(const QString& path, int side);
 
     // The thumbnail of `path` at long side `side`, if the file has not changed since it was

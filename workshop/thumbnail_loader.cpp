@@ -6,13 +6,25 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace workshop {
+
+namespace {
+
+int threadsOf(int asked)
+{
+    return asked > 0 ? asked : std::max(1, QThread::idealThreadCount());
+}
+
+} // namespace
 
 ThumbnailLoader::ThumbnailLoader(int side, QObject* parent, Decoder decoder, int threads)
     : QObject(parent)
     , m_side(side)
     , m_decoder(std::move(decoder))
-    , m_workers(threads > 0 ? threads : QThread::idealThreadCount())
+    , m_depth(2 * threadsOf(threads))
+    , m_workers(threadsOf(threads), threads::Priority::Background)
 {
     // Before the first decode starts (libjpeg reads its cap from the environment), once.
     static const bool capped = (setDecodeMemoryLimits(), true);
@@ -33,6 +45,8 @@ quint64 ThumbnailLoader::request(const QStringList& paths)
     for (const auto& task : m_tasks)
         m_workers.cancel(task);
     m_tasks.clear();
+    m_handed = 0;
+    m_waiting = paths;
     m_remaining = int(paths.size());
     if (paths.isEmpty()) {
         // Told later, as a request with files is.
@@ -45,25 +59,54 @@ quint64 ThumbnailLoader::request(const QStringList& paths)
             Qt::QueuedConnection);
         return generation;
     }
-    const ThumbnailCache& cache = ThumbnailCache::session();
+    feed();
+    return generation;
+}
+
+void ThumbnailLoader::prefer(const QStringList& paths)
+{
+    qsizetype front = 0;
     for (const QString& path : paths) {
+        const qsizetype at = m_waiting.indexOf(path, front);
+        if (at >= 0)
+            m_waiting.move(at, front++);
+    }
+}
+
+void ThumbnailLoader::feed()
+{
+    const ThumbnailCache& cache = ThumbnailCache::session();
+    while (!m_waiting.isEmpty() && m_handed < m_depth) {
+        const QString path = m_waiting.takeFirst();
         if (const std::optional<QImage> kept = cache.find(path, m_side)) {
             QMetaObject::invokeMethod(
                 this,
-                [this, generation, path, image = *kept] { delivered(generation, path, image); },
+                [this, generation = m_generation, path, image = *kept] {
+                    delivered(generation, path, image);
+                },
                 Qt::QueuedConnection);
             continue;
         }
+        ++m_handed;
         m_tasks.push_back(m_workers.run(
             this,
-            [decoder = m_decoder, path, side = m_side](
-                const std::atomic<bool>&) { return decoder(path, side); },
-            [this, generation, path, key = ThumbnailCache::keyOf(path, m_side)](QImage image) {
-                ThumbnailCache::session().insert(key, image);
-                delivered(generation, path, image);
+            [decoder = m_decoder, path, side = m_side](const std::atomic<bool>& cancelled) {
+                Decoded out;
+                // Taken before the decode, so that a file changed meanwhile is not kept as
+                // the one decoded.
+                out.key = ThumbnailCache::keyOf(path, side);
+                if (!cancelled.load())
+                    out.image = decoder(path, side);
+                return out;
+            },
+            [this, generation = m_generation, path](Decoded decoded) {
+                ThumbnailCache::session().insert(decoded.key, decoded.image);
+                // Results of an older request never come here (its tasks were cancelled).
+                --m_handed;
+                feed(); // the workers' next file first, then the slow part, the widgets
+                delivered(generation, path, decoded.image);
             }));
     }
-    return generation;
 }
 
 void ThumbnailLoader::delivered(quint64 generation, const QString& path, const QImage& image)

@@ -33,6 +33,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
@@ -47,6 +48,11 @@ constexpr int kNameRole = Qt::UserRole + 2; // the picture's file name as on dis
 const QSize kDesignSize(980, 640);
 const char* const kEffectNames[] = {"oklaski.wav", "zle.wav", "plusk_curbed.wav"};
 constexpr int kPreviewSide = 400;
+// The grid's items made at once. The first part fills the first screen twice over (the
+// window opens at its design's size, or at a smaller copy of it); every part, laid out
+// and drawn, keeps the window answering (a grid of 300 takes about 30 ms whole).
+constexpr int kFirstItems = 24;
+constexpr int kItemsAtOnce = 48;
 
 QIcon placeholderIcon(const QString& sign)
 {
@@ -91,6 +97,8 @@ WorkshopWindow::WorkshopWindow(const QString& folder, QWidget* parent)
     , m_recorder(new WordRecorder(this))
     , m_watcher(new QFileSystemWatcher(this))
     , m_refreshTimer(new QTimer(this))
+    , m_fillTimer(new QTimer(this))
+    , m_preferTimer(new QTimer(this))
 {
     setupUi(this);
     m_design = {font(), LWObrazki->minimumSize(), LPodglad->minimumSize(), LWObrazki->gridSize(),
@@ -119,6 +127,14 @@ WorkshopWindow::WorkshopWindow(const QString& folder, QWidget* parent)
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_refreshTimer,
         qOverload<>(&QTimer::start));
     connect(m_refreshTimer, &QTimer::timeout, this, &WorkshopWindow::refresh);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, [this] { fillGrid(kItemsAtOnce); });
+    m_preferTimer->setSingleShot(true);
+    m_preferTimer->setInterval(0);
+    connect(LWObrazki->verticalScrollBar(), &QScrollBar::valueChanged, m_preferTimer,
+        qOverload<>(&QTimer::start));
+    connect(m_preferTimer, &QTimer::timeout, this, &WorkshopWindow::preferShown);
 
     auto* paste = new QShortcut(QKeySequence::Paste, this);
     connect(paste, &QShortcut::activated, this, &WorkshopWindow::BWklejClick);
@@ -188,11 +204,16 @@ QList<QByteArray> WorkshopWindow::words() const
     return out;
 }
 
-QListWidgetItem* WorkshopWindow::itemOf(const QByteArray& word) const
+QListWidgetItem* WorkshopWindow::itemOf(const QByteArray& word)
 {
     for (int i = 0; i < LWObrazki->count(); ++i)
         if (LWObrazki->item(i)->data(kWordRole).toByteArray() == word)
             return LWObrazki->item(i);
+    for (qsizetype i = m_filled; i < m_names.size(); ++i)
+        if (wordOfPictureName(m_names[i]) == word) {
+            fillGrid(int(i + 1 - m_filled));
+            return LWObrazki->item(int(i));
+        }
     return nullptr;
 }
 
@@ -246,37 +267,29 @@ void WorkshopWindow::refresh()
             });
     }
 
+    // Which thumbnails the session holds, and the others asked for at once: the workers
+    // start on the first screenful while its items are being made.
+    QStringList toDecode;
+    m_readyThumbs.clear();
+    for (const QByteArray& name : std::as_const(m_names)) {
+        const QString path = pathIn(m_folder, name);
+        if (const std::optional<QImage> cached
+            = ThumbnailCache::session().find(path, ThumbnailLoader::kSide))
+            m_readyThumbs.insert(path, *cached);
+        else
+            toDecode.append(path);
+    }
+    m_thumbnails->request(toDecode); // an empty one drops what an earlier one still delivers
+
     m_filling = true;
     LWObrazki->clear();
     m_awaitedThumbs.clear();
-    QStringList toDecode;
-    const QIcon waiting = placeholderIcon(QString());
-    for (const QByteArray& name : m_names) {
-        const QString path = pathIn(m_folder, name);
-        auto* item = new QListWidgetItem(LWObrazki);
-        item->setData(kWordRole, wordOfPictureName(name));
-        item->setData(kNameRole, name);
-        const std::optional<QImage> cached
-            = ThumbnailCache::session().find(path, ThumbnailLoader::kSide);
-        if (cached) {
-            item->setData(kFailedRole, cached->isNull());
-            item->setIcon(cached->isNull() ? placeholderIcon(QStringLiteral("?"))
-                                           : QIcon(QPixmap::fromImage(*cached)));
-        } else {
-            item->setIcon(waiting);
-            m_awaitedThumbs.insert(path, item);
-            toDecode.append(path);
-        }
-        updateItem(item);
-    }
+    m_filled = 0;
+    fillGrid(kFirstItems);
     if (!keep.isEmpty())
         selectWord(keep);
     m_filling = false;
     showFolderLine();
-    if (!toDecode.isEmpty())
-        m_thumbnails->request(toDecode);
-    else
-        m_thumbnails->request({}); // drops whatever an earlier request still delivers
     // What the parent is typing stays; only a picture that went away changes the panel.
     if (!keep.isEmpty() && selectedWord() != keep)
         LWObrazkiSelectionChange();
@@ -337,17 +350,70 @@ void WorkshopWindow::updateItem(QListWidgetItem* item)
         item->setBackground(QBrush());
 }
 
+void WorkshopWindow::fillGrid(int count)
+{
+    const qsizetype end = std::min(m_names.size(), m_filled + count);
+    if (m_filled >= end)
+        return;
+    const QIcon waiting = placeholderIcon(QString());
+    for (; m_filled < end; ++m_filled) {
+        const QByteArray& name = m_names[m_filled];
+        const QString path = pathIn(m_folder, name);
+        auto* item = new QListWidgetItem(LWObrazki);
+        item->setData(kWordRole, wordOfPictureName(name));
+        item->setData(kNameRole, name);
+        const auto ready = m_readyThumbs.constFind(path);
+        if (ready != m_readyThumbs.cend()) {
+            item->setData(kFailedRole, ready->isNull());
+            item->setIcon(ready->isNull() ? placeholderIcon(QStringLiteral("?"))
+                                          : QIcon(QPixmap::fromImage(*ready)));
+            m_readyThumbs.erase(ready);
+        } else {
+            item->setIcon(waiting);
+            m_awaitedThumbs.insert(path, item);
+        }
+        updateItem(item);
+    }
+    if (m_filled < m_names.size())
+        m_fillTimer->start();
+}
+
 void WorkshopWindow::thumbnailReady(quint64 generation, const QString& path, const QImage& image)
 {
     if (generation != m_thumbnails->generation())
         return;
     QListWidgetItem* item = m_awaitedThumbs.take(path);
-    if (!item)
+    if (!item) {
+        m_readyThumbs.insert(path, image); // its item, not made yet, takes it
         return;
-    item->setData(kFailedRole, image.isNull());
-    item->setIcon(
-        image.isNull() ? placeholderIcon(QStringLiteral("?")) : QIcon(QPixmap::fromImage(image)));
-    updateItem(item);
+    }
+    if (image.isNull()) {
+        item->setIcon(placeholderIcon(QStringLiteral("?")));
+        item->setData(kFailedRole, true);
+        updateItem(item);
+    } else {
+        item->setIcon(QIcon(QPixmap::fromImage(image))); // nothing else of the item changes
+    }
+}
+
+void WorkshopWindow::preferShown()
+{
+    if (m_awaitedThumbs.isEmpty())
+        return;
+    const QRect shown = LWObrazki->viewport()->rect();
+    QStringList paths;
+    for (int i = 0; i < LWObrazki->count(); ++i) {
+        QListWidgetItem* item = LWObrazki->item(i);
+        const QRect place = LWObrazki->visualItemRect(item);
+        if (place.top() > shown.bottom())
+            break; // the grid's order is the screen's, row by row
+        if (!place.intersects(shown))
+            continue;
+        const QString path = pathIn(m_folder, item->data(kNameRole).toByteArray());
+        if (m_awaitedThumbs.value(path) == item)
+            paths.append(path);
+    }
+    m_thumbnails->prefer(paths);
 }
 
 void WorkshopWindow::showPreview(const QImage& image)

@@ -31,8 +31,8 @@ public:
     QString folder() const { return m_folder; }
     // The words of the folder's pictures, as on disk, in the grid's order.
     QList<QByteArray> words() const;
-    // The grid's item of a word, or null.
-    QListWidgetItem* itemOf(const QByteArray& word) const;
+    // The grid's item of a word (made now if the grid is still being filled), or null.
+    QListWidgetItem* itemOf(const QByteArray& word);
     // The word of the selected picture, empty when none (or a new picture is pending).
     QByteArray selectedWord() const;
     // The selected picture's file name as on disk ("Kot.JPG"), empty when none.
@@ -88,6 +88,10 @@ private:
     void showFolderLine();
     void showPreview(const QImage& image);
     void updateItem(QListWidgetItem* item);
+    // Makes the grid's items of the next `count` listed pictures.
+    void fillGrid(int count);
+    // The thumbnails still awaited of the items on the screen are decoded next.
+    void preferShown();
     void updateButtons();
     void stopRecording(bool keep);
     void recordingInterrupted(const QString& reason);
@@ -112,6 +116,8 @@ private:
     workshop::WordRecorder* m_recorder;
     QFileSystemWatcher* m_watcher;
     QTimer* m_refreshTimer;
+    QTimer* m_fillTimer; // the grid's next items, one part per turn of the event loop
+    QTimer* m_preferTimer; // after a scroll
     QByteArray m_recordingName; // the picture whose word is being recorded
     std::function<QString()> m_recordingText;
     QList<QByteArray> m_names; // the listed pictures' file names, in the grid's order
@@ -121,5 +127,7 @@ private:
         QSize gridMinimum, previewMinimum, gridCell, icon;
     } m_design; // as the form draws them, before any fitting
     QHash<QString, QListWidgetItem*> m_awaitedThumbs; // by path, for the latest request
+    QHash<QString, QImage> m_readyThumbs; // by path, for items not made yet
+    qsizetype m_filled = 0; // the items made, of m_names
     bool m_filling = false;
 };
