@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 double median(std::vector<double> v)
@@ -34,15 +36,15 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const int count = 50000;
-    const QStringList stems {
-        "żaba", "Ślimak", "łyżka", "tęcza", "truskawka", "Ćma", "osa", "źrebię"};
+    const QStringList stems {u"żaba"_s, u"Ślimak"_s, u"łyżka"_s, u"tęcza"_s, u"truskawka"_s,
+        u"Ćma"_s, u"osa"_s, u"źrebię"_s};
     QRandomGenerator random(1);
     for (int i = 0; i < count; ++i) {
         // Distinct names of Polish words, mixed case, no digits needed: letters encode i.
         QString name = stems[i % stems.size()];
         for (int k = i; k > 0; k /= 26)
             name += QChar(u'a' + k % 26);
-        QFile f(dir.filePath(name + (random.bounded(2) ? ".jpg" : ".JPG")));
+        QFile f(dir.filePath(name + (random.bounded(2) ? u".jpg"_s : u".JPG"_s)));
         if (!f.open(QIODevice::WriteOnly))
             return 1;
     }

@@ -33,6 +33,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::drag;
 using fixtures::sendMouse;
 
@@ -73,8 +75,8 @@ long openFiles()
 // Words a child could read, made of syllables: 225 different ones of 4 to 6 letters.
 QStringList words(int count)
 {
-    const QStringList syllables {"ma", "ko", "la", "ry", "że", "sło", "bu", "ni", "pa", "to", "wę",
-        "dą", "ście", "ró", "fi"};
+    const QStringList syllables {u"ma"_s, u"ko"_s, u"la"_s, u"ry"_s, u"że"_s, u"sło"_s, u"bu"_s,
+        u"ni"_s, u"pa"_s, u"to"_s, u"wę"_s, u"dą"_s, u"ście"_s, u"ró"_s, u"fi"_s};
     QStringList out;
     for (const QString& a : syllables)
         for (const QString& b : syllables)
@@ -239,14 +241,14 @@ int main(int argc, char** argv)
             || (!with.isEmpty() && f.write(with) < 0))
             std::exit(1);
     };
-    spoil(names[3] + ".jpg", 0, "to nie jest obrazek");
-    spoil(names[40] + ".jpg", 2000, {});
-    spoil(names[77] + ".jpg", 0, {});
-    spoil(names[5] + ".wav", 0,
+    spoil(names[3] + u".jpg"_s, 0, "to nie jest obrazek");
+    spoil(names[40] + u".jpg"_s, 2000, {});
+    spoil(names[77] + u".jpg"_s, 0, {});
+    spoil(names[5] + u".wav"_s, 0,
         "RIFF\xff\xff\xff\xff"
         "WAVEfmt ");
-    spoil(names[90] + ".wav", 10, {});
-    QFile::remove(ws.zasoby() + QLatin1Char('/') + names[120] + ".wav");
+    spoil(names[90] + u".wav"_s, 10, {});
+    QFile::remove(ws.zasoby() + QLatin1Char('/') + names[120] + u".wav"_s);
     // The letters' sounds.
     QDir(ws.zasoby()).mkdir(QStringLiteral("gloski"));
     int tone = 0;

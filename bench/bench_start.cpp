@@ -42,6 +42,8 @@
 #include <ctime>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kRuns = 15;
@@ -184,7 +186,7 @@ Start runChild(const QStringList& args)
     child.start(QCoreApplication::applicationFilePath(), all);
     if (!child.waitForFinished(60'000) || child.exitCode() != 0) {
         child.kill();
-        std::fprintf(stderr, "a start did not paint: %s\n", qPrintable(args.join(' ')));
+        std::fprintf(stderr, "a start did not paint: %s\n", qPrintable(args.join(u' ')));
         std::exit(1);
     }
     const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QDir g_root;
@@ -74,12 +76,12 @@ void pictures()
 {
     const QString t = QStringLiteral("fuzz_picture");
     const QByteArray baseline = encode(drawing(48, 32), "jpeg");
-    save(t, "baseline.jpg", baseline);
-    save(t, "progressive.jpg", encode(drawing(48, 32), "jpeg", 50, true));
-    save(t, "grey.jpg", encode(drawing(40, 40, QImage::Format_Grayscale8), "jpeg", 30));
-    save(t, "comment.jpg", encode(drawing(24, 16), "jpeg", 20, false, QStringLiteral("aparat")));
-    save(t, "exif-rotated.jpg", baseline.left(2) + exifOrientation(6) + baseline.mid(2));
-    save(t, "exif-mirrored.jpg", baseline.left(2) + exifOrientation(5) + baseline.mid(2));
+    save(t, u"baseline.jpg"_s, baseline);
+    save(t, u"progressive.jpg"_s, encode(drawing(48, 32), "jpeg", 50, true));
+    save(t, u"grey.jpg"_s, encode(drawing(40, 40, QImage::Format_Grayscale8), "jpeg", 30));
+    save(t, u"comment.jpg"_s, encode(drawing(24, 16), "jpeg", 20, false, QStringLiteral("aparat")));
+    save(t, u"exif-rotated.jpg"_s, baseline.left(2) + exifOrientation(6) + baseline.mid(2));
+    save(t, u"exif-mirrored.jpg"_s, baseline.left(2) + exifOrientation(5) + baseline.mid(2));
     // Segments the decoder is never shown: comments between the scans of a progressive
     // picture, XMP before the EXIF block, and a comment claiming more than the file holds.
     const QByteArray progressive = encode(drawing(48, 32), "jpeg", 50, true);
@@ -88,23 +90,24 @@ void pictures()
     for (qsizetype at = betweenScans.lastIndexOf("\xFF\xDA"); at > firstScan;
          at = betweenScans.lastIndexOf("\xFF\xDA", at - 1))
         betweenScans.insert(at, QByteArray("\xFF\xFE\x00\x08uwaga!", 10));
-    save(t, "comments-between-scans.jpg", betweenScans);
+    save(t, u"comments-between-scans.jpg"_s, betweenScans);
     const QByteArray xmp("\xFF\xE1\x00\x1Ehttp://ns.adobe.com/xap/1.0/", 32);
-    save(t, "xmp-before-exif.jpg", baseline.left(2) + xmp + exifOrientation(6) + baseline.mid(2));
-    save(t, "comment-past-end.jpg",
+    save(
+        t, u"xmp-before-exif.jpg"_s, baseline.left(2) + xmp + exifOrientation(6) + baseline.mid(2));
+    save(t, u"comment-past-end.jpg"_s,
         baseline.left(2) + QByteArray("\xFF\xFE\xFF\xF0", 4) + baseline.mid(2));
-    save(t, "cut-short.jpg", baseline.left(baseline.size() / 2));
-    save(t, "preview-after-end.jpg", baseline + baseline);
-    save(t, "png-named-jpg.jpg", encode(drawing(20, 20), "png"));
-    save(t, "bmp-named-jpg.jpg", encode(drawing(8, 6), "bmp"));
-    save(t, "ppm-named-jpg.jpg", encode(drawing(8, 6), "ppm"));
+    save(t, u"cut-short.jpg"_s, baseline.left(baseline.size() / 2));
+    save(t, u"preview-after-end.jpg"_s, baseline + baseline);
+    save(t, u"png-named-jpg.jpg"_s, encode(drawing(20, 20), "png"));
+    save(t, u"bmp-named-jpg.jpg"_s, encode(drawing(8, 6), "bmp"));
+    save(t, u"ppm-named-jpg.jpg"_s, encode(drawing(8, 6), "ppm"));
     // A frame header that declares a size far beyond the data.
     QByteArray huge = baseline;
     const qsizetype sof = huge.indexOf("\xFF\xC0");
     if (sof >= 0) {
         huge[sof + 5] = char(0x7D);
         huge[sof + 7] = char(0x7D);
-        save(t, "declares-huge.jpg", huge);
+        save(t, u"declares-huge.jpg"_s, huge);
     }
 }
 
@@ -178,7 +181,7 @@ void sounds()
         const qsizetype data = bytes.indexOf("data");
         if (data >= 0) {
             bytes.replace(data + 4, 4, QByteArray("\xF0\xFF\xFF\xFF", 4));
-            save(QStringLiteral("fuzz_sound"), "claims-4GB.wav", bytes);
+            save(QStringLiteral("fuzz_sound"), u"claims-4GB.wav"_s, bytes);
         }
     }
 }

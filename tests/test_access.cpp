@@ -16,6 +16,8 @@
 
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::Game;
 using fixtures::Workspace;
 
@@ -181,8 +183,8 @@ void AccessTest::init()
     ws = std::make_unique<Workspace>();
     // The player copies each sound into TEMP under one name: a private TEMP keeps this
     // program from replacing the copy another test program is playing.
-    QDir(ws->root()).mkdir("temp");
-    qputenv("TEMP", QFile::encodeName(ws->path("temp")));
+    QDir(ws->root()).mkdir(u"temp"_s);
+    qputenv("TEMP", QFile::encodeName(ws->path(u"temp"_s)));
     ws->addEffects();
 }
 
@@ -226,7 +228,7 @@ void AccessTest::screenReaderReadsPolishNamesAndNoHiddenTiles()
 {
     // Catches unnamed or "..." buttons, a tile read as " k ", hidden tiles ("Label4")
     // in the tree, and an unnamed picture.
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     FParametry->CBPodpPismo->setChecked(true);
     QStringList names;
     int tiles = 0;
@@ -235,12 +237,12 @@ void AccessTest::screenReaderReadsPolishNamesAndNoHiddenTiles()
         if (w) {
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
             QVERIFY2(!n.name.trimmed().isEmpty() || w == FOperacje->form().MainMenu1,
-                qPrintable(w->objectName() + " has no name"));
-            QVERIFY2(!n.name.startsWith("Label") && n.name != "...", qPrintable(n.name));
+                qPrintable(w->objectName() + u" has no name"_s));
+            QVERIFY2(!n.name.startsWith(u"Label"_s) && n.name != u"..."_s, qPrintable(n.name));
         }
         if (FOperacje->tiles().numberOf(n.object) > 0) {
             ++tiles;
-            QVERIFY2(QRegularExpression("^litera [kot], poza taśmą$").match(n.name).hasMatch(),
+            QVERIFY2(QRegularExpression(u"^litera [kot], poza taśmą$"_s).match(n.name).hasMatch(),
                 qPrintable(n.name));
         }
         names << n.name;
@@ -265,7 +267,7 @@ void AccessTest::screenReaderReadsPolishNamesAndNoHiddenTiles()
 void AccessTest::namesNeverGiveTheWordAway()
 {
     // The written hint is off: nothing a screen reader reads may spell the word.
-    start({"ciężarówka.jpg"});
+    start({u"ciężarówka.jpg"_s});
     const QString word = QString::fromUtf8(FOperacje->currentWord());
     for (const Node& n : treeOf(FOperacje)) {
         QVERIFY2(!n.name.contains(word), qPrintable(n.name));
@@ -279,27 +281,27 @@ void AccessTest::tileNameSaysWhereItLies()
 {
     // The state is in the name, which a screen reader says when it changes on the focused
     // tile; a description it may leave out.
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = FOperacje;
     const auto name = [](int i) {
         return QAccessible::queryAccessibleInterface(tileOfLetter(i))->text(QAccessible::Name);
     };
-    QCOMPARE(name(1), QString("litera k, poza taśmą"));
+    QCOMPARE(name(1), QString(u"litera k, poza taśmą"_s));
     w->placeOnBand(tileOfLetter(3));
     w->placeOnBand(tileOfLetter(1));
-    QCOMPARE(name(3), QString("litera t, na taśmie, miejsce 1"));
-    QCOMPARE(name(1), QString("litera k, na taśmie, miejsce 2"));
+    QCOMPARE(name(3), QString(u"litera t, na taśmie, miejsce 1"_s));
+    QCOMPARE(name(1), QString(u"litera k, na taśmie, miejsce 2"_s));
     w->sendHome(tileOfLetter(3));
-    QCOMPARE(name(3), QString("litera t, poza taśmą"));
-    QCOMPARE(name(1), QString("litera k, na taśmie, miejsce 1"));
+    QCOMPARE(name(3), QString(u"litera t, poza taśmą"_s));
+    QCOMPARE(name(1), QString(u"litera k, na taśmie, miejsce 1"_s));
     // A full band read wrong says so on each of its tiles; one taken off, it no longer does.
     w->placeOnBand(tileOfLetter(3));
     w->placeOnBand(tileOfLetter(2));
-    QCOMPARE(name(2), QString("litera o, na taśmie, miejsce 3, wyraz ułożony źle"));
-    QCOMPARE(name(1), QString("litera k, na taśmie, miejsce 1, wyraz ułożony źle"));
+    QCOMPARE(name(2), QString(u"litera o, na taśmie, miejsce 3, wyraz ułożony źle"_s));
+    QCOMPARE(name(1), QString(u"litera k, na taśmie, miejsce 1, wyraz ułożony źle"_s));
     w->sendHome(tileOfLetter(3));
-    QCOMPARE(name(1), QString("litera k, na taśmie, miejsce 1"));
-    QCOMPARE(name(2), QString("litera o, na taśmie, miejsce 2"));
+    QCOMPARE(name(1), QString(u"litera k, na taśmie, miejsce 1"_s));
+    QCOMPARE(name(2), QString(u"litera o, na taśmie, miejsce 2"_s));
 }
 
 namespace {
@@ -331,17 +333,17 @@ void AccessTest::screenReaderHearsTheBandAndTheVerdict()
     // Catches a typed tile whose going to the band reaches no screen reader (the focus
     // stayed on a button, the place only in a description), a wrong word that is not said,
     // and a right word praised only by a sound.
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = FOperacje;
     Listener listen;
     w->form().BShiftLeft->setFocus();
-    key(w->form().BShiftLeft, Qt::Key_K, "k");
+    key(w->form().BShiftLeft, Qt::Key_K, u"k"_s);
     QCOMPARE(QApplication::focusWidget(), tileOfLetter(1));
-    QCOMPARE(listen.lastSaid(), QString("litera k, na taśmie, miejsce 1"));
-    key(QApplication::focusWidget(), Qt::Key_T, "t");
-    QCOMPARE(listen.lastSaid(), QString("litera t, na taśmie, miejsce 2"));
+    QCOMPARE(listen.lastSaid(), QString(u"litera k, na taśmie, miejsce 1"_s));
+    key(QApplication::focusWidget(), Qt::Key_T, u"t"_s);
+    QCOMPARE(listen.lastSaid(), QString(u"litera t, na taśmie, miejsce 2"_s));
     const auto announced = [] {
-        auto* note = FOperacje->centralWidget()->findChild<QLabel*>("klockoAnnouncer");
+        auto* note = FOperacje->centralWidget()->findChild<QLabel*>(u"klockoAnnouncer"_s);
         QAccessibleInterface* i = note ? QAccessible::queryAccessibleInterface(note) : nullptr;
         return i && note->isVisible() && i->role() == QAccessible::Notification
             ? i->text(QAccessible::Name)
@@ -349,41 +351,41 @@ void AccessTest::screenReaderHearsTheBandAndTheVerdict()
     };
     // A letter the word lacks moves nothing, and says so without moving the focus.
     const int before = listen.focusMoves();
-    key(QApplication::focusWidget(), Qt::Key_X, "x");
+    key(QApplication::focusWidget(), Qt::Key_X, u"x"_s);
     QCOMPARE(listen.focusMoves(), before);
-    QCOMPARE(listen.lastSaid(), QString("litera t, na taśmie, miejsce 2"));
-    QCOMPARE(announced(), QString("nie ma litery x"));
-    key(QApplication::focusWidget(), Qt::Key_O, "o");
-    QCOMPARE(listen.lastSaid(), QString("litera o, na taśmie, miejsce 3, wyraz ułożony źle"));
+    QCOMPARE(listen.lastSaid(), QString(u"litera t, na taśmie, miejsce 2"_s));
+    QCOMPARE(announced(), QString(u"nie ma litery x"_s));
+    key(QApplication::focusWidget(), Qt::Key_O, u"o"_s);
+    QCOMPARE(listen.lastSaid(), QString(u"litera o, na taśmie, miejsce 3, wyraz ułożony źle"_s));
     QVERIFY(!w->form().BitBtnDalej->isEnabled());
     // Backspace takes the last tile back, and says where it went.
     key(QApplication::focusWidget(), Qt::Key_Backspace);
     QCOMPARE(QApplication::focusWidget(), tileOfLetter(2));
-    QCOMPARE(listen.lastSaid(), QString("litera o, poza taśmą"));
+    QCOMPARE(listen.lastSaid(), QString(u"litera o, poza taśmą"_s));
     key(QApplication::focusWidget(), Qt::Key_Backspace);
-    QCOMPARE(listen.lastSaid(), QString("litera t, poza taśmą"));
+    QCOMPARE(listen.lastSaid(), QString(u"litera t, poza taśmą"_s));
     // Space on the focused tile lays it, and its new place is announced (a screen reader
     // may leave the change of a focused object's name unsaid).
     QLabel* t = tileOfLetter(3);
     QCOMPARE(QApplication::focusWidget(), t);
-    key(t, Qt::Key_Space, " ");
-    QCOMPARE(announced(), QString("litera t, na taśmie, miejsce 2"));
-    key(t, Qt::Key_Space, " ");
-    QCOMPARE(announced(), QString("litera t, poza taśmą"));
+    key(t, Qt::Key_Space, u" "_s);
+    QCOMPARE(announced(), QString(u"litera t, na taśmie, miejsce 2"_s));
+    key(t, Qt::Key_Space, u" "_s);
+    QCOMPARE(announced(), QString(u"litera t, poza taśmą"_s));
     QCOMPARE(QApplication::focusWidget(), t);
-    key(QApplication::focusWidget(), Qt::Key_O, "o");
-    key(QApplication::focusWidget(), Qt::Key_T, "t");
+    key(QApplication::focusWidget(), Qt::Key_O, u"o"_s);
+    key(QApplication::focusWidget(), Qt::Key_T, u"t"_s);
     // The right word: the arrow takes the focus at once, then the solved word with praise.
     QVERIFY(w->form().BitBtnDalej->isEnabled());
     QCOMPARE(QApplication::focusWidget(), w->form().BitBtnDalej);
     w->TimerOrderOkTimer();
     QCOMPARE(QApplication::focusWidget(), w->form().Label1);
-    QCOMPARE(listen.lastSaid(), QString("Dobrze! Ułożony wyraz: kot"));
+    QCOMPARE(listen.lastSaid(), QString(u"Dobrze! Ułożony wyraz: kot"_s));
     // Space or Return on the solved word goes on, as the arrow does.
     const QByteArray solved = w->currentWord();
-    ws->addPictures(ws->zasoby(), {"dom.jpg"}, true);
+    ws->addPictures(ws->zasoby(), {u"dom.jpg"_s}, true);
     FParametry->rereadCatalogue();
-    key(w->form().Label1, Qt::Key_Space, " ");
+    key(w->form().Label1, Qt::Key_Space, u" "_s);
     QVERIFY(w->currentWord() != solved);
 }
 
@@ -391,7 +393,7 @@ void AccessTest::newPuzzleMovesNoFocusOverTheWord()
 {
     // Catches the focus sent to "<<<<" (or passed on by the arrow going grey, or by the
     // hidden "..." button) as the word is about to play: a screen reader would talk over it.
-    start({"kot.jpg", "dom.jpg", "lew.jpg"});
+    start({u"kot.jpg"_s, u"dom.jpg"_s, u"lew.jpg"_s});
     TFOperacje* w = FOperacje;
     for (const QChar letter : QString::fromUtf8(w->currentWord()))
         key(w, Qt::Key_unknown, QString(letter));
@@ -422,7 +424,7 @@ void AccessTest::aboutLinkIsAFocusableLink()
 {
     // Catches a link that Tab skips, that Return does not follow, or that a screen reader
     // cannot press.
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOprogramie* about = aboutWindow(FOperacje);
     about->show();
     QVERIFY(about->LWebLink->focusPolicy() & Qt::TabFocus);
@@ -435,7 +437,7 @@ void AccessTest::aboutLinkIsAFocusableLink()
     QVERIFY(reached);
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(about->LWebLink);
     QCOMPARE(link->role(), QAccessible::Link);
-    QCOMPARE(link->text(QAccessible::Name), QString("Pomoc i licencje"));
+    QCOMPARE(link->text(QAccessible::Name), QString(u"Pomoc i licencje"_s));
     QVERIFY(link->state().focusable);
     QAccessibleActionInterface* action = link->actionInterface();
     QVERIFY(action && action->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -443,22 +445,22 @@ void AccessTest::aboutLinkIsAFocusableLink()
     QCOMPARE(game->sys.started.size(), 1);
     key(about->LWebLink, Qt::Key_Return);
     QCOMPARE(game->sys.started.size(), 2);
-    QVERIFY(game->sys.started[1].args.join(' ').contains("pomoc.html"));
+    QVERIFY(game->sys.started[1].args.join(u' ').contains(u"pomoc.html"_s));
     about->hide();
 }
 
 void AccessTest::settingsControlsHaveNames()
 {
     // Catches "+", "-" and "..." read out as the names of the settings window's buttons.
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     FParametry->show();
     for (const Node& n : treeOf(FParametry)) {
         auto* w = qobject_cast<QWidget*>(n.object);
         if (!w || !w->isVisible() || !(w->focusPolicy() & Qt::TabFocus))
             continue;
         const QString name = n.name.trimmed();
-        QVERIFY2(QRegularExpression("\\p{L}\\p{L}").match(name).hasMatch(),
-            qPrintable(w->objectName() + ": '" + n.name + "'"));
+        QVERIFY2(QRegularExpression(u"\\p{L}\\p{L}"_s).match(name).hasMatch(),
+            qPrintable(w->objectName() + u": '"_s + n.name + u"'"_s));
     }
     FParametry->hide();
 }
@@ -467,7 +469,7 @@ void AccessTest::keyboardPlaysAWholePuzzle()
 {
     // Catches keyboard placement that skips the mouse's drop path: the snap sound, the
     // word check and the reward must come exactly as with dragging.
-    start({"kot.jpg", "dom.jpg"});
+    start({u"kot.jpg"_s, u"dom.jpg"_s});
     TFOperacje* w = FOperacje;
     const QByteArray first = w->currentWord(); // either: the first is drawn at showing
     const QString letters = QString::fromUtf8(first);
@@ -476,7 +478,7 @@ void AccessTest::keyboardPlaysAWholePuzzle()
     QLabel* t0 = w->tiles().tileWithLetter(letters.mid(0, 1));
     QVERIFY(t0);
     t0->setFocus();
-    key(t0, Qt::Key_Space, " ");
+    key(t0, Qt::Key_Space, u" "_s);
     QVERIFY(w->IsInBand(t0));
     QCOMPARE(t0->y(), w->band().middle() - w->TileMidY);
     // A typed letter sends the tile carrying it; Backspace takes the last one back.
@@ -507,15 +509,15 @@ void AccessTest::keyboardPlaysAWholePuzzle()
 void AccessTest::polishLettersTypedOnAnyLayout()
 {
     // The key code of "ż" differs between layouts; the event's text is what counts.
-    start({"żaba.jpg"});
+    start({u"żaba.jpg"_s});
     TFOperacje* w = FOperacje;
     FParametry->CBBeep->setChecked(false);
     // An uppercase letter (Shift held) finds its tile too; a letter the word lacks does nothing.
     key(w->form().BShiftLeft, Qt::Key_Z, QString::fromUtf8("Ż"));
     QCOMPARE(w->tiles().rightmostBandTile()->text().trimmed(), QString::fromUtf8("ż"));
-    key(w->form().BShiftLeft, Qt::Key_X, "x");
+    key(w->form().BShiftLeft, Qt::Key_X, u"x"_s);
     QCOMPARE(qPopulationCount(w->bandTiles() & w->VisibleTiles()), 1u);
-    for (const QString& letter : {QString("a"), QString("b"), QString("a")})
+    for (const QString& letter : {QString(u"a"_s), QString(u"b"_s), QString(u"a"_s)})
         key(w->form().BShiftLeft, Qt::Key_unknown, letter);
     QCOMPARE(Shared.ArrangedWord, QByteArray("żaba"));
     QVERIFY(w->form().BitBtnDalej->isEnabled());
@@ -523,7 +525,7 @@ void AccessTest::polishLettersTypedOnAnyLayout()
 
 void AccessTest::arrowsAndTabMoveAmongTiles()
 {
-    start({"ciężarówka.jpg"});
+    start({u"ciężarówka.jpg"_s});
     TFOperacje* w = FOperacje;
     QList<QLabel*> shown;
     for (int n = 1; n <= 20; ++n)
@@ -553,11 +555,11 @@ void AccessTest::arrowsAndTabMoveAmongTiles()
 
 void AccessTest::returnPressesButtonsAndF1OpensHelp()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = FOperacje;
     FParametry->CBPodpPismo->setChecked(true);
     key(w->form().BPodpowiedz, Qt::Key_Return);
-    QCOMPARE(w->form().LPodp->text(), QString("kot"));
+    QCOMPARE(w->form().LPodp->text(), QString(u"kot"_s));
     key(w->form().BMieszaj, Qt::Key_Enter); // the keypad's Enter too
     QVERIFY(w->form().LPodp->text().isEmpty());
     w->activateWindow();
@@ -568,7 +570,7 @@ void AccessTest::returnPressesButtonsAndF1OpensHelp()
 
 void AccessTest::focusMarkCoversTheTileWithoutResizingIt()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     QLabel* t = tileOfLetter(1);
     const QSize size = t->size();
     const QImage plain = t->grab().toImage();
@@ -612,7 +614,7 @@ void AccessTest::tilesAndWordKeepTheirContrast()
     QFETCH(QPalette, desktop);
     const QPalette before = QApplication::palette();
     QApplication::setPalette(desktop);
-    start({"kot.jpg"}, true);
+    start({u"kot.jpg"_s}, true);
     TFOperacje* w = FOperacje;
     QVERIFY(!w->form().LPodp->text().isEmpty());
     const QImage shot = w->grab().toImage();
@@ -625,7 +627,7 @@ void AccessTest::tilesAndWordKeepTheirContrast()
         const double ratio = a11y::contrastRatio(ink.text, ink.background);
         qInfo("%s: %s on %s, %.2f:1", qPrintable(label->objectName()), qPrintable(ink.text.name()),
             qPrintable(ink.background.name()), ratio);
-        QVERIFY2(ratio >= 4.5, qPrintable(label->objectName() + QString(" %1").arg(ratio)));
+        QVERIFY2(ratio >= 4.5, qPrintable(label->objectName() + QString(u" %1"_s).arg(ratio)));
     }
     QApplication::setPalette(before);
 }
@@ -634,7 +636,7 @@ void AccessTest::dialogButtonsTakeReturnAndEscapeLeavesAsOk()
 {
     // Catches Return doing nothing on the settings and workshop buttons, and Escape
     // swallowed by the settings window (or closing it without what OK does).
-    start({"kot.jpg", "dom.jpg"});
+    start({u"kot.jpg"_s, u"dom.jpg"_s});
     TFParametry* s = FParametry;
     s->show();
     QCOMPARE(s->poziom(), 5);
@@ -680,7 +682,7 @@ void AccessTest::dialogsOpenAtTheirFirstControlAndSayTheirNames()
     // button read as "Wartości domyśne", the about window's OK read as something else, and
     // a settings window a screen reader calls only "Parametry" where the menu says
     // "Ustawienia".
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFParametry* s = FParametry;
     for (int opening = 0; opening < 2; ++opening) {
         s->show();
@@ -693,21 +695,21 @@ void AccessTest::dialogsOpenAtTheirFirstControlAndSayTheirNames()
     QCOMPARE(s->BDomyslne->text(), QString::fromUtf8("Wartości domyśne"));
     QCOMPARE(QAccessible::queryAccessibleInterface(s->BDomyslne)->text(QAccessible::Name),
         QString::fromUtf8("Wartości domyślne"));
-    QCOMPARE(s->windowTitle(), QString("Parametry"));
+    QCOMPARE(s->windowTitle(), QString(u"Parametry"_s));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(s);
     QVERIFY2((window->text(QAccessible::Name) + window->text(QAccessible::Description))
-                 .contains(FOperacje->form().Parametry->text().remove('&')),
+                 .contains(FOperacje->form().Parametry->text().remove(u'&')),
         qPrintable(window->text(QAccessible::Name)));
     TFOprogramie* about = aboutWindow(FOperacje);
     QCOMPARE(QAccessible::queryAccessibleInterface(about->Button1)->text(QAccessible::Name),
-        QString("OK"));
+        QString(u"OK"_s));
 }
 
 void AccessTest::focusIsMarkedOnEveryControl()
 {
     // Catches a focus shown only after a key was pressed, or as a 1 px frame in a pale
     // colour: every focused control wears a mark of 2 px or more, 3:1 against the window.
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = FOperacje;
     TFParametry* s = FParametry;
     s->show();
@@ -725,12 +727,12 @@ void AccessTest::focusIsMarkedOnEveryControl()
         // Against what surrounds it: the window, or a colour button's own colour.
         const QColor around = inkOf(plain, plain.rect()).background;
         QVERIFY2(a11y::contrastRatio(mark, around) >= 3.0,
-            qPrintable(c->objectName() + ": " + mark.name() + " on " + around.name()));
+            qPrintable(c->objectName() + u": "_s + mark.name() + u" on "_s + around.name()));
         c->setFocus(Qt::MouseFocusReason); // a mouse click gives it: no key pressed yet
         QVERIFY2(c->hasFocus(),
-            qPrintable(c->objectName() + " "
+            qPrintable(c->objectName() + u" "_s
                 + (QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
-                                                : QString("none"))));
+                                                : QString(u"none"_s))));
         QVERIFY2(hasThickLine(c->grab().toImage(), mark), qPrintable(c->objectName()));
     }
     s->BOKClick();
@@ -751,7 +753,7 @@ void AccessTest::menuEntriesLightUp()
 {
     // Catches a menu entry that looks the same under the mouse, or chosen with Alt and the
     // arrows, as when nothing chooses it.
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     QMenuBar* bar = FOperacje->form().MainMenu1;
     const QRect entry = bar->actionGeometry(FOperacje->form().Parametry);
     QVERIFY(entry.isValid());
@@ -782,7 +784,7 @@ void AccessTest::focusLeavesTheMenuBarAfterADialog()
 {
     // Catches the focus left on the menu bar (which the menu takes while used with Alt)
     // when a dialog opened from it closes: nothing on the board would show it.
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = FOperacje;
     QLabel* tile = tileOfLetter(2);
     tile->setFocus();
@@ -813,7 +815,7 @@ void AccessTest::dialogTextsKeepTheirContrast()
     QFETCH(QPalette, desktop);
     const QPalette before = QApplication::palette();
     QApplication::setPalette(desktop);
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     QVERIFY(!FParametry->EPoziom->isEnabled());
     TFOprogramie* about = aboutWindow(FOperacje);
     for (QDialog* d : QList<QDialog*> {FParametry, about}) {
@@ -834,7 +836,7 @@ void AccessTest::dialogTextsKeepTheirContrast()
                 c->isEnabled() ? QPalette::Active : QPalette::Disabled, c->foregroundRole());
             const double ratio = a11y::contrastRatio(ink.text, ink.background);
             QVERIFY2(ratio >= 4.5,
-                qPrintable(QString("%1: %2 on %3, %4:1")
+                qPrintable(QString(u"%1: %2 on %3, %4:1"_s)
                                .arg(c->objectName(), ink.text.name(), ink.background.name())
                                .arg(ratio)));
         }
@@ -851,7 +853,7 @@ void AccessTest::largeDesktopFontClipsNothing()
     QFont large = before;
     large.setPointSize(16);
     QApplication::setFont(large);
-    ws->addPictures(ws->zasoby(), {"kot.jpg"}, true);
+    ws->addPictures(ws->zasoby(), {u"kot.jpg"_s}, true);
     game = std::make_unique<Game>(false);
     TFOperacje* w = FOperacje;
     w->setScreenSizeForFitting(QSize(1024, 768));
@@ -861,7 +863,7 @@ void AccessTest::largeDesktopFontClipsNothing()
     for (QWidget* b : QList<QWidget*> {w->form().BitBtnDalej, w->form().BMieszaj, w->form().BGraj,
              w->form().BPodpowiedz, w->form().BPomin, w->form().BShiftLeft})
         QVERIFY2(board.contains(b->geometry()),
-            qPrintable(QString("%1 bottom %2 > %3")
+            qPrintable(QString(u"%1 bottom %2 > %3"_s)
                            .arg(b->objectName())
                            .arg(b->geometry().bottom())
                            .arg(board.bottom())));
@@ -873,7 +875,7 @@ void AccessTest::largeDesktopFontClipsNothing()
         QVERIFY2(rb->height() >= rb->sizeHint().height() && rb->width() >= rb->sizeHint().width(),
             qPrintable(rb->objectName()));
         QVERIFY2(inside.contains(rb->geometry()),
-            qPrintable(QString("%1 %2,%3 %4x%5 in %6,%7 %8x%9")
+            qPrintable(QString(u"%1 %2,%3 %4x%5 in %6,%7 %8x%9"_s)
                            .arg(rb->objectName())
                            .arg(rb->x())
                            .arg(rb->y())

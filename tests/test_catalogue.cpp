@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 class CatalogueTest : public QObject {
     Q_OBJECT
 private slots:
@@ -29,17 +31,17 @@ void CatalogueTest::listsOnlyRegularVisibleJpgFiles()
     // files, and other extensions.
     QTemporaryDir dir;
     const QString d = dir.path();
-    fixtures::writeJpeg(d + "/kot.jpg");
-    fixtures::writeJpeg(d + "/DOM.JPG");
-    fixtures::writeJpeg(d + "/Las.Jpg");
-    fixtures::writeJpeg(d + "/.ukryty.jpg");
-    fixtures::writeJpeg(d + "/obraz.png");
-    QDir(d).mkdir("katalog.jpg");
-    QVERIFY(::mkfifo(QFile::encodeName(d + "/fifo.jpg").constData(), 0644) == 0);
-    QVERIFY(::mkfifo(QFile::encodeName(d + "/cel").constData(), 0644) == 0);
-    QVERIFY(QFile::link(d + "/cel", d + "/link_do_fifo.jpg"));
-    QVERIFY(QFile::link(d + "/kot.jpg", d + "/link.jpg"));
-    QVERIFY(QFile::link(d + "/nie_ma.jpg", d + "/zerwany.jpg"));
+    fixtures::writeJpeg(d + u"/kot.jpg"_s);
+    fixtures::writeJpeg(d + u"/DOM.JPG"_s);
+    fixtures::writeJpeg(d + u"/Las.Jpg"_s);
+    fixtures::writeJpeg(d + u"/.ukryty.jpg"_s);
+    fixtures::writeJpeg(d + u"/obraz.png"_s);
+    QDir(d).mkdir(u"katalog.jpg"_s);
+    QVERIFY(::mkfifo(QFile::encodeName(d + u"/fifo.jpg"_s).constData(), 0644) == 0);
+    QVERIFY(::mkfifo(QFile::encodeName(d + u"/cel"_s).constData(), 0644) == 0);
+    QVERIFY(QFile::link(d + u"/cel"_s, d + u"/link_do_fifo.jpg"_s));
+    QVERIFY(QFile::link(d + u"/kot.jpg"_s, d + u"/link.jpg"_s));
+    QVERIFY(QFile::link(d + u"/nie_ma.jpg"_s, d + u"/zerwany.jpg"_s));
 
     PictureCatalogue c;
     c.setDirectory(d);
@@ -53,7 +55,7 @@ void CatalogueTest::sortsWithoutRegardToCase()
 {
     QTemporaryDir dir;
     for (const char* n : {"zebra.jpg", "Ala.jpg", "żaba.jpg", "bob.jpg", "Zamek.jpg"})
-        fixtures::writeJpeg(dir.path() + "/" + QString::fromUtf8(n));
+        fixtures::writeJpeg(dir.path() + u"/"_s + QString::fromUtf8(n));
     PictureCatalogue c;
     c.setDirectory(dir.path());
     QCOMPARE(c.items(),
@@ -69,27 +71,29 @@ void CatalogueTest::sortsInPolishOrder()
     // Catches a byte-wise or case-folded code-point order: that puts every Polish letter
     // after "z" (tęcza after truskawka, łyżka after wąż) and "Ślimak" far from "ślimak".
     QTemporaryDir dir;
-    const QStringList shuffled {"żaba.jpg", "wąż.jpg", "truskawka.jpg", "Ślimak.jpg", "łyżka.jpg",
-        "tęcza.jpg", "lew.jpg", "źrebię.jpg", "zebra.jpg", "słoń.jpg", "małpa.jpg", "świnia.jpg",
-        "Ćma.jpg", "czapla.jpg", "osa.jpg", "ósemka.jpg", "pies.jpg"};
+    const QStringList shuffled {u"żaba.jpg"_s, u"wąż.jpg"_s, u"truskawka.jpg"_s, u"Ślimak.jpg"_s,
+        u"łyżka.jpg"_s, u"tęcza.jpg"_s, u"lew.jpg"_s, u"źrebię.jpg"_s, u"zebra.jpg"_s,
+        u"słoń.jpg"_s, u"małpa.jpg"_s, u"świnia.jpg"_s, u"Ćma.jpg"_s, u"czapla.jpg"_s, u"osa.jpg"_s,
+        u"ósemka.jpg"_s, u"pies.jpg"_s};
     for (const QString& n : shuffled)
-        fixtures::writeJpeg(dir.path() + "/" + n);
+        fixtures::writeJpeg(dir.path() + u"/"_s + n);
     PictureCatalogue c;
     c.setDirectory(dir.path());
     QStringList names;
     for (const QByteArray& item : c.items())
         names << QString::fromUtf8(item);
     QCOMPARE(names,
-        (QStringList {"czapla.jpg", "Ćma.jpg", "lew.jpg", "łyżka.jpg", "małpa.jpg", "osa.jpg",
-            "ósemka.jpg", "pies.jpg", "słoń.jpg", "Ślimak.jpg", "świnia.jpg", "tęcza.jpg",
-            "truskawka.jpg", "wąż.jpg", "zebra.jpg", "źrebię.jpg", "żaba.jpg"}));
+        (QStringList {u"czapla.jpg"_s, u"Ćma.jpg"_s, u"lew.jpg"_s, u"łyżka.jpg"_s, u"małpa.jpg"_s,
+            u"osa.jpg"_s, u"ósemka.jpg"_s, u"pies.jpg"_s, u"słoń.jpg"_s, u"Ślimak.jpg"_s,
+            u"świnia.jpg"_s, u"tęcza.jpg"_s, u"truskawka.jpg"_s, u"wąż.jpg"_s, u"zebra.jpg"_s,
+            u"źrebię.jpg"_s, u"żaba.jpg"_s}));
 }
 
 void CatalogueTest::reportsNamesThatAreNotUtf8()
 {
     // A Latin-2 name from an old disk must not vanish without a word.
     QTemporaryDir dir;
-    fixtures::writeJpeg(dir.path() + "/kot.jpg");
+    fixtures::writeJpeg(dir.path() + u"/kot.jpg"_s);
     QImage img(4, 4, QImage::Format_RGB32);
     QBuffer buf;
     buf.open(QIODevice::WriteOnly);
@@ -114,20 +118,20 @@ void CatalogueTest::reportsNamesThatAreNotUtf8()
 void CatalogueTest::sameFolderStringDoesNotReread()
 {
     QTemporaryDir dir;
-    fixtures::writeJpeg(dir.path() + "/kot.jpg");
+    fixtures::writeJpeg(dir.path() + u"/kot.jpg"_s);
     PictureCatalogue c;
     c.setDirectory(dir.path());
-    fixtures::writeJpeg(dir.path() + "/pies.jpg");
+    fixtures::writeJpeg(dir.path() + u"/pies.jpg"_s);
     c.setDirectory(dir.path());
     QCOMPARE(c.count(), 1);
-    c.setDirectory(dir.path() + "/"); // another string for the same folder rereads
+    c.setDirectory(dir.path() + u"/"_s); // another string for the same folder rereads
     QCOMPARE(c.count(), 2);
 }
 
 void CatalogueTest::missingFolderIsEmpty()
 {
     PictureCatalogue c;
-    c.setDirectory("/nonexistent/folder/for/klockomania");
+    c.setDirectory(u"/nonexistent/folder/for/klockomania"_s);
     QCOMPARE(c.count(), 0);
     QVERIFY(!c.readable());
 }
@@ -137,8 +141,8 @@ void CatalogueTest::missingFolderIsEmpty()
 void CatalogueTest::splitWordsAreReadWithTheFolder()
 {
     QTemporaryDir a, b;
-    fixtures::writeJpeg(a.path() + "/kot.jpg");
-    QFile f(a.path() + "/podzialy.txt");
+    fixtures::writeJpeg(a.path() + u"/kot.jpg"_s);
+    QFile f(a.path() + u"/podzialy.txt"_s);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("od|zież\n");
     // Filler lines past the 256 KB the catalogue reads, the last word straddling the limit.
@@ -170,18 +174,18 @@ void CatalogueTest::splitWordsFileThatIsNoFileIsIgnored()
     QFETCH(QString, kind);
     QTemporaryDir dir;
     const QString d = dir.path();
-    const QString name = d + "/podzialy.txt";
-    fixtures::writeJpeg(d + "/kot.jpg");
-    if (kind == "fifo")
+    const QString name = d + u"/podzialy.txt"_s;
+    fixtures::writeJpeg(d + u"/kot.jpg"_s);
+    if (kind == u"fifo"_s)
         QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0644) == 0);
-    if (kind == "link") {
-        QVERIFY(::mkfifo(QFile::encodeName(d + "/cel").constData(), 0644) == 0);
-        QVERIFY(QFile::link(d + "/cel", name));
+    if (kind == u"link"_s) {
+        QVERIFY(::mkfifo(QFile::encodeName(d + u"/cel"_s).constData(), 0644) == 0);
+        QVERIFY(QFile::link(d + u"/cel"_s, name));
     }
-    if (kind == "folder")
-        QVERIFY(QDir(d).mkdir("podzialy.txt"));
-    if (kind == "zero")
-        QVERIFY(QFile::link("/dev/zero", name));
+    if (kind == u"folder"_s)
+        QVERIFY(QDir(d).mkdir(u"podzialy.txt"_s));
+    if (kind == u"zero"_s)
+        QVERIFY(QFile::link(u"/dev/zero"_s, name));
     PictureCatalogue c;
     c.setDirectory(d);
     QCOMPARE(c.count(), 1);

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::Game;
 using fixtures::Workspace;
 using namespace record;
@@ -87,7 +89,8 @@ void ChildrenTest::init()
     ws = std::make_unique<Workspace>();
     ws->addEffects();
     ws->addPictures(ws->zasoby(),
-        {"kot.jpg", "dom.jpg", "las.jpg", "osa.jpg", "lis.jpg", "ul.jpg", "sok.jpg", "wąż.jpg"},
+        {u"kot.jpg"_s, u"dom.jpg"_s, u"las.jpg"_s, u"osa.jpg"_s, u"lis.jpg"_s, u"ul.jpg"_s,
+            u"sok.jpg"_s, u"wąż.jpg"_s},
         true);
 }
 
@@ -347,7 +350,7 @@ void ChildrenTest::childSettingsAreTheChilds()
 {
     const QList<qint64> ids = makeChildren({QStringLiteral("Ola"), QStringLiteral("Jaś")});
     const QString own = ws->path(QStringLiteral("Oli"));
-    ws->addPictures(own, {"ryba.jpg", "rak.jpg"});
+    ws->addPictures(own, {u"ryba.jpg"_s, u"rak.jpg"_s});
     startGame();
     session().chooser()->buttons()[0]->click();
     // Ola's settings: syllables, repeats allowed, small letters, her own folder.
@@ -390,7 +393,7 @@ void ChildrenTest::childSettingsAreTheChilds()
 
     // The own folder the workshop makes is hers without a press of OK.
     const QString made = ws->path(QStringLiteral("Moje"));
-    ws->addPictures(made, {"ryba.jpg", "rak.jpg"});
+    ws->addPictures(made, {u"ryba.jpg"_s, u"rak.jpg"_s});
     FParametry->usePictureFolder(made);
     session().showChooser();
     session().chooser()->buttons()[1]->click();

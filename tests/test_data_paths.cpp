@@ -8,6 +8,8 @@
 
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 using datapaths::Item;
 
 class DataPathsTest : public QObject {
@@ -25,11 +27,11 @@ void DataPathsTest::lookupOrder_data()
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QString>("expected");
 
-    const QString work = "/home/ola";
-    const QString bin = "/usr/bin";
+    const QString work = u"/home/ola"_s;
+    const QString bin = u"/usr/bin"_s;
     // The data folder as this build installs it ("../share/klockomania" from "bin").
     const auto installed = [](const QString& binDir) {
-        return QDir::cleanPath(binDir + "/" + QStringLiteral(KLOCKO_DATA_FROM_BIN));
+        return QDir::cleanPath(binDir + u"/"_s + QStringLiteral(KLOCKO_DATA_FROM_BIN));
     };
     const QString inst = installed(bin);
     const int folder = int(Item::PictureFolder), sound = int(Item::EffectSound),
@@ -37,60 +39,64 @@ void DataPathsTest::lookupOrder_data()
 
     // A start from the repository root (make run): both exist, the working copy wins.
     QTest::newRow("folder: both") << folder << QString() << bin
-                                  << QStringList {work + "/Zasoby", inst + "/Zasoby"}
-                                  << work + "/Zasoby";
+                                  << QStringList {work + u"/Zasoby"_s, inst + u"/Zasoby"_s}
+                                  << work + u"/Zasoby"_s;
     // A start from the desktop menu: the home folder holds no Zasoby.
     QTest::newRow("folder: installed only")
-        << folder << QString() << bin << QStringList {inst + "/Zasoby"} << inst + "/Zasoby";
+        << folder << QString() << bin << QStringList {inst + u"/Zasoby"_s} << inst + u"/Zasoby"_s;
     QTest::newRow("folder: working only")
-        << folder << QString() << bin << QStringList {work + "/Zasoby"} << work + "/Zasoby";
+        << folder << QString() << bin << QStringList {work + u"/Zasoby"_s} << work + u"/Zasoby"_s;
     // Nothing anywhere: the message names the working folder, as it always has.
     QTest::newRow("folder: neither")
-        << folder << QString() << bin << QStringList {} << work + "/Zasoby";
+        << folder << QString() << bin << QStringList {} << work + u"/Zasoby"_s;
     // Any prefix, found from the executable, the path cleaned of its "..".
-    QTest::newRow("folder: other prefix") << folder << QString() << "/opt/gry/bin"
-                                          << QStringList {installed("/opt/gry/bin") + "/Zasoby"}
-                                          << installed("/opt/gry/bin") + "/Zasoby";
+    QTest::newRow("folder: other prefix")
+        << folder << QString() << "/opt/gry/bin"
+        << QStringList {installed(u"/opt/gry/bin"_s) + u"/Zasoby"_s}
+        << installed(u"/opt/gry/bin"_s) + u"/Zasoby"_s;
 
     QTest::newRow("sound: working copy")
         << sound << "zle.wav" << bin
-        << QStringList {work + "/Zasoby/zle.wav", inst + "/Zasoby/zle.wav"}
-        << work + "/Zasoby/zle.wav";
+        << QStringList {work + u"/Zasoby/zle.wav"_s, inst + u"/Zasoby/zle.wav"_s}
+        << work + u"/Zasoby/zle.wav"_s;
     QTest::newRow("sound: installed only")
-        << sound << "zle.wav" << bin << QStringList {inst + "/Zasoby/zle.wav"}
-        << inst + "/Zasoby/zle.wav";
+        << sound << u"zle.wav"_s << bin << QStringList {inst + u"/Zasoby/zle.wav"_s}
+        << inst + u"/Zasoby/zle.wav"_s;
     // A parent's own Zasoby without effect sounds still gets the installed ones.
     QTest::newRow("sound: working folder lacks it")
         << sound << "oklaski.wav" << bin
-        << QStringList {work + "/Zasoby", inst + "/Zasoby/oklaski.wav"}
-        << inst + "/Zasoby/oklaski.wav";
+        << QStringList {work + u"/Zasoby"_s, inst + u"/Zasoby/oklaski.wav"_s}
+        << inst + u"/Zasoby/oklaski.wav"_s;
     QTest::newRow("sound: neither") << sound << "plusk_curbed.wav" << bin << QStringList {}
-                                    << work + "/Zasoby/plusk_curbed.wav";
+                                    << work + u"/Zasoby/plusk_curbed.wav"_s;
 
     // The build tree keeps the page beside the program; an install keeps it with the data.
     QTest::newRow("help: beside the program")
-        << help << QString() << "/src/k/build" << QStringList {"/src/k/build/pomoc.html"}
+        << help << QString() << u"/src/k/build"_s << QStringList {u"/src/k/build/pomoc.html"_s}
         << "/src/k/build/pomoc.html";
     QTest::newRow("help: installed only")
-        << help << QString() << bin << QStringList {inst + "/pomoc.html"} << inst + "/pomoc.html";
+        << help << QString() << bin << QStringList {inst + u"/pomoc.html"_s}
+        << inst + u"/pomoc.html"_s;
     QTest::newRow("help: both") << help << QString() << bin
-                                << QStringList {bin + "/pomoc.html", inst + "/pomoc.html"}
-                                << bin + "/pomoc.html";
+                                << QStringList {bin + u"/pomoc.html"_s, inst + u"/pomoc.html"_s}
+                                << bin + u"/pomoc.html"_s;
     QTest::newRow("help: neither")
-        << help << QString() << bin << QStringList {} << bin + "/pomoc.html";
+        << help << QString() << bin << QStringList {} << bin + u"/pomoc.html"_s;
     // The help page never comes from the working folder.
     QTest::newRow("help: working folder ignored")
-        << help << QString() << bin << QStringList {work + "/pomoc.html", inst + "/pomoc.html"}
-        << inst + "/pomoc.html";
+        << help << QString() << bin
+        << QStringList {work + u"/pomoc.html"_s, inst + u"/pomoc.html"_s}
+        << inst + u"/pomoc.html"_s;
 
     // The compiled translations: beside the program in the build tree, else installed.
     QTest::newRow("translations: build tree")
         << translations << QString() << "/src/k/build"
-        << QStringList {"/src/k/build/translations", installed("/src/k/build") + "/translations"}
+        << QStringList {u"/src/k/build/translations"_s,
+               installed(u"/src/k/build"_s) + u"/translations"_s}
         << "/src/k/build/translations";
     QTest::newRow("translations: installed only")
-        << translations << QString() << bin << QStringList {inst + "/translations"}
-        << inst + "/translations";
+        << translations << QString() << bin << QStringList {inst + u"/translations"_s}
+        << inst + u"/translations"_s;
 }
 
 void DataPathsTest::lookupOrder()
@@ -101,7 +107,7 @@ void DataPathsTest::lookupOrder()
     QFETCH(QStringList, existing);
     QFETCH(QString, expected);
     const std::set<QString> there(existing.begin(), existing.end());
-    const QString found = datapaths::locate(Item(item), name, {"/home/ola", programDir},
+    const QString found = datapaths::locate(Item(item), name, {u"/home/ola"_s, programDir},
         [&](const QString& p) { return there.count(p) > 0; });
     QCOMPARE(found, expected);
 }

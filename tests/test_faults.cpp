@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::Game;
 using fixtures::Workspace;
 
@@ -74,11 +76,11 @@ void FaultsTest::expectFolderMessage()
 {
     QCOMPARE(game->sys.messages.size(), 1);
     const RecordedMessage& m = game->sys.messages[0];
-    QCOMPARE(m.caption, QString("Klockomania"));
+    QCOMPARE(m.caption, QString(u"Klockomania"_s));
     QCOMPARE(m.icon, platform::MessageIcon::Warning);
     QCOMPARE(m.text,
-        QString("Katalog z obrazkami zniknął albo nie ma w nim już obrazków JPG:\r\n\r\n")
-            + ws->zasoby() + QString("\r\n\r\nWybierz inny katalog w Ustawieniach."));
+        QString(u"Katalog z obrazkami zniknął albo nie ma w nim już obrazków JPG:\r\n\r\n"_s)
+            + ws->zasoby() + QString(u"\r\n\r\nWybierz inny katalog w Ustawieniach."_s));
 }
 
 void FaultsTest::folderVanishes_data()
@@ -92,14 +94,14 @@ void FaultsTest::folderVanishes_data()
 void FaultsTest::folderVanishes()
 {
     QFETCH(QString, how);
-    start({"kot.jpg", "dom.jpg", "las.jpg"});
-    if (how == "removed") {
+    start({u"kot.jpg"_s, u"dom.jpg"_s, u"las.jpg"_s});
+    if (how == u"removed"_s) {
         QVERIFY(QDir(ws->zasoby()).removeRecursively());
-    } else if (how == "renamed") {
-        QVERIFY(QDir().rename(ws->zasoby(), ws->path("Zasoby-stare")));
+    } else if (how == u"renamed"_s) {
+        QVERIFY(QDir().rename(ws->zasoby(), ws->path(u"Zasoby-stare"_s)));
     } else {
         for (const QString& f : QDir(ws->zasoby()).entryList(QDir::Files))
-            QVERIFY(QFile::remove(ws->zasoby() + "/" + f));
+            QVERIFY(QFile::remove(ws->zasoby() + u"/"_s + f));
     }
     // The next picture: a clear message, no puzzle, and the game still running.
     FOperacje->BitBtnDalejClick();
@@ -116,8 +118,8 @@ void FaultsTest::folderVanishes()
     FOperacje->BGrajClick();
     QCOMPARE(FOperacje->VisibleTiles(), rules::TileSet(0));
     // A folder chosen in the settings brings the game back.
-    ws->addPictures(ws->path("nowe"), {"sowa.jpg"}, true);
-    FParametry->DEKatalog->setText(ws->path("nowe"));
+    ws->addPictures(ws->path(u"nowe"_s), {u"sowa.jpg"_s}, true);
+    FParametry->DEKatalog->setText(ws->path(u"nowe"_s));
     FParametry->BOKClick();
     QCOMPARE(FOperacje->currentWord(), QByteArray("sowa"));
     QCOMPARE(FOperacje->LetterCount, 4);
@@ -134,10 +136,10 @@ void FaultsTest::picturesTakenOutLeaveTheRest_data()
 void FaultsTest::picturesTakenOutLeaveTheRest()
 {
     QFETCH(bool, noRepeat);
-    start({"kot.jpg", "dom.jpg", "las.jpg"}, noRepeat);
-    for (const QString gone : {"kot", "dom"}) {
-        QVERIFY(QFile::remove(ws->zasoby() + "/" + gone + ".jpg"));
-        QVERIFY(QFile::remove(ws->zasoby() + "/" + gone + ".wav"));
+    start({u"kot.jpg"_s, u"dom.jpg"_s, u"las.jpg"_s}, noRepeat);
+    for (const QString& gone : {u"kot"_s, u"dom"_s}) {
+        QVERIFY(QFile::remove(ws->zasoby() + u"/"_s + gone + u".jpg"_s));
+        QVERIFY(QFile::remove(ws->zasoby() + u"/"_s + gone + u".wav"_s));
     }
     // The one left is played; in repeat mode again and again, in no-repeat mode once,
     // and then the game ends as it does after the last picture.
@@ -154,7 +156,7 @@ void FaultsTest::picturesTakenOutLeaveTheRest()
         FOperacje->BitBtnDalejClick();
         QCOMPARE(game->sys.exits, QList<int> {0});
         QCOMPARE(game->sys.messages.size(), 1);
-        QVERIFY(game->sys.messages[0].text.startsWith("Wszystkie obrazki zostaly wyswietlone."));
+        QVERIFY(game->sys.messages[0].text.startsWith(u"Wszystkie obrazki zostaly wyswietlone."_s));
     }
 }
 
@@ -170,7 +172,7 @@ void FaultsTest::pictureSwappedBeforeLoading()
 {
     QFETCH(Swap, swap);
     // Two pictures: in repeat mode the next one is always the other.
-    start({"kot.jpg", "dom.jpg"});
+    start({u"kot.jpg"_s, u"dom.jpg"_s});
     if (FOperacje->currentWord() != "kot")
         FOperacje->BitBtnDalejClick();
     QCOMPARE(FOperacje->currentWord(), QByteArray("kot"));
@@ -182,8 +184,8 @@ void FaultsTest::pictureSwappedBeforeLoading()
 
     // Listed as a picture, then swapped: the picture and its recording alike. Opening a
     // FIFO would block for ever, so a hang here fails the test by its time limit.
-    for (const QString ext : {".jpg", ".wav"}) {
-        const QString path = ws->zasoby() + "/dom" + ext;
+    for (const QString& ext : {u".jpg"_s, u".wav"_s}) {
+        const QString path = ws->zasoby() + u"/dom"_s + ext;
         QVERIFY(QFile::remove(path));
         const QByteArray native = QFile::encodeName(path);
         switch (swap) {
@@ -221,7 +223,7 @@ void FaultsTest::pictureSwappedBeforeLoading()
 
 void FaultsTest::settingsOpenWhenTheFolderVanishes()
 {
-    start({"kot.jpg", "dom.jpg"});
+    start({u"kot.jpg"_s, u"dom.jpg"_s});
     FParametry->show(); // as the menu opens it, without its modal loop
     QCOMPARE(FParametry->ListBox1->count(), 2);
     QVERIFY(QDir(ws->zasoby()).removeRecursively());
@@ -243,12 +245,12 @@ void FaultsTest::settingsOpenWhenTheFolderVanishes()
     // Opened again, it shows the folder as it is now and refuses OK until a folder with
     // pictures is chosen; the game then goes on from it.
     FParametry->show();
-    FParametry->DEKatalog->setText(ws->path("nie-ma"));
+    FParametry->DEKatalog->setText(ws->path(u"nie-ma"_s));
     QCOMPARE(game->sys.errors,
-        QStringList {"Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"});
+        QStringList {u"Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"_s});
     QVERIFY(!FParametry->BOK->isEnabled());
-    ws->addPictures(ws->path("nowe"), {"sowa.jpg"}, true);
-    FParametry->DEKatalog->setText(ws->path("nowe"));
+    ws->addPictures(ws->path(u"nowe"_s), {u"sowa.jpg"_s}, true);
+    FParametry->DEKatalog->setText(ws->path(u"nowe"_s));
     QVERIFY(FParametry->BOK->isEnabled());
     FParametry->BOKClick();
     QCOMPARE(FOperacje->currentWord(), QByteArray("sowa"));

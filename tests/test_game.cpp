@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::drag;
 using fixtures::Game;
 using fixtures::sendMouse;
@@ -25,14 +27,14 @@ QLabel* tileOfLetter(int i)
 QString soundName(const RecordedSound& s)
 {
     if (s.content == fixtures::wavBytes(800, 3000))
-        return "oklaski";
+        return u"oklaski"_s;
     if (s.content == fixtures::wavBytes(800, 2000))
-        return "zle";
+        return u"zle"_s;
     if (s.content == fixtures::wavBytes(800, 1500))
-        return "plusk";
+        return u"plusk"_s;
     if (s.content == fixtures::wavBytes(800, 1000))
-        return "word";
-    return "?";
+        return u"word"_s;
+    return u"?"_s;
 }
 
 // A letter typed on the keyboard, with a button focused.
@@ -151,19 +153,19 @@ void GameTest::solve()
 
 void GameTest::rightBandIsRewarded()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     QCOMPARE(w->LetterCount, 3);
     drag(tileOfLetter(1), QPoint(100, 470));
     QCOMPARE(tileOfLetter(1)->y(), w->band().middle() - w->TileMidY); // snapped vertically
     QCOMPARE(tileOfLetter(1)->x(), 100); // not horizontally
     drag(tileOfLetter(2), QPoint(230, 500));
-    QCOMPARE(soundNames(game->sys.sounds), (QStringList {"plusk", "plusk"}));
+    QCOMPARE(soundNames(game->sys.sounds), (QStringList {u"plusk"_s, u"plusk"_s}));
     QVERIFY(!w->form().BitBtnDalej->isEnabled());
     drag(tileOfLetter(3), QPoint(360, 460));
     // At once: snap and beep, next enabled, skip hidden, say-word shown, display pending.
     QCOMPARE(Shared.ArrangedWord, QByteArray("kot"));
-    QCOMPARE(soundNames(game->sys.sounds), (QStringList {"plusk", "plusk", "plusk"}));
+    QCOMPARE(soundNames(game->sys.sounds), (QStringList {u"plusk"_s, u"plusk"_s, u"plusk"_s}));
     QCOMPARE(game->sys.beeps, 1);
     QVERIFY(w->form().BitBtnDalej->isEnabled());
     QVERIFY(!w->form().BPomin->isVisible());
@@ -175,8 +177,8 @@ void GameTest::rightBandIsRewarded()
     QCOMPARE(w->TimerOrderOk->timerId(), id);
     // 700 ms later: the whole word on Label1, the tiles gone, the reward heard.
     w->TimerOrderOkTimer(); // the wait, ended at once
-    QCOMPARE(w->form().Label1->text(), QString("kot"));
-    QCOMPARE(soundNames(game->sys.sounds).last(), QString("oklaski"));
+    QCOMPARE(w->form().Label1->text(), QString(u"kot"_s));
+    QCOMPARE(soundNames(game->sys.sounds).last(), QString(u"oklaski"_s));
     QCOMPARE(w->VisibleTiles(), rules::tileBit(1));
     QCOMPARE(w->form().Label1->x(), 100);
     QVERIFY(!w->label1Attached());
@@ -192,14 +194,14 @@ void GameTest::rightBandIsRewarded()
 
 void GameTest::wrongOrderGetsTheWrongSound()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     FParametry->CBBeep->setChecked(false);
     drag(tileOfLetter(2), QPoint(100, 470));
     drag(tileOfLetter(1), QPoint(230, 470));
     drag(tileOfLetter(3), QPoint(360, 470));
     QCOMPARE(Shared.ArrangedWord, QByteArray("okt"));
-    QCOMPARE(soundNames(game->sys.sounds), QStringList {"zle"});
+    QCOMPARE(soundNames(game->sys.sounds), QStringList {u"zle"_s});
     QVERIFY(!w->form().BitBtnDalej->isEnabled());
     QVERIFY(!w->TimerOrderOk->isActive());
     // Putting it right is rewarded without the snap sounds.
@@ -211,7 +213,7 @@ void GameTest::wrongOrderGetsTheWrongSound()
 
 void GameTest::dragFollowsOnlyTheLeftButton()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     QLabel* t = tileOfLetter(1);
     const QPoint home = t->pos();
     drag(t, QPoint(300, 470), Qt::RightButton);
@@ -230,7 +232,7 @@ void GameTest::doubleClickStartsADragToo()
 {
     // The second press of a double click arrives as a double-click event; without taking
     // the cursor there, the tile would jump by the distance from the previous drag.
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     QLabel* t = tileOfLetter(1);
     drag(t, QPoint(300, 250));
     const QPoint grip = t->mapToGlobal(QPoint(12, 12));
@@ -244,7 +246,7 @@ void GameTest::doubleClickStartsADragToo()
 
 void GameTest::droppedOutsideTheBandStaysAndDisablesNext()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     drag(tileOfLetter(1), QPoint(600, 300));
     QCOMPARE(tileOfLetter(1)->pos(), QPoint(600, 300));
     QVERIFY(game->sys.sounds.isEmpty());
@@ -259,7 +261,7 @@ void GameTest::droppedOutsideTheBandStaysAndDisablesNext()
 
 void GameTest::newPuzzleCancelsAPendingDisplay()
 {
-    start({"kot.jpg", "dom.jpg"});
+    start({u"kot.jpg"_s, u"dom.jpg"_s});
     solve();
     QVERIFY(FOperacje->TimerOrderOk->isActive());
     FOperacje->BitBtnDalejClick(); // a new puzzle not asked by the arrow (the workshop's)
@@ -270,13 +272,13 @@ void GameTest::newPuzzleCancelsAPendingDisplay()
 
 void GameTest::solvedDisplayAlwaysLetsTheChildGoOn()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     solve();
     drag(tileOfLetter(2), QPoint(600, 250)); // off the band during the wait
     QVERIFY(!FOperacje->form().BitBtnDalej->isEnabled());
     FOperacje->TimerOrderOkTimer();
     QVERIFY(FOperacje->form().BitBtnDalej->isEnabled());
-    QCOMPARE(FOperacje->form().Label1->text(), QString("kot"));
+    QCOMPARE(FOperacje->form().Label1->text(), QString(u"kot"_s));
 }
 
 void GameTest::solvedWordKeepsClearOfTheLeftLine_data()
@@ -291,7 +293,7 @@ void GameTest::solvedWordKeepsClearOfTheLeftLine()
 {
     QFETCH(int, firstLeft);
     QFETCH(int, wordLeft);
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     QCOMPARE(w->TileMidX, 40);
     const int line = w->form().ll->x();
@@ -305,7 +307,7 @@ void GameTest::solvedWordKeepsClearOfTheLeftLine()
 
 void GameTest::noRepeatModeEndsAfterTheLastPicture()
 {
-    start({"kot.jpg", "dom.jpg", "las.jpg"}, true);
+    start({u"kot.jpg"_s, u"dom.jpg"_s, u"las.jpg"_s}, true);
     QSet<QByteArray> seen {FOperacje->currentWord()};
     for (int k = 0; k < 2; ++k) {
         solve();
@@ -318,18 +320,18 @@ void GameTest::noRepeatModeEndsAfterTheLastPicture()
     FOperacje->BitBtnDalejClick();
     QCOMPARE(game->sys.exits, QList<int> {0});
     QCOMPARE(game->sys.messages.size(), 1);
-    QCOMPARE(game->sys.messages[0].caption, QString("Klockomania"));
+    QCOMPARE(game->sys.messages[0].caption, QString(u"Klockomania"_s));
     QCOMPARE(game->sys.messages[0].text,
-        QString("Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"
-                "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"
-                "opcję  'Nie powtarzaj obrazków'  w Ustawieniach."));
+        QString(u"Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\r\n"_s
+                u"Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\r\n"_s
+                u"opcję  'Nie powtarzaj obrazków'  w Ustawieniach."_s));
 }
 
 void GameTest::emptyFolderInRepeatModeLeavesTheGameUsable()
 {
-    start({"kot.jpg"});
-    QDir(ws->root()).mkdir("pusty");
-    FParametry->DEKatalog->setText(ws->path("pusty"));
+    start({u"kot.jpg"_s});
+    QDir(ws->root()).mkdir(u"pusty"_s);
+    FParametry->DEKatalog->setText(ws->path(u"pusty"_s));
     FParametry->BOK->setEnabled(true);
     FOperacje->BitBtnDalejClick();
     QCOMPARE(FOperacje->LetterCount, 0);
@@ -344,25 +346,25 @@ void GameTest::emptyFolderInRepeatModeLeavesTheGameUsable()
 
 void GameTest::brokenPictureKeepsThePreviousOne()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     // The first picture decodes on the worker.
     QTRY_VERIFY(!FOperacje->form().Image1->loading());
     const QImage before = FOperacje->form().Image1->shownImage();
     QVERIFY(!before.isNull());
-    QFile bad(ws->zasoby() + "/zepsuty.jpg");
+    QFile bad(ws->zasoby() + u"/zepsuty.jpg"_s);
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("to nie jest obrazek");
     bad.close();
-    QFile(ws->zasoby() + "/pusty.jpg").open(QIODevice::WriteOnly);
+    QFile(ws->zasoby() + u"/pusty.jpg"_s).open(QIODevice::WriteOnly);
     for (const char* name : {"/zepsuty.jpg", "/pusty.jpg"}) {
         QSignalSpy finished(FOperacje->form().Image1, &PictureBox::loadFinished);
-        FOperacje->form().Image1->load(ws->zasoby() + name);
+        FOperacje->form().Image1->load(ws->zasoby() + QLatin1String(name));
         QVERIFY(finished.wait(30'000));
         QVERIFY(!finished.constFirst().constFirst().toBool());
     }
     QCOMPARE(FOperacje->form().Image1->shownImage(), before);
     // A puzzle whose picture is broken still deals its word.
-    FParametry->DEKatalog->setText(ws->path("Zasoby/"));
+    FParametry->DEKatalog->setText(ws->path(u"Zasoby/"_s));
     FParametry->CBNoRepeat->setChecked(true);
     for (int k = 0; k < 2; ++k) {
         FOperacje->BitBtnDalejClick();
@@ -377,19 +379,19 @@ void GameTest::brokenPictureKeepsThePreviousOne()
 
 void GameTest::writtenHintToggles()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     FParametry->CBPodpPismo->setChecked(true);
     QVERIFY(w->form().BPodpowiedz->isVisible());
-    QCOMPARE(w->windowTitle(), QString("Liczba obrazkow : 1"));
+    QCOMPARE(w->windowTitle(), QString(u"Liczba obrazkow : 1"_s));
     w->form().BPodpowiedz->click();
-    QCOMPARE(w->windowTitle(), QString(17, ' ') + "kot");
-    QCOMPARE(w->form().LPodp->text(), QString("kot"));
+    QCOMPARE(w->windowTitle(), QString(17, u' ') + u"kot"_s);
+    QCOMPARE(w->form().LPodp->text(), QString(u"kot"_s));
     w->form().BPodpowiedz->click();
     QVERIFY(w->windowTitle().isEmpty());
     QVERIFY(w->form().LPodp->text().isEmpty());
     w->form().BPodpowiedz->click();
-    QCOMPARE(w->form().LPodp->text(), QString("kot"));
+    QCOMPARE(w->form().LPodp->text(), QString(u"kot"_s));
     // The label sits under the picture, in half the tile size, grey.
     QVERIFY(w->form().LPodp->y() >= w->form().Image1->y());
     QCOMPARE(w->form().LPodp->font().pointSize(), w->form().Label1->font().pointSize() / 2);
@@ -397,11 +399,11 @@ void GameTest::writtenHintToggles()
 
 void GameTest::sayTheWordPlaysOnceAndHides()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     w->PlayWav(w->wordRecording(), true); // the puzzle's pending recording
     w->form().BGraj->click();
-    QCOMPARE(soundNames(game->sys.sounds), QStringList {"word"});
+    QCOMPARE(soundNames(game->sys.sounds), QStringList {u"word"_s});
     QVERIFY(!w->TimerOpozniacz->isActive());
     QVERIFY(!w->form().BGraj->isVisible());
     // With "do not say the word" ticked it plays nothing but still hides.
@@ -414,7 +416,7 @@ void GameTest::sayTheWordPlaysOnceAndHides()
 
 void GameTest::skipStartsTheNextPuzzle()
 {
-    start({"kaczka.jpg", "pociąg.jpg"});
+    start({u"kaczka.jpg"_s, u"pociąg.jpg"_s});
     TFOperacje* w = game->window();
     QVERIFY(w->form().BPomin->isVisible());
     const QByteArray first = w->currentWord();
@@ -427,7 +429,7 @@ void GameTest::skipStartsTheNextPuzzle()
 
 void GameTest::shuffleDealsAgain()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     solve();
     w->TimerOrderOkTimer();
@@ -436,7 +438,7 @@ void GameTest::shuffleDealsAgain()
     QVERIFY(w->label1Attached());
     QCOMPARE(qPopulationCount(w->VisibleTiles()), 3u);
     QVERIFY(w->form().BitBtnDalej->isEnabled());
-    QCOMPARE(w->form().LPodp->text(), QString("kot")); // the permanent hint is written again
+    QCOMPARE(w->form().LPodp->text(), QString(u"kot"_s)); // the permanent hint is written again
     for (int i = 1; i <= 3; ++i)
         QCOMPARE(tileOfLetter(i)->pos(),
             QPoint(
@@ -445,7 +447,7 @@ void GameTest::shuffleDealsAgain()
 
 void GameTest::shiftLeftPullsTheBandTiles()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     drag(tileOfLetter(1), QPoint(400, 470));
     drag(tileOfLetter(2), QPoint(600, 470));
@@ -464,14 +466,14 @@ void GameTest::shiftLeftPullsTheBandTiles()
 
 void GameTest::longWordsAreSpread()
 {
-    start({"ośmiornica.jpg"});
+    start({u"ośmiornica.jpg"_s});
     TFOperacje* w = game->window();
     QCOMPARE(w->LetterCount, 10);
     const int d = (w->width() - 1024) / 3;
     for (int n : {2, 6, 10, 14, 18}) {
         const int a = n - 1;
-        const QLabel* t = w->UchwytDoEtyk(QString("label%1").arg(n));
-        const bool rowMoved = w->UchwytDoEtyk(QString("label%1").arg(a))->isVisible();
+        const QLabel* t = w->UchwytDoEtyk(QString(u"label%1"_s).arg(n));
+        const bool rowMoved = w->UchwytDoEtyk(QString(u"label%1"_s).arg(a))->isVisible();
         QCOMPARE(t->x(), Shared.HomeLeft[n] + (rowMoved ? d : 0));
     }
 }
@@ -482,13 +484,13 @@ void GameTest::decomposedNamePlaysLikeAComposedOne()
     // check use the composed word, while the recording is found by the name on disk.
     const QString nfd = QString::fromUtf8("żaba").normalized(QString::NormalizationForm_D);
     QVERIFY(nfd.toUtf8() != QByteArray("żaba"));
-    start({nfd + ".jpg"});
+    start({nfd + u".jpg"_s});
     TFOperacje* w = game->window();
     QCOMPARE(w->LetterCount, 4);
     QCOMPARE(tileOfLetter(1)->text(), QString::fromUtf8(" ż "));
     QCOMPARE(w->form().LPodp->text().toUtf8(), QByteArray("żaba"));
     w->form().BGraj->click();
-    QCOMPARE(soundNames(game->sys.sounds), QStringList {"word"});
+    QCOMPARE(soundNames(game->sys.sounds), QStringList {u"word"_s});
     FParametry->CBBeep->setChecked(false);
     solve();
     QCOMPARE(Shared.ArrangedWord, QByteArray("żaba"));
@@ -499,12 +501,12 @@ void GameTest::nextPictureIsDecodedBeforeTheClick()
 {
     // Catches the arrow decoding on the spot, or showing another picture than the one
     // drawn and decoded for it.
-    start({"kot.jpg", "dom.jpg", "las.jpg"}, true);
+    start({u"kot.jpg"_s, u"dom.jpg"_s, u"las.jpg"_s}, true);
     PictureBox* box = FOperacje->form().Image1;
     for (int k = 0; k < 2; ++k) {
         QTRY_VERIFY(box->preparedReady());
         const QString next = box->preparedPath();
-        QVERIFY(!next.endsWith(FParametry->catalogue().currentItem()));
+        QVERIFY(!next.endsWith(QString::fromUtf8(FParametry->catalogue().currentItem())));
         FOperacje->BitBtnDalejClick();
         QVERIFY(!box->loading());
         QVERIFY(!box->shownImage().isNull());
@@ -521,11 +523,11 @@ void GameTest::nextPictureIsDecodedBeforeTheClick()
 void GameTest::folderChangeDrawsTheNextPictureAgain()
 {
     // The picture drawn for the old folder must not come after a change of folder.
-    start({"kot.jpg", "dom.jpg"});
-    ws->addPictures(ws->path("Inny"), {"las.jpg"}, true);
+    start({u"kot.jpg"_s, u"dom.jpg"_s});
+    ws->addPictures(ws->path(u"Inny"_s), {u"las.jpg"_s}, true);
     QVERIFY(FOperacje->form().Image1->preparedPath().startsWith(ws->zasoby()));
-    FParametry->DEKatalog->setText(ws->path("Inny"));
-    QCOMPARE(FOperacje->form().Image1->preparedPath(), ws->path("Inny") + "/las.jpg");
+    FParametry->DEKatalog->setText(ws->path(u"Inny"_s));
+    QCOMPARE(FOperacje->form().Image1->preparedPath(), ws->path(u"Inny"_s) + u"/las.jpg"_s);
     FParametry->BOKClick();
     QCOMPARE(FOperacje->currentWord(), QByteArray("las"));
     QTRY_VERIFY(!FOperacje->form().Image1->loading());
@@ -536,13 +538,13 @@ void GameTest::folderChangeDrawsTheNextPictureAgain()
 // over each other, and a way home that is not where the tile was dealt.
 void GameTest::tilesSentWithoutDraggingTakeTheDropPath()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     const QPoint home = tileOfLetter(2)->pos();
     w->placeOnBand(tileOfLetter(2));
     QVERIFY(w->IsInBand(tileOfLetter(2)));
     QCOMPARE(tileOfLetter(2)->y(), w->band().middle() - w->TileMidY);
-    QCOMPARE(soundNames(game->sys.sounds), QStringList {"plusk"});
+    QCOMPARE(soundNames(game->sys.sounds), QStringList {u"plusk"_s});
     QCOMPARE(w->tiles().rightmostBandTile(), tileOfLetter(2));
     w->sendHome(tileOfLetter(2));
     QCOMPARE(tileOfLetter(2)->pos(), home);
@@ -561,26 +563,26 @@ void GameTest::tilesSentWithoutDraggingTakeTheDropPath()
 // Catches a swap during the wait being rewarded as the misspelt word.
 void GameTest::rewardOnlyForABandStillRight()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     solve();
     QVERIFY(w->TimerOrderOk->isActive());
     drag(tileOfLetter(1), QPoint(40 + 110 * 4, 470)); // "otk"
     QVERIFY(!w->TimerOrderOk->isActive());
-    QCOMPARE(soundNames(game->sys.sounds).last(), QString("zle"));
+    QCOMPARE(soundNames(game->sys.sounds).last(), QString(u"zle"_s));
     QVERIFY(!w->form().BitBtnDalej->isEnabled());
     drag(tileOfLetter(1), QPoint(40, 470)); // right again
     QVERIFY(w->TimerOrderOk->isActive());
     // A tile taken off the band cancels it as well.
     drag(tileOfLetter(2), QPoint(400, 100));
     QVERIFY(!w->TimerOrderOk->isActive());
-    QVERIFY(w->form().Label1->text() != QString("kot") || w->label1Attached());
+    QVERIFY(w->form().Label1->text() != QString(u"kot"_s) || w->label1Attached());
 }
 
 // Catches "@" taking away the reward of a right band.
 void GameTest::shuffleWaitsForAPendingReward()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     solve();
     const QPoint placed = tileOfLetter(3)->pos();
@@ -588,14 +590,14 @@ void GameTest::shuffleWaitsForAPendingReward()
     QCOMPARE(tileOfLetter(3)->pos(), placed);
     QVERIFY(w->TimerOrderOk->isActive());
     w->TimerOrderOkTimer();
-    QCOMPARE(w->form().Label1->text(), QString("kot"));
-    QCOMPARE(soundNames(game->sys.sounds).last(), QString("oklaski"));
+    QCOMPARE(w->form().Label1->text(), QString(u"kot"_s));
+    QCOMPARE(soundNames(game->sys.sounds).last(), QString(u"oklaski"_s));
 }
 
 // Catches the previous puzzle's solved word making "<<<<" act on the hidden word label.
 void GameTest::shiftLeftWorksWhenTheSameWordComesAgain()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     solve();
     w->TimerOrderOkTimer();
@@ -643,7 +645,7 @@ void GameTest::everyTileLiesInsideTheWindow()
                 continue;
             const QRect r = w->tileLabel(n)->geometry();
             QVERIFY2(r.left() >= 0 && r.right() < w->width(),
-                qPrintable(QString("tile %1 at %2..%3 in %4")
+                qPrintable(QString(u"tile %1 at %2..%3 in %4"_s)
                                .arg(n)
                                .arg(r.left())
                                .arg(r.right())
@@ -658,7 +660,7 @@ void GameTest::everyTileLiesInsideTheWindow()
 // Catches the form compiler's dropping of a caption made only of blanks.
 void GameTest::menuSpacerKeepsItsBlanks()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     QCOMPARE(game->window()->form().MenuItem6->text(), QString(23, QLatin1Char(' ')));
 }
 
@@ -668,7 +670,7 @@ void GameTest::menuSpacerKeepsItsBlanks()
 // twin of the tile with room all round, must have its ink inside the tile and on the board.
 void GameTest::everyLetterLiesWhollyInItsTile()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     QLabel* tile = w->tileLabel(2);
     tile->show();
@@ -680,7 +682,7 @@ void GameTest::everyLetterLiesWhollyInItsTile()
             size->setChecked(true);
             for (const QString& letter : letters.split(QString(), Qt::SkipEmptyParts)
                     + letters.toLower().split(QString(), Qt::SkipEmptyParts)) {
-                w->tiles().setCaption(tile, ' ' + letter + ' ');
+                w->tiles().setCaption(tile, u' ' + letter + u' ');
                 TFOperacje::fitTile(tile);
                 tile->move(Shared.HomeLeft[2], Shared.HomeTop[2]);
                 w->keepTilesInWindow();
@@ -702,7 +704,7 @@ void GameTest::everyLetterLiesWhollyInItsTile()
                             ink |= QRect(x - room, y - room, 1, 1);
                 QVERIFY2(!ink.isEmpty(), qPrintable(letter));
                 const QString where
-                    = QString("%1 in %2 %3 pt: ink %4,%5..%6,%7 in a %8x%9 tile at y %10")
+                    = QString(u"%1 in %2 %3 pt: ink %4,%5..%6,%7 in a %8x%9 tile at y %10"_s)
                           .arg(letter, tile->font().family())
                           .arg(tile->font().pointSizeF())
                           .arg(ink.left())
@@ -728,8 +730,8 @@ void GameTest::longWordsFitOnTheBand_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("digraphs");
     QTest::addColumn<bool>("byKeys");
-    const QString w20 = QString(20, 'w');
-    const QString sz10 = QString("sz").repeated(10);
+    const QString w20 = QString(20, u'w');
+    const QString sz10 = QString(u"sz"_s).repeated(10);
     for (const QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768),
              QSize(1440, 900), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440),
              QSize(1024, 600), QSize(1280, 720), QSize(960, 540)})
@@ -748,7 +750,7 @@ void GameTest::longWordsFitOnTheBand()
     QFETCH(QString, word);
     QFETCH(bool, digraphs);
     QFETCH(bool, byKeys);
-    ws->addPictures(ws->zasoby(), {word + ".jpg"}, true);
+    ws->addPictures(ws->zasoby(), {word + u".jpg"_s}, true);
     game = std::make_unique<Game>(false);
     TFOperacje* w = game->window();
     w->setScreenSizeForFitting(screen);
@@ -774,7 +776,7 @@ void GameTest::longWordsFitOnTheBand()
     for (int i = 1; i <= tiles; ++i) {
         const QRect r = tileOfLetter(i)->geometry();
         QVERIFY2(r.left() > w->form().ll->x() && r.right() < w->form().lp->x(),
-            qPrintable(QString("tile %1 at %2..%3, band %4..%5")
+            qPrintable(QString(u"tile %1 at %2..%3, band %4..%5"_s)
                            .arg(i)
                            .arg(r.left())
                            .arg(r.right())
@@ -787,7 +789,7 @@ void GameTest::longWordsFitOnTheBand()
 // second Space, a quick click) going on at once: the word never shown, the praise never heard.
 void GameTest::arrowDuringTheWaitStillRewards()
 {
-    start({"kot.jpg", "dom.jpg"});
+    start({u"kot.jpg"_s, u"dom.jpg"_s});
     TFOperacje* w = game->window();
     const QByteArray first = w->currentWord();
     solve();
@@ -796,12 +798,12 @@ void GameTest::arrowDuringTheWaitStillRewards()
     QCOMPARE(w->currentWord(), first);
     QCOMPARE(w->form().Label1->text(), QString::fromUtf8(first));
     QVERIFY(!w->label1Attached());
-    QCOMPARE(soundNames(game->sys.sounds).last(), QString("oklaski"));
-    QCOMPARE(soundNames(game->sys.sounds).count("oklaski"), 1);
+    QCOMPARE(soundNames(game->sys.sounds).last(), QString(u"oklaski"_s));
+    QCOMPARE(soundNames(game->sys.sounds).count(u"oklaski"_s), 1);
     QVERIFY(!w->TimerOrderOk->isActive());
     w->form().BitBtnDalej->click(); // the next press goes on
     QVERIFY(w->currentWord() != first);
-    QCOMPARE(soundNames(game->sys.sounds).count("oklaski"), 1);
+    QCOMPARE(soundNames(game->sys.sounds).count(u"oklaski"_s), 1);
     // Enter on the arrow, which a right band focuses, alike.
     const QByteArray second = w->currentWord();
     solve();
@@ -809,14 +811,14 @@ void GameTest::arrowDuringTheWaitStillRewards()
     QTest::keyClick(w->form().BitBtnDalej, Qt::Key_Return);
     QCOMPARE(w->currentWord(), second);
     QCOMPARE(w->form().Label1->text(), QString::fromUtf8(second));
-    QCOMPARE(soundNames(game->sys.sounds).count("oklaski"), 2);
+    QCOMPARE(soundNames(game->sys.sounds).count(u"oklaski"_s), 2);
 }
 
 // Catches a double click on "p o m i ń" skipping two pictures: the button is back at once
 // for the next long word and took the second press.
 void GameTest::doubleClickOnSkipSkipsOnce()
 {
-    start({"kaczka.jpg", "pociąg.jpg", "lokomotywa.jpg"}, true);
+    start({u"kaczka.jpg"_s, u"pociąg.jpg"_s, u"lokomotywa.jpg"_s}, true);
     TFOperacje* w = game->window();
     qint64 now = 5000;
     w->setClock([&now] { return now; });
@@ -842,12 +844,13 @@ void GameTest::doubleClickOnSkipSkipsOnce()
 // "@"), and a tile let go on the button row lying under the buttons, unseen.
 void GameTest::tileDraggedOffTheWindowComesBack()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     const QRect board = w->centralWidget()->rect();
     QLabel* t = tileOfLetter(1);
     drag(t, QPoint(board.width() + 200, 150));
-    QVERIFY2(board.contains(t->geometry()), qPrintable(QString("%1,%2").arg(t->x()).arg(t->y())));
+    QVERIFY2(
+        board.contains(t->geometry()), qPrintable(QString(u"%1,%2"_s).arg(t->x()).arg(t->y())));
     QCOMPARE(t->x(), board.width() - t->width());
     QCOMPARE(t->y(), 150);
     drag(t, QPoint(100, board.height() + 50));
@@ -865,7 +868,7 @@ void GameTest::tileDraggedOffTheWindowComesBack()
 // mouse reads it as "chosen" or "wrong"; after keys it shows.
 void GameTest::focusMarkOnlyAfterKeyboardUse()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     // The first deal came before the seed: deal again, so the tiles lie where the seed says.
     w->BitBtnDalejClick();
@@ -887,7 +890,7 @@ void GameTest::focusMarkOnlyAfterKeyboardUse()
         const QImage shown = drawn(t);
         const bool focused = t->hasFocus();
         w->form().BShiftLeft->setFocus(Qt::OtherFocusReason);
-        QVERIFY2(drawn(t) == shown, qPrintable(QString("focused %1").arg(focused)));
+        QVERIFY2(drawn(t) == shown, qPrintable(QString(u"focused %1"_s).arg(focused)));
         if (focused)
             t->setFocus(Qt::MouseFocusReason);
     }

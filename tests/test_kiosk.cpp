@@ -22,6 +22,8 @@
 #include <functional>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::Game;
 using fixtures::Workspace;
 using namespace record;
@@ -133,7 +135,8 @@ void KioskTest::init()
     ws = std::make_unique<Workspace>();
     ws->addEffects();
     ws->addPictures(ws->zasoby(),
-        {"kot.jpg", "dom.jpg", "las.jpg", "osa.jpg", "lis.jpg", "ul.jpg", "sok.jpg", "wąż.jpg"},
+        {u"kot.jpg"_s, u"dom.jpg"_s, u"las.jpg"_s, u"osa.jpg"_s, u"lis.jpg"_s, u"ul.jpg"_s,
+            u"sok.jpg"_s, u"wąż.jpg"_s},
         true);
 }
 
@@ -361,7 +364,7 @@ void KioskTest::defaultsForEveryone_data()
                              << "" << false << false << 300 << QStringList();
     QTest::newRow("for everyone")
         << "[General]\nbrama=tak\nkiosk=nie\nbezczynnosc=90\n[nowe_dzieci]\nCBGloski=tak\n"
-        << "" << true << false << 90 << QStringList {"CBGloski=tak"};
+        << u""_s << true << false << 90 << QStringList {u"CBGloski=tak"_s};
     QTest::newRow("the user's own choice comes after") << "[General]\nbrama=tak\nbezczynnosc=90\n"
                                                        << "[General]\nbrama=nie\n"
                                                        << false << false << 90 << QStringList();
@@ -371,9 +374,10 @@ void KioskTest::defaultsForEveryone_data()
     QTest::newRow("values that do not read keep the defaults")
         << "[General]\nbrama=może\nkiosk=\nbezczynnosc=pięć minut\n"
         << "" << false << false << 300 << QStringList();
-    QTest::newRow("only the user's file") << ""
-                                          << "[General]\nbrama=1\n[nowe_dzieci]\nRBSylaby=true\n"
-                                          << true << false << 300 << QStringList {"RBSylaby=true"};
+    QTest::newRow("only the user's file")
+        << ""
+        << "[General]\nbrama=1\n[nowe_dzieci]\nRBSylaby=true\n"
+        << true << false << 300 << QStringList {u"RBSylaby=true"_s};
 }
 
 // Catches: the system scope not read (or read after the user's file), QVariant's "true for
@@ -408,7 +412,7 @@ void KioskTest::pictureFolderForEveryone()
 {
     const QString shared = ws->path(QStringLiteral("wspolne"));
     QDir().mkpath(shared);
-    ws->addPictures(shared, {"ryba.jpg", "koza.jpg"});
+    ws->addPictures(shared, {u"ryba.jpg"_s, u"koza.jpg"_s});
     const struct {
         QString configured;
         QString used;

@@ -16,6 +16,8 @@
 
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 using language::Language;
 
 namespace {
@@ -142,7 +144,8 @@ void LanguageTest::helpPage_data()
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QString>("expected");
     const QString dir = QStringLiteral("/usr/share/klockomania/");
-    const QString pl = dir + "pomoc.html", uk = dir + "pomoc_uk.html", en = dir + "pomoc_en.html";
+    const QString pl = dir + u"pomoc.html"_s, uk = dir + u"pomoc_uk.html"_s,
+                  en = dir + u"pomoc_en.html"_s;
     QTest::newRow("Polish: the page itself")
         << int(Language::Polish) << QStringList {pl, uk, en} << pl;
     QTest::newRow("Ukrainian page") << int(Language::Ukrainian) << QStringList {pl, uk, en} << uk;
@@ -172,7 +175,7 @@ void LanguageTest::menuSwitchesAtOnceAndIsRemembered()
 {
     fixtures::Workspace ws;
     ws.addEffects();
-    ws.addPictures(ws.zasoby(), {"kot.jpg", "dom.jpg"});
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s, u"dom.jpg"_s});
     fixtures::Game game;
     auto* menu = game.window()->findChild<LanguageMenu*>();
     QVERIFY(menu);
@@ -236,7 +239,7 @@ void LanguageTest::menuOpensPastTheGateOnly()
 {
     fixtures::Workspace ws;
     ws.addEffects();
-    ws.addPictures(ws.zasoby(), {"kot.jpg", "dom.jpg"});
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s, u"dom.jpg"_s});
     fixtures::Game game;
     auto* menu = game.window()->findChild<LanguageMenu*>();
     QVERIFY(menu);

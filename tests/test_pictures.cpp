@@ -15,6 +15,8 @@
 #include <chrono>
 #include <future>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray encode(const QImage& img, bool progressive = false)
@@ -106,7 +108,7 @@ void writeFile(const QString& path, const QByteArray& data)
 QImage shownInBox(const QByteArray& data)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("obraz.jpg");
+    const QString path = dir.filePath(u"obraz.jpg"_s);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
         qFatal("cannot write %s", qPrintable(path));
@@ -318,13 +320,13 @@ void PicturesTest::hostileFilesAreGivenUp()
     // picture shown before stays.
     QFETCH(QByteArray, data);
     QTemporaryDir dir;
-    writeFile(dir.filePath("dobry.jpg"), encode(photo(64, 48)));
-    writeFile(dir.filePath("zly.jpg"), data);
+    writeFile(dir.filePath(u"dobry.jpg"_s), encode(photo(64, 48)));
+    writeFile(dir.filePath(u"zly.jpg"_s), data);
     PictureBox box;
     box.resize(369, 361);
-    QVERIFY(loadAndWait(box, dir.filePath("dobry.jpg")));
+    QVERIFY(loadAndWait(box, dir.filePath(u"dobry.jpg"_s)));
     const QImage before = box.shownImage();
-    QVERIFY(!loadAndWait(box, dir.filePath("zly.jpg")));
+    QVERIFY(!loadAndWait(box, dir.filePath(u"zly.jpg"_s)));
     QCOMPARE(box.shownImage(), before);
     QCOMPARE(box.pictureSize(), QSize(64, 48));
 }
@@ -351,10 +353,10 @@ void PicturesTest::ordinaryFilesAreDecoded()
     QFETCH(QByteArray, data);
     QFETCH(QSize, size);
     QTemporaryDir dir;
-    writeFile(dir.filePath("obraz.jpg"), data);
+    writeFile(dir.filePath(u"obraz.jpg"_s), data);
     PictureBox box;
     box.resize(369, 361);
-    QVERIFY(loadAndWait(box, dir.filePath("obraz.jpg")));
+    QVERIFY(loadAndWait(box, dir.filePath(u"obraz.jpg"_s)));
     QCOMPARE(box.pictureSize(), size);
     // Decoded no larger than it is shown.
     QVERIFY(box.shownImage().width() <= 369 && box.shownImage().height() <= 361);
@@ -380,15 +382,15 @@ void PicturesTest::phonePhotoIsShownUprightWithinTheBox()
     QImage first;
     for (const QByteArray& data : {phone, crowded}) {
         QTemporaryDir dir;
-        writeFile(dir.filePath("telefon.jpg"), data);
+        writeFile(dir.filePath(u"telefon.jpg"_s), data);
         PictureBox box;
         box.resize(369, 361);
-        QVERIFY(loadAndWait(box, dir.filePath("telefon.jpg")));
+        QVERIFY(loadAndWait(box, dir.filePath(u"telefon.jpg"_s)));
         QCOMPARE(box.pictureSize(), QSize(400, 800));
         const QImage shown = box.shownImage();
         QVERIFY(shown.height() > shown.width());
         QVERIFY2(shown.height() <= 361 && shown.width() <= 369,
-            qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+            qPrintable(QString(u"%1x%2"_s).arg(shown.width()).arg(shown.height())));
         // Turned clockwise: the stored bottom-left corner (green) is now the top-left one,
         // the stored top-right corner (red) the bottom-right one.
         const QRgb topLeft = shown.pixel(1, 1);
@@ -416,22 +418,22 @@ void PicturesTest::preparedPictureShowsAtOnce()
 {
     // Catches the arrow waiting for a decode it could have had in advance.
     QTemporaryDir dir;
-    writeFile(dir.filePath("a.jpg"), encode(photo(64, 48)));
-    writeFile(dir.filePath("b.jpg"), encode(photo(30, 60)));
+    writeFile(dir.filePath(u"a.jpg"_s), encode(photo(64, 48)));
+    writeFile(dir.filePath(u"b.jpg"_s), encode(photo(30, 60)));
     PictureBox box;
     box.resize(369, 361);
-    QVERIFY(loadAndWait(box, dir.filePath("a.jpg")));
-    box.prepare(dir.filePath("b.jpg"));
+    QVERIFY(loadAndWait(box, dir.filePath(u"a.jpg"_s)));
+    box.prepare(dir.filePath(u"b.jpg"_s));
     waitForPrepared(box);
     QSignalSpy finished(&box, &PictureBox::loadFinished);
-    box.load(dir.filePath("b.jpg"));
+    box.load(dir.filePath(u"b.jpg"_s));
     QVERIFY(!box.loading());
     QCOMPARE(finished.size(), 1);
     QCOMPARE(box.pictureSize(), QSize(30, 60));
     QVERIFY(!box.shownImage().isNull());
     // A load of the picture still being prepared waits for that decode, not a second one.
-    box.prepare(dir.filePath("a.jpg"));
-    box.load(dir.filePath("a.jpg"));
+    box.prepare(dir.filePath(u"a.jpg"_s));
+    box.load(dir.filePath(u"a.jpg"_s));
     QTRY_VERIFY(!box.loading());
     QCOMPARE(box.pictureSize(), QSize(64, 48));
     QVERIFY(box.preparedPath().isEmpty());
@@ -441,12 +443,12 @@ void PicturesTest::boxIsEmptyWhileAPictureDecodes()
 {
     // Catches the previous picture standing under the new word while the new one decodes.
     QTemporaryDir dir;
-    writeFile(dir.filePath("a.jpg"), encode(photo(64, 48)));
-    writeFile(dir.filePath("b.jpg"), encode(photo(640, 480), true));
+    writeFile(dir.filePath(u"a.jpg"_s), encode(photo(64, 48)));
+    writeFile(dir.filePath(u"b.jpg"_s), encode(photo(640, 480), true));
     PictureBox box;
     box.resize(369, 361);
-    QVERIFY(loadAndWait(box, dir.filePath("a.jpg")));
-    box.load(dir.filePath("b.jpg"));
+    QVERIFY(loadAndWait(box, dir.filePath(u"a.jpg"_s)));
+    box.load(dir.filePath(u"b.jpg"_s));
     QVERIFY(box.loading());
     QVERIFY(box.shownImage().isNull());
     QVERIFY(box.pictureSize().isEmpty());
@@ -459,16 +461,16 @@ void PicturesTest::olderRequestNeverReplacesANewerPicture()
     // A large picture asked for first, a small one right after: only the small one may
     // end up shown, whatever order the decodes finish in.
     QTemporaryDir dir;
-    writeFile(dir.filePath("duzy.jpg"), encode(photo(2000, 1500), true));
-    writeFile(dir.filePath("maly.jpg"), encode(photo(40, 30)));
+    writeFile(dir.filePath(u"duzy.jpg"_s), encode(photo(2000, 1500), true));
+    writeFile(dir.filePath(u"maly.jpg"_s), encode(photo(40, 30)));
     PictureBox box;
     box.resize(369, 361);
     QSignalSpy finished(&box, &PictureBox::loadFinished);
-    box.prepare(dir.filePath("duzy.jpg"));
-    box.load(dir.filePath("duzy.jpg"));
-    box.load(dir.filePath("maly.jpg"));
-    box.prepare(dir.filePath("duzy.jpg"));
-    box.prepare(dir.filePath("maly.jpg"));
+    box.prepare(dir.filePath(u"duzy.jpg"_s));
+    box.load(dir.filePath(u"duzy.jpg"_s));
+    box.load(dir.filePath(u"maly.jpg"_s));
+    box.prepare(dir.filePath(u"duzy.jpg"_s));
+    box.prepare(dir.filePath(u"maly.jpg"_s));
     waitForPrepared(box);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(box.pictureSize(), QSize(40, 30));
@@ -480,17 +482,17 @@ void PicturesTest::boxGoneBeforeItsDecodeEnds()
     // The worker must not deliver to a box that no longer exists (the sanitizer builds
     // catch the use after free this would be).
     QTemporaryDir dir;
-    writeFile(dir.filePath("duzy.jpg"), encode(photo(2000, 1500), true));
-    writeFile(dir.filePath("maly.jpg"), encode(photo(40, 30)));
+    writeFile(dir.filePath(u"duzy.jpg"_s), encode(photo(2000, 1500), true));
+    writeFile(dir.filePath(u"maly.jpg"_s), encode(photo(40, 30)));
     for (int k = 0; k < 5; ++k) {
         auto box = std::make_unique<PictureBox>();
         box->resize(369, 361);
-        box->load(dir.filePath("duzy.jpg"));
-        box->prepare(dir.filePath("maly.jpg"));
+        box->load(dir.filePath(u"duzy.jpg"_s));
+        box->prepare(dir.filePath(u"maly.jpg"_s));
     }
     PictureBox survivor;
     survivor.resize(369, 361);
-    QVERIFY(loadAndWait(survivor, dir.filePath("maly.jpg")));
+    QVERIFY(loadAndWait(survivor, dir.filePath(u"maly.jpg"_s)));
 }
 
 void PicturesTest::decodeShareFollowsTheDecodersMemory_data()
@@ -540,13 +542,13 @@ void PicturesTest::oneDecodeAtATime()
     // is far longer than this picture takes to decode; it can only let a fault through on
     // a very slow machine, never fail a sound build.
     QTemporaryDir dir;
-    writeFile(dir.filePath("a.jpg"), encode(photo(64, 48)));
+    writeFile(dir.filePath(u"a.jpg"_s), encode(photo(64, 48)));
     PictureBox box;
     box.resize(369, 361);
     QSignalSpy finished(&box, &PictureBox::loadFinished);
     {
         const DecodeLane lane = decodeLane();
-        box.load(dir.filePath("a.jpg"));
+        box.load(dir.filePath(u"a.jpg"_s));
         QTest::qWait(300);
         QVERIFY(finished.isEmpty());
         QVERIFY(box.loading());

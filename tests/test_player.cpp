@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::Game;
 using fixtures::Workspace;
 
@@ -120,7 +122,7 @@ private:
     std::unique_ptr<Workspace> ws;
     std::unique_ptr<Game> game;
     QTemporaryDir temp;
-    QString copy() const { return temp.path() + "/kopia_ansii.wav"; }
+    QString copy() const { return temp.path() + u"/kopia_ansii.wav"_s; }
     // Just over the size copied at once: copied on the player's worker.
     static int longSamples(int extra = 0)
     {
@@ -128,7 +130,7 @@ private:
     }
     QString writeLongWav(const QString& name, qint16 level, int extra = 0)
     {
-        const QString path = ws->zasoby() + "/" + name;
+        const QString path = ws->zasoby() + u"/"_s + name;
         fixtures::writeWav(path, longSamples(extra), level);
         return path;
     }
@@ -147,9 +149,9 @@ void PlayerTest::init()
 {
     qputenv("TEMP", temp.path().toUtf8());
     ws = std::make_unique<Workspace>();
-    ws->addPictures(ws->zasoby(), {"kot.jpg"});
-    fixtures::writeWav(ws->zasoby() + "/źdźbło.wav", 400, 111);
-    fixtures::writeWav(ws->zasoby() + "/kot.wav", 400, 222);
+    ws->addPictures(ws->zasoby(), {u"kot.jpg"_s});
+    fixtures::writeWav(ws->zasoby() + u"/źdźbło.wav"_s, 400, 111);
+    fixtures::writeWav(ws->zasoby() + u"/kot.wav"_s, 400, 222);
     game = std::make_unique<Game>(false); // not shown: no puzzle requests its word
 }
 
@@ -162,9 +164,9 @@ void PlayerTest::cleanup()
 
 void PlayerTest::missingFileLeavesThePlayerAlone()
 {
-    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", true);
-    FOperacje->PlayWav(ws->zasoby() + "/brak.wav", false);
-    QCOMPARE(Shared.Player->FileName, ws->zasoby() + "/kot.wav");
+    FOperacje->PlayWav(ws->zasoby() + u"/kot.wav"_s, true);
+    FOperacje->PlayWav(ws->zasoby() + u"/brak.wav"_s, false);
+    QCOMPARE(Shared.Player->FileName, ws->zasoby() + u"/kot.wav"_s);
     QVERIFY(Shared.Player->Delayed);
     QVERIFY(game->sys.sounds.isEmpty());
 }
@@ -172,7 +174,7 @@ void PlayerTest::missingFileLeavesThePlayerAlone()
 void PlayerTest::immediatePlayCopiesAndPlaysTheCopy()
 {
     // A Polish name plays: only the copy's plain name reaches the sound output.
-    FOperacje->PlayWav(ws->zasoby() + "/źdźbło.wav", false);
+    FOperacje->PlayWav(ws->zasoby() + u"/źdźbło.wav"_s, false);
     QCOMPARE(game->sys.sounds.size(), 1);
     QCOMPARE(game->sys.sounds[0].path, copy());
     QCOMPARE(Shared.Player->CopyPath, copy());
@@ -188,10 +190,10 @@ void PlayerTest::delayedRequestWaitsForTheTickWithoutRestarting()
 {
     QTimer* timer = FOperacje->TimerOpozniacz;
     timer->stop();
-    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", true);
+    FOperacje->PlayWav(ws->zasoby() + u"/kot.wav"_s, true);
     QVERIFY(timer->isActive());
     const int id = timer->timerId();
-    FOperacje->PlayWav(ws->zasoby() + "/źdźbło.wav", true);
+    FOperacje->PlayWav(ws->zasoby() + u"/źdźbło.wav"_s, true);
     QCOMPARE(timer->timerId(), id); // the running count was not restarted
     QVERIFY(game->sys.sounds.isEmpty());
     // The tick plays the newest request once.
@@ -203,8 +205,8 @@ void PlayerTest::delayedRequestWaitsForTheTickWithoutRestarting()
 
 void PlayerTest::immediateRequestCancelsThePendingOne()
 {
-    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", true);
-    FOperacje->PlayWav(ws->zasoby() + "/źdźbło.wav", false);
+    FOperacje->PlayWav(ws->zasoby() + u"/kot.wav"_s, true);
+    FOperacje->PlayWav(ws->zasoby() + u"/źdźbło.wav"_s, false);
     QVERIFY(!FOperacje->TimerOpozniacz->isActive());
     QCOMPARE(game->sys.sounds.size(), 1);
     QCOMPARE(game->sys.sounds[0].content, fixtures::wavBytes(400, 111));
@@ -225,15 +227,15 @@ void PlayerTest::failedCopyPlaysNothing()
 {
     // First a sound that plays, then one whose copy cannot be made: the old copy must
     // not be heard again.
-    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
+    FOperacje->PlayWav(ws->zasoby() + u"/kot.wav"_s, false);
     QCOMPARE(game->sys.sounds.size(), 1);
     qputenv("TEMP", "/nonexistent/klockomania-temp");
-    FOperacje->PlayWav(ws->zasoby() + "/źdźbło.wav", false);
+    FOperacje->PlayWav(ws->zasoby() + u"/źdźbło.wav"_s, false);
     QCOMPARE(game->sys.sounds.size(), 1);
     // The source vanishing between request and tick: nothing plays either.
     qputenv("TEMP", temp.path().toUtf8());
-    FOperacje->PlayWav(ws->zasoby() + "/źdźbło.wav", true);
-    QFile::remove(ws->zasoby() + "/źdźbło.wav");
+    FOperacje->PlayWav(ws->zasoby() + u"/źdźbło.wav"_s, true);
+    QFile::remove(ws->zasoby() + u"/źdźbło.wav"_s);
     FOperacje->TimerOpozniaczTimer();
     QCOMPARE(game->sys.sounds.size(), 1);
     QVERIFY(!QFile::exists(copy()));
@@ -246,7 +248,7 @@ void PlayerTest::withoutTempTheUsersOwnFolderIsUsed()
     qunsetenv("TEMP");
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     qunsetenv("XDG_RUNTIME_DIR");
-    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
+    FOperacje->PlayWav(ws->zasoby() + u"/kot.wav"_s, false);
     if (!runtime.isNull())
         qputenv("XDG_RUNTIME_DIR", runtime);
     const QFileInfo folder(QFileInfo(Shared.Player->CopyPath).path());
@@ -262,11 +264,11 @@ void PlayerTest::withoutTempTheUsersOwnFolderIsUsed()
 void PlayerTest::foldersAndFifosAreNotPlayed()
 {
     // Opening a FIFO blocks for ever; a folder is no sound.
-    QDir(ws->zasoby()).mkdir("katalog.wav");
-    QVERIFY(::mkfifo(QFile::encodeName(ws->zasoby() + "/fifo.wav").constData(), 0644) == 0);
-    QVERIFY(QFile::link(ws->zasoby() + "/fifo.wav", ws->zasoby() + "/link.wav"));
+    QDir(ws->zasoby()).mkdir(u"katalog.wav"_s);
+    QVERIFY(::mkfifo(QFile::encodeName(ws->zasoby() + u"/fifo.wav"_s).constData(), 0644) == 0);
+    QVERIFY(QFile::link(ws->zasoby() + u"/fifo.wav"_s, ws->zasoby() + u"/link.wav"_s));
     for (const char* name : {"/katalog.wav", "/fifo.wav", "/link.wav"})
-        FOperacje->PlayWav(ws->zasoby() + name, false);
+        FOperacje->PlayWav(ws->zasoby() + QLatin1String(name), false);
     QVERIFY(game->sys.sounds.isEmpty());
     QVERIFY(Shared.Player->FileName.isEmpty());
 }
@@ -274,13 +276,13 @@ void PlayerTest::foldersAndFifosAreNotPlayed()
 // Catches an earlier sound playing on under a request that could not be heard.
 void PlayerTest::everyRequestEndsTheSoundBeforeIt()
 {
-    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
+    FOperacje->PlayWav(ws->zasoby() + u"/kot.wav"_s, false);
     QCOMPARE(game->sys.sounds.size(), 1);
     QCOMPARE(game->sys.stops, 0);
-    FOperacje->PlayWav(ws->zasoby() + "/brak.wav", false); // no such file
+    FOperacje->PlayWav(ws->zasoby() + u"/brak.wav"_s, false); // no such file
     QCOMPARE(game->sys.stops, 1);
     qputenv("TEMP", "/nonexistent/klockomania-temp"); // the copy cannot be made
-    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
+    FOperacje->PlayWav(ws->zasoby() + u"/kot.wav"_s, false);
     QCOMPARE(game->sys.stops, 2);
     QCOMPARE(game->sys.sounds.size(), 1);
     qputenv("TEMP", temp.path().toUtf8());
@@ -290,8 +292,8 @@ void PlayerTest::everyRequestEndsTheSoundBeforeIt()
 // a delayed request whose copy starts before the tick.
 void PlayerTest::longRecordingPlaysWholeOnceCopied()
 {
-    const QString longWav = writeLongWav("hipopotam.wav", 555);
-    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
+    const QString longWav = writeLongWav(u"hipopotam.wav"_s, 555);
+    FOperacje->PlayWav(ws->zasoby() + u"/kot.wav"_s, false);
     FOperacje->PlayWav(longWav, true);
     QVERIFY(!Shared.Player->copying());
     QCOMPARE(game->sys.stops, 0);
@@ -306,7 +308,7 @@ void PlayerTest::longRecordingPlaysWholeOnceCopied()
     QVERIFY(game->sys.sounds[1].content == fixtures::wavBytes(longSamples(), 555));
     QCOMPARE(leftovers(), QStringList());
     // A short sound after it is again copied and played at once.
-    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
+    FOperacje->PlayWav(ws->zasoby() + u"/kot.wav"_s, false);
     QCOMPARE(game->sys.sounds.size(), 3);
     QCOMPARE(game->sys.sounds[2].content, fixtures::wavBytes(400, 222));
     QTRY_VERIFY_WITH_TIMEOUT(!Shared.Player->copying(), 20000); // the long copy is deleted aside
@@ -331,9 +333,9 @@ void PlayerTest::newerRequestMakesTheLongCopyStale()
 {
     QFETCH(int, point);
     QFETCH(bool, newerIsLong);
-    const QString first = writeLongWav("hipopotam.wav", 555);
+    const QString first = writeLongWav(u"hipopotam.wav"_s, 555);
     const QString newer
-        = newerIsLong ? writeLongWav("krokodyl.wav", 666, 10) : ws->zasoby() + "/kot.wav";
+        = newerIsLong ? writeLongWav(u"krokodyl.wav"_s, 666, 10) : ws->zasoby() + u"/kot.wav"_s;
     const QByteArray newerBytes
         = newerIsLong ? fixtures::wavBytes(longSamples(10), 666) : fixtures::wavBytes(400, 222);
     HeldCopier held {static_cast<HeldCopier::Point>(point)};
@@ -368,13 +370,13 @@ void PlayerTest::newerRequestMakesTheLongCopyStale()
 // Catches a long copy that cannot be made playing an old copy, or leaving it behind.
 void PlayerTest::failedLongCopyEndsSilent()
 {
-    const QString longWav = writeLongWav("hipopotam.wav", 555);
-    FOperacje->PlayWav(ws->zasoby() + "/kot.wav", false);
+    const QString longWav = writeLongWav(u"hipopotam.wav"_s, 555);
+    FOperacje->PlayWav(ws->zasoby() + u"/kot.wav"_s, false);
     // A folder under the part file's name: the copy cannot be written.
-    QVERIFY(QDir(temp.path()).mkdir("kopia_ansii.wav.part"));
+    QVERIFY(QDir(temp.path()).mkdir(u"kopia_ansii.wav.part"_s));
     FOperacje->PlayWav(longWav, false);
     QTRY_VERIFY_WITH_TIMEOUT(!Shared.Player->copying(), 20000);
-    QVERIFY(QDir(temp.path()).rmdir("kopia_ansii.wav.part"));
+    QVERIFY(QDir(temp.path()).rmdir(u"kopia_ansii.wav.part"_s));
     QCOMPARE(game->sys.sounds.size(), 1);
     QCOMPARE(game->sys.stops, 1);
     QVERIFY(!QFile::exists(copy()));
@@ -388,9 +390,9 @@ void PlayerTest::closingTheGameDuringALongCopy()
     HeldCopier held {HeldCopier::MidCopy};
     delete Shared.Player;
     Shared.Player = new TMediaPlayerVox(FOperacje->TimerOpozniacz, held.copier());
-    FOperacje->PlayWav(writeLongWav("hipopotam.wav", 555), false);
+    FOperacje->PlayWav(writeLongWav(u"hipopotam.wav"_s, 555), false);
     QVERIFY(held.waitUntilHeld());
-    QVERIFY(QFile::exists(temp.path() + "/kopia_ansii.wav.part"));
+    QVERIFY(QFile::exists(temp.path() + u"/kopia_ansii.wav.part"_s));
     game.reset();
     QVERIFY(!Shared.Player);
     RecordingPlatform after;
@@ -418,27 +420,27 @@ void PlayerTest::chunkedCopyNoticesTheSourceChanging()
 {
     QFETCH(QString, change);
     QFETCH(int, outcome);
-    const QString source = writeLongWav("hipopotam.wav", 555); // a few chunks long
-    const QString part = temp.path() + "/kopia.part";
+    const QString source = writeLongWav(u"hipopotam.wav"_s, 555); // a few chunks long
+    const QString part = temp.path() + u"/kopia.part"_s;
     fixtures::writeWav(part, 100, 1); // left by an earlier run: replaced
     const QByteArray path = QFile::encodeName(source);
     int chunk = 0;
     const auto stillWanted = [&] {
         if (++chunk != 2)
             return true;
-        if (change == "stale")
+        if (change == u"stale"_s)
             return false;
-        if (change == "grow") {
+        if (change == u"grow"_s) {
             QFile f(source);
             return f.open(QIODevice::Append) && f.write("more") == 4;
         }
         if (!change.isEmpty())
             QFile::remove(source);
-        if (change == "fifo")
+        if (change == u"fifo"_s)
             return ::mkfifo(path.constData(), 0644) == 0;
-        if (change == "folder")
+        if (change == u"folder"_s)
             return QDir().mkdir(source);
-        if (change == "replace")
+        if (change == u"replace"_s)
             fixtures::writeWav(source, longSamples(), 555);
         return true;
     };
@@ -451,7 +453,7 @@ void PlayerTest::chunkedCopyNoticesTheSourceChanging()
         QFile::remove(part);
     }
     QVERIFY(!QFile::exists(part));
-    if (change == "folder")
+    if (change == u"folder"_s)
         QDir().rmdir(source);
     else
         QFile::remove(source);

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::drag;
 using fixtures::Game;
 using fixtures::sendMouse;
@@ -108,8 +110,8 @@ void ReadingTest::init()
     ws->addEffects();
     // The player copies every sound to one fixed name in TEMP; other test programs running
     // at the same time must not race this one for it.
-    QDir().mkpath(ws->path("temp"));
-    qputenv("TEMP", QFile::encodeName(ws->path("temp")));
+    QDir().mkpath(ws->path(u"temp"_s));
+    qputenv("TEMP", QFile::encodeName(ws->path(u"temp"_s)));
 }
 
 void ReadingTest::cleanup()
@@ -138,7 +140,7 @@ void ReadingTest::start(const QStringList& pictures, const QString& folder)
 // and controls a screen reader cannot name.
 void ReadingTest::helpsAreOffByDefault()
 {
-    start({"szafa.jpg"});
+    start({u"szafa.jpg"_s});
     TFParametry* s = FParametry;
     const auto check = [s] {
         QVERIFY(!s->letterSounds());
@@ -147,7 +149,7 @@ void ReadingTest::helpsAreOffByDefault()
         QCOMPARE(s->tileUnits(), rules::TileUnits::Letters);
     };
     check();
-    QCOMPARE(dealt(), (QStringList {"s", "z", "a", "f", "a"}));
+    QCOMPARE(dealt(), (QStringList {u"s"_s, u"z"_s, u"a"_s, u"f"_s, u"a"_s}));
     s->CBGloski->setChecked(true);
     s->CBKlik->setChecked(true);
     s->RBWielkie->setChecked(true);
@@ -167,23 +169,23 @@ void ReadingTest::tilesFollowTheChosenUnitsAndCase_data()
     QTest::addColumn<QStringList>("tiles");
     QTest::addColumn<QString>("word");
     QTest::newRow("capitals") << "żaba.jpg"
-                              << "RBLitera"
-                              << "RBWielkie" << QStringList {"Ż", "A", "B", "A"} << "ŻABA";
+                              << "RBLitera" << u"RBWielkie"_s
+                              << QStringList {u"Ż"_s, u"A"_s, u"B"_s, u"A"_s} << u"ŻABA"_s;
     QTest::newRow("small") << "Żółw.jpg"
-                           << "RBLitera"
-                           << "RBMale" << QStringList {"ż", "ó", "ł", "w"} << "żółw";
+                           << "RBLitera" << u"RBMale"_s
+                           << QStringList {u"ż"_s, u"ó"_s, u"ł"_s, u"w"_s} << u"żółw"_s;
     QTest::newRow("digraphs") << "szafa.jpg"
-                              << "RBDwuznaki"
-                              << "RBJakWNazwie" << QStringList {"sz", "a", "f", "a"} << "szafa";
-    QTest::newRow("digraphs in capitals") << "dżem.jpg"
-                                          << "RBDwuznaki"
-                                          << "RBWielkie" << QStringList {"DŻ", "E", "M"} << "DŻEM";
+                              << "RBDwuznaki" << u"RBJakWNazwie"_s
+                              << QStringList {u"sz"_s, u"a"_s, u"f"_s, u"a"_s} << u"szafa"_s;
+    QTest::newRow("digraphs in capitals")
+        << "dżem.jpg"
+        << "RBDwuznaki" << u"RBWielkie"_s << QStringList {u"DŻ"_s, u"E"_s, u"M"_s} << u"DŻEM"_s;
     QTest::newRow("syllables") << "samochód.jpg"
-                               << "RBSylaby"
-                               << "RBJakWNazwie" << QStringList {"sa", "mo", "chód"} << "samochód";
+                               << "RBSylaby" << u"RBJakWNazwie"_s
+                               << QStringList {u"sa"_s, u"mo"_s, u"chód"_s} << u"samochód"_s;
     QTest::newRow("one syllable") << "kot.jpg"
-                                  << "RBSylaby"
-                                  << "RBJakWNazwie" << QStringList {"k", "o", "t"} << "kot";
+                                  << "RBSylaby" << u"RBJakWNazwie"_s
+                                  << QStringList {u"k"_s, u"o"_s, u"t"_s} << u"kot"_s;
 }
 
 // Catches tiles that ignore the options, a band read in another case than the word, and
@@ -216,25 +218,25 @@ void ReadingTest::tilesFollowTheChosenUnitsAndCase()
 // Catches an exceptions file that is not read with the folder, or read as a picture.
 void ReadingTest::splitWordsComeFromTheFolder()
 {
-    QFile list(ws->zasoby() + "/podzialy.txt");
+    QFile list(ws->zasoby() + u"/podzialy.txt"_s);
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write("# nasze podziały\nod|zież\n\xff|\xfe\n");
     list.close();
-    start({"odzież.jpg"});
+    start({u"odzież.jpg"_s});
     QCOMPARE(FParametry->catalogue().count(), 1);
     FParametry->RBDwuznaki->setChecked(true);
     ok();
-    QCOMPARE(dealt(), (QStringList {"o", "d", "z", "i", "e", "ż"}));
+    QCOMPARE(dealt(), (QStringList {u"o"_s, u"d"_s, u"z"_s, u"i"_s, u"e"_s, u"ż"_s}));
     FParametry->RBSylaby->setChecked(true);
     ok();
-    QCOMPARE(dealt(), (QStringList {"od", "zież"}));
+    QCOMPARE(dealt(), (QStringList {u"od"_s, u"zież"_s}));
 }
 
 // Catches OK dealing afresh when nothing about the tiles changed (the child's band would
 // be swept away), and keeping stale tiles when it did.
 void ReadingTest::okDealsAgainOnlyWhenTheTilesChange()
 {
-    start({"szafa.jpg"});
+    start({u"szafa.jpg"_s});
     drag(tileOf(1), QPoint(100, 470));
     const QPoint placed = tileOf(1)->pos();
     FParametry->CBGloski->setChecked(true);
@@ -242,7 +244,7 @@ void ReadingTest::okDealsAgainOnlyWhenTheTilesChange()
     QCOMPARE(tileOf(1)->pos(), placed);
     FParametry->RBDwuznaki->setChecked(true);
     ok();
-    QCOMPARE(dealt(), (QStringList {"sz", "a", "f", "a"}));
+    QCOMPARE(dealt(), (QStringList {u"sz"_s, u"a"_s, u"f"_s, u"a"_s}));
     QVERIFY(!FOperacje->IsInBand(tileOf(1)));
 }
 
@@ -250,7 +252,7 @@ void ReadingTest::okDealsAgainOnlyWhenTheTilesChange()
 // band (even one still gliding there), or does not bring a band tile back home.
 void ReadingTest::tapSendsTilesToTheBandAndHome()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = FOperacje;
     // Off: a click leaves the tile where it lies.
     const QPoint home1 = tileOf(1)->pos();
@@ -281,7 +283,7 @@ void ReadingTest::tapSendsTilesToTheBandAndHome()
 // Catches a drag taken for a tap when tap to place is on: the tile stays where it is let go.
 void ReadingTest::aDragIsNoTap()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     FParametry->CBKlik->setChecked(true);
     drag(tileOf(2), QPoint(300, 120));
     QTest::qWait(50);
@@ -299,19 +301,19 @@ void ReadingTest::aDragIsNoTap()
 // a capital looked up as itself, and a sound when the option is off.
 void ReadingTest::pickedUpTileSaysItsSound()
 {
-    const QString own = ws->path("wlasne");
-    QDir().mkpath(own + "/gloski");
-    QDir().mkpath(ws->zasoby() + "/gloski");
-    fixtures::writeWav(own + "/gloski/sz.wav", 800, 101);
-    fixtures::writeWav(ws->zasoby() + "/gloski/a.wav", 800, 102); // the default folder's
+    const QString own = ws->path(u"wlasne"_s);
+    QDir().mkpath(own + u"/gloski"_s);
+    QDir().mkpath(ws->zasoby() + u"/gloski"_s);
+    fixtures::writeWav(own + u"/gloski/sz.wav"_s, 800, 101);
+    fixtures::writeWav(ws->zasoby() + u"/gloski/a.wav"_s, 800, 102); // the default folder's
     fixtures::writeWav(
-        ws->zasoby() + "/gloski/sz.wav", 800, 103); // not used: the folder's own wins
-    start({"szafa.jpg"}, own);
+        ws->zasoby() + u"/gloski/sz.wav"_s, 800, 103); // not used: the folder's own wins
+    start({u"szafa.jpg"_s}, own);
     QCOMPARE(FParametry->catalogue().directory(), own);
     FParametry->RBDwuznaki->setChecked(true);
     FParametry->RBWielkie->setChecked(true);
     ok();
-    QCOMPARE(dealt(), (QStringList {"SZ", "A", "F", "A"}));
+    QCOMPARE(dealt(), (QStringList {u"SZ"_s, u"A"_s, u"F"_s, u"A"_s}));
     game->sys.sounds.clear();
 
     const auto press = [](QLabel* tile) {
@@ -335,10 +337,10 @@ void ReadingTest::pickedUpTileSaysItsSound()
 // verdict on the full band lost after the last tile's sound.
 void ReadingTest::placedTileIsHeardWithoutTheClick()
 {
-    QDir().mkpath(ws->zasoby() + "/gloski");
-    fixtures::writeWav(ws->zasoby() + "/gloski/k.wav", 800, 201);
-    fixtures::writeWav(ws->zasoby() + "/gloski/o.wav", 800, 202);
-    start({"kotek.jpg"}); // t and e have no recording
+    QDir().mkpath(ws->zasoby() + u"/gloski"_s);
+    fixtures::writeWav(ws->zasoby() + u"/gloski/k.wav"_s, 800, 201);
+    fixtures::writeWav(ws->zasoby() + u"/gloski/o.wav"_s, 800, 202);
+    start({u"kotek.jpg"_s}); // t and e have no recording
     FParametry->CBGloski->setChecked(true);
     FParametry->CBBeep->setChecked(true);
     const QByteArray k = fixtures::wavBytes(800, 201), o = fixtures::wavBytes(800, 202);
@@ -383,13 +385,14 @@ void ReadingTest::placedTileIsHeardWithoutTheClick()
 // sound. The clock is the test's: no real time passes.
 void ReadingTest::wrongSoundWaitsForTheLetterSound()
 {
-    QDir().mkpath(ws->zasoby() + "/gloski");
+    QDir().mkpath(ws->zasoby() + u"/gloski"_s);
     // 1920 samples at 8 kHz: 240 ms.
     for (const auto& [letter, level] : {std::pair {"k", 201}, {"o", 202}, {"t", 203}})
-        fixtures::writeWav(ws->zasoby() + "/gloski/" + letter + ".wav", 1920, qint16(level));
-    start({"kot.jpg"});
+        fixtures::writeWav(
+            ws->zasoby() + u"/gloski/"_s + QLatin1String(letter) + u".wav"_s, 1920, qint16(level));
+    start({u"kot.jpg"_s});
     FParametry->CBGloski->setChecked(true);
-    QCOMPARE(dealt(), (QStringList {"k", "o", "t"}));
+    QCOMPARE(dealt(), (QStringList {u"k"_s, u"o"_s, u"t"_s}));
     qint64 now = 50'000, step = 0; // each reading of the clock moves it on by `step`
     FOperacje->setClock([&] { return now += step; });
     const QByteArray wrong = fixtures::wavBytes(800, 2000), k = fixtures::wavBytes(1920, 201);
@@ -428,16 +431,16 @@ void ReadingTest::wrongSoundWaitsForTheLetterSound()
 // install lays it out, made for the test and removed after.
 void ReadingTest::installedLetterSoundsWhereTheFolderHasNone()
 {
-    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/"
-        + QStringLiteral(KLOCKO_DATA_FROM_BIN) + "/Zasoby");
-    QDir(QDir::cleanPath(installed + "/../..")).removeRecursively(); // left by a crash
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/"_s
+        + QStringLiteral(KLOCKO_DATA_FROM_BIN) + u"/Zasoby"_s);
+    QDir(QDir::cleanPath(installed + u"/../.."_s)).removeRecursively(); // left by a crash
     const auto removeInstalled
-        = qScopeGuard([&] { QDir(QDir::cleanPath(installed + "/../..")).removeRecursively(); });
-    QVERIFY(QDir().mkpath(installed + "/gloski"));
-    fixtures::writeWav(installed + "/gloski/k.wav", 800, 301);
-    fixtures::writeWav(installed + "/gloski/o.wav", 800, 302);
-    QVERIFY(!QFileInfo::exists(ws->zasoby() + "/gloski"));
-    start({"kot.jpg"});
+        = qScopeGuard([&] { QDir(QDir::cleanPath(installed + u"/../.."_s)).removeRecursively(); });
+    QVERIFY(QDir().mkpath(installed + u"/gloski"_s));
+    fixtures::writeWav(installed + u"/gloski/k.wav"_s, 800, 301);
+    fixtures::writeWav(installed + u"/gloski/o.wav"_s, 800, 302);
+    QVERIFY(!QFileInfo::exists(ws->zasoby() + u"/gloski"_s));
+    start({u"kot.jpg"_s});
     QCOMPARE(FParametry->catalogue().directory(), ws->zasoby());
     FParametry->CBGloski->setChecked(true);
     const auto press = [](QLabel* tile) {
@@ -445,14 +448,14 @@ void ReadingTest::installedLetterSoundsWhereTheFolderHasNone()
         sendMouse(tile, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         sendMouse(tile, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     };
-    QCOMPARE(dealt(), (QStringList {"k", "o", "t"}));
+    QCOMPARE(dealt(), (QStringList {u"k"_s, u"o"_s, u"t"_s}));
     press(tileOf(1));
     QCOMPARE(game->sys.sounds.size(), 1);
     QCOMPARE(game->sys.sounds[0].content, fixtures::wavBytes(800, 301));
 
     // The folder's own recording, where it has one, wins.
-    QDir().mkpath(ws->zasoby() + "/gloski");
-    fixtures::writeWav(ws->zasoby() + "/gloski/o.wav", 800, 402);
+    QDir().mkpath(ws->zasoby() + u"/gloski"_s);
+    fixtures::writeWav(ws->zasoby() + u"/gloski/o.wav"_s, 800, 402);
     press(tileOf(2));
     QCOMPARE(game->sys.sounds.size(), 2);
     QCOMPARE(game->sys.sounds[1].content, fixtures::wavBytes(800, 402));
@@ -471,17 +474,17 @@ void ReadingTest::syllableTileSaysItsSyllable_data()
 void ReadingTest::syllableTileSaysItsSyllable()
 {
     QFETCH(bool, espeak);
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(ws->path("cache")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(ws->path(u"cache"_s)));
     // What espeak-ng writes: the syllable between stretches of silence.
     QByteArray speech = fixtures::wavBytes(2400, 4000);
     speech.replace(44, 1600, QByteArray(1600, '\0'));
     speech.replace(speech.size() - 1600, 1600, QByteArray(1600, '\0'));
-    start({"mama.jpg"});
+    start({u"mama.jpg"_s});
     game->sys.speechAnswer = espeak ? speech : QByteArray();
     FParametry->RBSylaby->setChecked(true);
     FParametry->CBGloski->setChecked(true);
     ok();
-    QCOMPARE(dealt(), (QStringList {"ma", "ma"}));
+    QCOMPARE(dealt(), (QStringList {u"ma"_s, u"ma"_s}));
     game->sys.sounds.clear();
     const auto press = [](QLabel* tile) {
         const QPoint at = tile->mapToGlobal(QPoint(5, 5));
@@ -490,8 +493,8 @@ void ReadingTest::syllableTileSaysItsSyllable()
     };
     press(tileOf(1));
     press(tileOf(2));
-    QCOMPARE(game->sys.spoken, QStringList {"ma"});
-    const QString kept = ws->path("cache/klockomania/sylaby/ma.wav");
+    QCOMPARE(game->sys.spoken, QStringList {u"ma"_s});
+    const QString kept = ws->path(u"cache/klockomania/sylaby/ma.wav"_s);
     if (espeak) {
         QFile file(kept);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -511,7 +514,7 @@ void ReadingTest::syllableTileSaysItsSyllable()
 // Catches wide tiles of one row dealt on top of each other, or pushed out of the window.
 void ReadingTest::syllableTilesNeverLieOnEachOther()
 {
-    start({"lokomotywa.jpg", "samochodzik.jpg"});
+    start({u"lokomotywa.jpg"_s, u"samochodzik.jpg"_s});
     FParametry->RBSylaby->setChecked(true);
     ok();
     TFOperacje* w = FOperacje;
@@ -541,13 +544,13 @@ void ReadingTest::syllableTilesNeverLieOnEachOther()
 // letters sending further tiles.
 void ReadingTest::typedLetterSendsTheTileItBegins()
 {
-    start({"szosa.jpg"});
+    start({u"szosa.jpg"_s});
     FParametry->RBDwuznaki->setChecked(true);
     ok();
-    QCOMPARE(dealt(), (QStringList {"sz", "o", "s", "a"}));
-    type("s"); // the letter s itself: no z follows yet
+    QCOMPARE(dealt(), (QStringList {u"sz"_s, u"o"_s, u"s"_s, u"a"_s}));
+    type(u"s"_s); // the letter s itself: no z follows yet
     QVERIFY(FOperacje->IsInBand(tileOf(3)));
-    type("z"); // s and z make the tile sz: the s goes back home
+    type(u"z"_s); // s and z make the tile sz: the s goes back home
     QVERIFY(FOperacje->IsInBand(tileOf(1)));
     QVERIFY(!FOperacje->IsInBand(tileOf(3)));
     for (const char* letter : {"o", "s", "a"})
@@ -557,7 +560,7 @@ void ReadingTest::typedLetterSendsTheTileItBegins()
     FOperacje->BitBtnDalejClick();
     FParametry->RBSylaby->setChecked(true);
     ok();
-    QCOMPARE(dealt(), (QStringList {"szo", "sa"}));
+    QCOMPARE(dealt(), (QStringList {u"szo"_s, u"sa"_s}));
     for (const char* letter : {"s", "z", "o", "s", "a"})
         type(QString::fromLatin1(letter)); // the letters of a syllable send it once
     QCOMPARE(Shared.ArrangedWord, QByteArray("szosa"));
@@ -567,17 +570,17 @@ void ReadingTest::typedLetterSendsTheTileItBegins()
 // taken back: "n" must send "na" (and the "s" after "na" the tile "nas" in its place).
 void ReadingTest::typedSyllablesTakeTheShortestFirst()
 {
-    start({"ananas.jpg"});
+    start({u"ananas.jpg"_s});
     FParametry->RBSylaby->setChecked(true);
     ok();
-    QCOMPARE(dealt(), (QStringList {"a", "na", "nas"}));
+    QCOMPARE(dealt(), (QStringList {u"a"_s, u"na"_s, u"nas"_s}));
     for (const char* letter : {"a", "n", "a", "n", "a", "s"})
         type(QString::fromLatin1(letter));
     QCOMPARE(Shared.ArrangedWord, QByteArray("ananas"));
     FOperacje->BitBtnDalejClick(); // the same word again: the folder has no other
     for (const char* letter : {"a", "n", "a", "s"})
         type(QString::fromLatin1(letter)); // a, na, then s: nas takes the place of na
-    QCOMPARE(FOperacje->tiles().rightmostBandTile()->text().trimmed(), QString("nas"));
+    QCOMPARE(FOperacje->tiles().rightmostBandTile()->text().trimmed(), QString(u"nas"_s));
     QVERIFY(!FOperacje->IsInBand(tileOf(2)));
 }
 
@@ -610,9 +613,9 @@ void ReadingTest::plainLetterTypesTheMarkedOne()
     QFETCH(QString, word);
     QFETCH(QString, typed);
     QFETCH(bool, digraphs);
-    QDir().mkpath(ws->zasoby() + "/gloski");
+    QDir().mkpath(ws->zasoby() + u"/gloski"_s);
     fixtures::writeWav(ws->zasoby() + QString::fromUtf8("/gloski/ż.wav"), 800, 104);
-    start({word + ".jpg"});
+    start({word + u".jpg"_s});
     if (digraphs) {
         FParametry->RBDwuznaki->setChecked(true);
         ok();

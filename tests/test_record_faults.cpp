@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace record;
 
 namespace {
@@ -34,7 +36,7 @@ private slots:
 void RecordFaultsTest::fullFolderRefusesWithoutLosingRows()
 {
     QTemporaryDir dir;
-    QVERIFY2(mountCommand({"-t", "tmpfs", "-o", "size=256k", "tmpfs", dir.path()}),
+    QVERIFY2(mountCommand({u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=256k"_s, u"tmpfs"_s, dir.path()}),
         "cannot mount a tmpfs; run this test through unshare --user --map-root-user --mount");
     const QString path = dir.filePath(QStringLiteral("dzieci.sqlite"));
     SettableClock clock(1'700'000'000'000);
@@ -61,7 +63,7 @@ void RecordFaultsTest::fullFolderRefusesWithoutLosingRows()
     QVERIFY(!finished.isEmpty());
     QVERIFY2(error.contains(QStringLiteral("brak miejsca")), qPrintable(error));
     // Room again: every finished try is there and the file is whole.
-    QVERIFY(mountCommand({"-o", "remount,size=4m", dir.path()}));
+    QVERIFY(mountCommand({u"-o"_s, u"remount,size=4m"_s, dir.path()}));
     auto store = RecordStore::open(path, clock);
     QVERIFY(store);
     QVERIFY(store->integrityOk());

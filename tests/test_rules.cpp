@@ -20,6 +20,8 @@
 #include <map>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 class RulesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -443,7 +445,7 @@ void RulesTest::pictureDrawnAheadFollowsTheSameRules()
     // Playing through the advance choice as the game does (take, then draw the next):
     // no-repeat shows each of five pictures once and only then ends; repeat mode never
     // shows a picture twice running and shows each about equally often.
-    const QString folder("/z");
+    const QString folder(u"/z"_s);
     std::mt19937 random(11);
     std::vector<bool> shown;
     int last = -1;
@@ -497,7 +499,7 @@ void RulesTest::pictureDrawnAheadIsDrawnAgainWhenItNoLongerHolds()
     std::vector<bool> shown {true, false, false};
     int last = 0;
     rules::PictureAhead ahead;
-    ahead.draw("/z", 3, true, shown, last, random);
+    ahead.draw(u"/z"_s, 3, true, shown, last, random);
     QVERIFY(ahead.index == 1 || ahead.index == 2);
     const int drawn = ahead.index;
     if (shownMeanwhile)
@@ -512,10 +514,10 @@ void RulesTest::pictureDrawnAheadIsDrawnAgainWhenItNoLongerHolds()
     QVERIFY(!ahead.drawn); // used up
     // "All shown" drawn in advance no longer holds once the record is cleared.
     std::vector<bool> all {true, true};
-    ahead.draw("/z", 2, true, all, last, random);
+    ahead.draw(u"/z"_s, 2, true, all, last, random);
     QCOMPARE(ahead.index, -1);
     all.clear();
-    QVERIFY(!ahead.holdsFor("/z", 2, true, all, last));
+    QVERIFY(!ahead.holdsFor(u"/z"_s, 2, true, all, last));
 }
 
 // ---- band
@@ -535,7 +537,7 @@ void RulesTest::switchingModesNeverRepeatsThePrevious()
                 shown.clear();
                 continue;
             }
-            QVERIFY2(i != previous, qPrintable(QString("n=%1 step=%2").arg(n).arg(step)));
+            QVERIFY2(i != previous, qPrintable(QString(u"n=%1 step=%2"_s).arg(n).arg(step)));
             previous = i;
         }
     }
@@ -1010,32 +1012,39 @@ void RulesTest::tileForTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("preferred");
     QTest::addColumn<int>("expected");
-    QTest::newRow("the letter itself") << QStringList {"k", "o", "t"} << "o" << -1 << 1;
-    QTest::newRow("none") << QStringList {"k", "o", "t"} << "x" << -1 << -1;
-    QTest::newRow("not a letter") << QStringList {"k", "@"} << "@" << -1 << -1;
-    QTest::newRow("nothing typed") << QStringList {"k"} << "" << -1 << -1;
-    QTest::newRow("a tile that cannot go") << QStringList {"", "o"} << "k" << -1 << -1;
-    QTest::newRow("letter before digraph") << QStringList {"sz", "o", "s", "a"} << "s" << -1 << 2;
+    QTest::newRow("the letter itself") << QStringList {u"k"_s, u"o"_s, u"t"_s} << u"o"_s << -1 << 1;
+    QTest::newRow("none") << QStringList {u"k"_s, u"o"_s, u"t"_s} << u"x"_s << -1 << -1;
+    QTest::newRow("not a letter") << QStringList {u"k"_s, u"@"_s} << u"@"_s << -1 << -1;
+    QTest::newRow("nothing typed") << QStringList {u"k"_s} << u""_s << -1 << -1;
+    QTest::newRow("a tile that cannot go") << QStringList {u""_s, u"o"_s} << u"k"_s << -1 << -1;
+    QTest::newRow("letter before digraph")
+        << QStringList {u"sz"_s, u"o"_s, u"s"_s, u"a"_s} << u"s"_s << -1 << 2;
     QTest::newRow("digraph by its first letter")
-        << QStringList {"sz", "o", "", "a"} << "s" << -1 << 0;
-    QTest::newRow("digraph by both letters") << QStringList {"s", "sz"} << "sz" << -1 << 1;
-    QTest::newRow("shortest syllable first") << QStringList {"nas", "a", "na"} << "n" << -1 << 2;
-    QTest::newRow("the focused one among equals") << QStringList {"a", "na", "a"} << "a" << 2 << 2;
-    QTest::newRow("the first among equals") << QStringList {"a", "na", "a"} << "a" << 1 << 0;
+        << QStringList {u"sz"_s, u"o"_s, u""_s, u"a"_s} << u"s"_s << -1 << 0;
+    QTest::newRow("digraph by both letters") << QStringList {u"s"_s, u"sz"_s} << u"sz"_s << -1 << 1;
+    QTest::newRow("shortest syllable first")
+        << QStringList {u"nas"_s, u"a"_s, u"na"_s} << u"n"_s << -1 << 2;
+    QTest::newRow("the focused one among equals")
+        << QStringList {u"a"_s, u"na"_s, u"a"_s} << u"a"_s << 2 << 2;
+    QTest::newRow("the first among equals")
+        << QStringList {u"a"_s, u"na"_s, u"a"_s} << u"a"_s << 1 << 0;
     // A plain letter types the marked one when no tile has the plain one.
     const QList<std::pair<const char*, const char*>> marked {{"s", "ś"}, {"z", "ż"}, {"z", "ź"},
         {"l", "ł"}, {"a", "ą"}, {"e", "ę"}, {"o", "ó"}, {"c", "ć"}, {"n", "ń"}};
     for (const auto& [plain, mark] : marked)
         QTest::addRow("%s types %s", plain, mark)
-            << QStringList {"k", QString::fromUtf8(mark)} << QString::fromUtf8(plain) << -1 << 1;
-    QTest::newRow("the plain letter before the marked") << QStringList {"ż", "z"} << "z" << -1 << 1;
-    QTest::newRow("the plain letter even when longer") << QStringList {"ż", "za"} << "z" << -1 << 1;
+            << QStringList {u"k"_s, QString::fromUtf8(mark)} << QString::fromUtf8(plain) << -1 << 1;
+    QTest::newRow("the plain letter before the marked")
+        << QStringList {u"ż"_s, u"z"_s} << u"z"_s << -1 << 1;
+    QTest::newRow("the plain letter even when longer")
+        << QStringList {u"ż"_s, u"za"_s} << u"z"_s << -1 << 1;
     QTest::newRow("a marked letter never types a plain one")
-        << QStringList {"z", "a"} << "ż" << -1 << -1;
-    QTest::newRow("another mark is another letter") << QStringList {"ż", "a"} << "ź" << -1 << -1;
+        << QStringList {u"z"_s, u"a"_s} << u"ż"_s << -1 << -1;
+    QTest::newRow("another mark is another letter")
+        << QStringList {u"ż"_s, u"a"_s} << u"ź"_s << -1 << -1;
     QTest::newRow("a marked syllable by plain letters")
-        << QStringList {"ża", "ba"} << "za" << -1 << 0;
-    QTest::newRow("a digraph with a mark") << QStringList {"dź", "a"} << "dz" << -1 << 0;
+        << QStringList {u"ża"_s, u"ba"_s} << u"za"_s << -1 << 0;
+    QTest::newRow("a digraph with a mark") << QStringList {u"dź"_s, u"a"_s} << u"dz"_s << -1 << 0;
 }
 
 // Catches a longer unit chosen over a tile of just the typed letter or a shorter syllable,

@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class RuntimePackagesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -24,16 +26,17 @@ void RuntimePackagesTest::systemRewardSoundPlays()
     platform::SystemPlatform system;
     const QString reward = system.systemRewardSound();
     QVERIFY2(QFileInfo(reward).isFile(),
-        qPrintable(reward + " is missing: install sound-theme-freedesktop"));
+        qPrintable(reward + u" is missing: install sound-theme-freedesktop"_s));
     const SoundProbe probe = probeSound(reward);
-    QVERIFY2(probe.ok && probe.frames > 0, qPrintable(reward + " does not decode"));
+    QVERIFY2(probe.ok && probe.frames > 0, qPrintable(reward + u" does not decode"_s));
 }
 
 void RuntimePackagesTest::qtPolishTranslationsPresent()
 {
     // Qt's own texts (dialog buttons, the folder chooser) in Polish: qt6-translations-l10n.
-    const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pl.qm";
-    QVERIFY2(QFileInfo(qm).isFile(), qPrintable(qm + " is missing: install qt6-translations-l10n"));
+    const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_pl.qm"_s;
+    QVERIFY2(
+        QFileInfo(qm).isFile(), qPrintable(qm + u" is missing: install qt6-translations-l10n"_s));
 }
 
 void RuntimePackagesTest::sqliteDriverPresent()

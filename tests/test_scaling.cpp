@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::drag;
 using fixtures::Game;
 using fixtures::sendMouse;
@@ -55,10 +57,10 @@ void ScalingTest::init()
     ws = std::make_unique<Workspace>();
     // The player copies each sound into TEMP under one name: a private TEMP keeps this
     // program from replacing the copy another test program is playing.
-    QDir(ws->root()).mkdir("temp");
-    qputenv("TEMP", QFile::encodeName(ws->path("temp")));
+    QDir(ws->root()).mkdir(u"temp"_s);
+    qputenv("TEMP", QFile::encodeName(ws->path(u"temp"_s)));
     ws->addEffects();
-    ws->addPictures(ws->zasoby(), {"jabłko.jpg"}, true);
+    ws->addPictures(ws->zasoby(), {u"jabłko.jpg"_s}, true);
 }
 
 void ScalingTest::cleanup()
@@ -107,7 +109,7 @@ void ScalingTest::shrunkWindowFitsAndPlays()
                                                  : board.contains(c->geometry().center())
                         && c->x() >= 0 && c->x() + c->width() <= board.width(),
                 qPrintable(c->objectName()
-                    + QString(" at %1,%2 %3x%4 outside %5x%6")
+                    + QString(u" at %1,%2 %3x%4 outside %5x%6"_s)
                           .arg(c->x())
                           .arg(c->y())
                           .arg(c->width())
@@ -173,7 +175,7 @@ void ScalingTest::settingsOkButtonStaysOnTheScreen()
     const int okBottom = FParametry->BOK->geometry().bottom();
     QVERIFY(okBottom < FParametry->height());
     QVERIFY2(FParametry->y() + kTitleBar + okBottom < 600,
-        qPrintable(QString("OK ends at %1").arg(FParametry->y() + kTitleBar + okBottom)));
+        qPrintable(QString(u"OK ends at %1"_s).arg(FParametry->y() + kTitleBar + okBottom)));
     // The sample letter keeps the size the tiles take their font from.
     QCOMPARE(FParametry->LLitera->font().pointSize(), 62);
     QVERIFY(qAbs(w->form().Label7->font().pointSizeF() - 62 * w->windowScale()) < 0.01);
@@ -196,7 +198,7 @@ void ScalingTest::writtenWordKeepsOffTheBand()
 {
     QFETCH(QSize, screen);
     QFETCH(QSize, picture);
-    QFile::remove(ws->zasoby() + "/jabłko.jpg");
+    QFile::remove(ws->zasoby() + u"/jabłko.jpg"_s);
     fixtures::writeJpeg(ws->zasoby() + QString::fromUtf8("/księżyc.jpg"), picture);
     TFOperacje* w = start(screen);
     FParametry->CBPodpStale->setChecked(true);
@@ -207,7 +209,7 @@ void ScalingTest::writtenWordKeepsOffTheBand()
     for (const QFrame* line : {w->form().lg, w->form().ld, w->form().ll, w->form().lp})
         QVERIFY2(!word.intersects(line->geometry()),
             qPrintable(line->objectName()
-                + QString(" at y %1, the word %2..%3")
+                + QString(u" at y %1, the word %2..%3"_s)
                       .arg(line->y())
                       .arg(word.top())
                       .arg(word.bottom())));

@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::Game;
 using fixtures::Workspace;
 
@@ -52,8 +54,8 @@ void SettingsTest::init()
 {
     ws = std::make_unique<Workspace>();
     ws->addEffects();
-    ws->addPictures(ws->zasoby(), {"żabka.jpg"});
-    ws->addPictures(ws->path("inne"), {"dom.jpg"});
+    ws->addPictures(ws->zasoby(), {u"żabka.jpg"_s});
+    ws->addPictures(ws->path(u"inne"_s), {u"dom.jpg"_s});
     game = std::make_unique<Game>();
 }
 
@@ -75,19 +77,19 @@ void SettingsTest::permanentHintChain()
     QVERIFY(!FParametry->CBPodpStale->isChecked());
     QVERIFY(!FParametry->CBPodpPismo->isChecked());
     QVERIFY(!w->form().BPodpowiedz->isVisible());
-    QCOMPARE(w->form().LPodp->text(), QString("żabka"));
+    QCOMPARE(w->form().LPodp->text(), QString(u"żabka"_s));
     // Ticking "written hint" while "permanent" is ticked blanks the line.
     FParametry->CBPodpStale->setChecked(true);
-    QCOMPARE(w->form().LPodp->text(), QString("żabka"));
+    QCOMPARE(w->form().LPodp->text(), QString(u"żabka"_s));
     FParametry->CBPodpPismo->setChecked(true);
     QVERIFY(!FParametry->CBPodpStale->isChecked());
-    QCOMPARE(w->form().LPodp->text(), QString(" "));
+    QCOMPARE(w->form().LPodp->text(), QString(u" "_s));
 }
 
 void SettingsTest::permanentHintWithoutAPicture()
 {
-    QDir(ws->root()).mkdir("pusty");
-    FParametry->DEKatalog->setText(ws->path("pusty"));
+    QDir(ws->root()).mkdir(u"pusty"_s);
+    FParametry->DEKatalog->setText(ws->path(u"pusty"_s));
     FParametry->CBPodpStale->setChecked(false);
     FParametry->CBPodpStale->setChecked(true); // no current picture: nothing fails
     QVERIFY(game->window()->form().LPodp->text().isEmpty());
@@ -99,21 +101,21 @@ void SettingsTest::levelStaysWithinBoundsAndDrivesSkip()
     QCOMPARE(w->LetterCount, 5);
     QVERIFY(w->form().BPomin->isVisible());
     FParametry->BPlus->click();
-    QCOMPARE(FParametry->EPoziom->text(), QString("6"));
+    QCOMPARE(FParametry->EPoziom->text(), QString(u"6"_s));
     QVERIFY(!w->form().BPomin->isVisible());
     FParametry->BMinus->click();
     QVERIFY(w->form().BPomin->isVisible());
     for (int k = 0; k < 30; ++k)
         FParametry->BPlus->click();
-    QCOMPARE(FParametry->EPoziom->text(), QString("18"));
+    QCOMPARE(FParametry->EPoziom->text(), QString(u"18"_s));
     w->form().BPomin->show();
     FParametry->BPlus->click(); // at 18 nothing happens, not even a refresh
     QVERIFY(w->form().BPomin->isVisible());
     for (int k = 0; k < 30; ++k)
         FParametry->BMinus->click();
-    QCOMPARE(FParametry->EPoziom->text(), QString("1"));
+    QCOMPARE(FParametry->EPoziom->text(), QString(u"1"_s));
     // Ticking "skip" shows the button whatever the level.
-    FParametry->EPoziom->setText("18");
+    FParametry->EPoziom->setText(u"18"_s);
     FParametry->CBPomin->setChecked(false);
     QVERIFY(!w->form().BPomin->isVisible());
     FParametry->CBPomin->setChecked(true);
@@ -147,10 +149,10 @@ void SettingsTest::letterSizeAndFontFollowTheSelectedButton()
     QCOMPARE(w->form().LPodp->font().pointSize(), 31);
     QCOMPARE((QList<int> {w->TileMidX, w->TileMidY}), (QList<int> {45, 45}));
     FParametry->RBTimesNewRoman->setChecked(true);
-    QCOMPARE(w->form().Label20->font().family(), QString("Times New Roman"));
+    QCOMPARE(w->form().Label20->font().family(), QString(u"Times New Roman"_s));
     QCOMPARE(w->form().Label20->font().pointSize(), 62);
     FParametry->RBArial->setChecked(true);
-    QCOMPARE(w->form().Label20->font().family(), QString("Arial"));
+    QCOMPARE(w->form().Label20->font().family(), QString(u"Arial"_s));
 }
 
 void SettingsTest::tilesFitTheirLettersAfterASizeChange()
@@ -202,9 +204,9 @@ void SettingsTest::folderChangeThenOkStartsANewPuzzle()
     // Repeat mode: in no-repeat mode index 0, shown in the old folder, counts as shown.
     FParametry->CBNoRepeat->setChecked(false);
     FParametry->show(); // showing clears the change flag
-    FParametry->DEKatalog->setText(ws->path("inne"));
+    FParametry->DEKatalog->setText(ws->path(u"inne"_s));
     QVERIFY(FolderChanged);
-    QCOMPARE(Shared.PicturesDir, ws->path("inne") + "/");
+    QCOMPARE(Shared.PicturesDir, ws->path(u"inne"_s) + u"/"_s);
     FParametry->BOK->click();
     QCOMPARE(game->window()->currentWord(), QByteArray("dom"));
     QCOMPARE(game->window()->LetterCount, 3);
@@ -215,21 +217,21 @@ void SettingsTest::folderChangeThenOkStartsANewPuzzle()
 void SettingsTest::okWithoutFolderChangeKeepsThePuzzle()
 {
     TFOperacje* w = game->window();
-    const QPoint tile = w->UchwytDoEtyk(QString("label%1").arg(Shared.TileOfLetter[3]))->pos();
+    const QPoint tile = w->UchwytDoEtyk(QString(u"label%1"_s).arg(Shared.TileOfLetter[3]))->pos();
     FParametry->show();
     QVERIFY(!FolderChanged);
     FParametry->BOK->click();
     QCOMPARE(w->currentWord(), QByteArray("żabka"));
-    QCOMPARE(w->UchwytDoEtyk(QString("label%1").arg(Shared.TileOfLetter[3]))->pos(), tile);
+    QCOMPARE(w->UchwytDoEtyk(QString(u"label%1"_s).arg(Shared.TileOfLetter[3]))->pos(), tile);
 }
 
 void SettingsTest::defaultsButtonReturnsToZasoby()
 {
     FParametry->show();
-    FParametry->DEKatalog->setText(ws->path("inne"));
+    FParametry->DEKatalog->setText(ws->path(u"inne"_s));
     FParametry->CBPodpStale->setChecked(false);
     FParametry->BDomyslne->click();
-    QCOMPARE(FParametry->DEKatalog->text(), QDir::currentPath() + "/Zasoby");
+    QCOMPARE(FParametry->DEKatalog->text(), QDir::currentPath() + u"/Zasoby"_s);
     QVERIFY(FolderChanged);
     QVERIFY(!FParametry->CBPodpStale->isChecked()); // the defaults leave it alone
     FParametry->BOK->click();
@@ -243,57 +245,57 @@ void SettingsTest::rewardChoiceWithoutTheSystemSound()
     QTest::mouseClick(FParametry->RBOkrzyk, Qt::LeftButton);
     QTRY_COMPARE(game->sys.errors.size(), 1);
     QCOMPARE(
-        game->sys.errors[0], QString("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!"));
+        game->sys.errors[0], QString(u"Nie mogę znaleźć odpowiednigo pliku na tym komputerze!"_s));
     QVERIFY(FParametry->RBOklaski->isChecked());
-    QCOMPARE(w->RewardSound, ws->zasoby() + "/oklaski.wav");
+    QCOMPARE(w->RewardSound, ws->zasoby() + u"/oklaski.wav"_s);
     // Selected by the program, nothing is said.
     FParametry->RBOkrzyk->setChecked(true);
     QTest::qWait(10);
     QCOMPARE(game->sys.errors.size(), 1);
     // With the system sound present a click picks it.
-    fixtures::writeWav(ws->path("complete.oga"));
-    game->sys.rewardSound = ws->path("complete.oga");
+    fixtures::writeWav(ws->path(u"complete.oga"_s));
+    game->sys.rewardSound = ws->path(u"complete.oga"_s);
     FParametry->RBOklaski->setChecked(true);
     QTest::mouseClick(FParametry->RBOkrzyk, Qt::LeftButton);
-    QTRY_COMPARE(w->RewardSound, ws->path("complete.oga"));
+    QTRY_COMPARE(w->RewardSound, ws->path(u"complete.oga"_s));
     QTest::mouseClick(FParametry->RBOklaski, Qt::LeftButton);
-    QTRY_COMPARE(w->RewardSound, ws->zasoby() + "/oklaski.wav");
+    QTRY_COMPARE(w->RewardSound, ws->zasoby() + u"/oklaski.wav"_s);
 }
 
 void SettingsTest::browseButtonUsesTheFolderChooser()
 {
-    game->sys.folderAnswer = ws->path("inne");
+    game->sys.folderAnswer = ws->path(u"inne"_s);
     FParametry->DEKatalogBrowse->click();
-    QCOMPARE(FParametry->DEKatalog->text(), ws->path("inne"));
+    QCOMPARE(FParametry->DEKatalog->text(), ws->path(u"inne"_s));
     game->sys.folderAnswer.clear(); // cancelled: the folder stays
     FParametry->DEKatalogBrowse->click();
-    QCOMPARE(FParametry->DEKatalog->text(), ws->path("inne"));
+    QCOMPARE(FParametry->DEKatalog->text(), ws->path(u"inne"_s));
 }
 
 void SettingsTest::hintsShowAtOnce()
 {
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1);
-    QCOMPARE(game->window()->form().BGraj->toolTip(), QString("Powiedz słowo"));
+    QCOMPARE(game->window()->form().BGraj->toolTip(), QString(u"Powiedz słowo"_s));
 }
 
 void SettingsTest::aboutLinkStartsTheBrowserWithoutAShell()
 {
     TFOprogramie* about = aboutWindow(game->window());
-    game->sys.browser = {"/usr/bin/xdg-open", "%s"};
+    game->sys.browser = {u"/usr/bin/xdg-open"_s, u"%s"_s};
     QTest::mouseClick(about->LWebLink, Qt::LeftButton);
     QTest::mouseClick(about->Image1, Qt::LeftButton);
     QCOMPARE(game->sys.started.size(), 2);
-    QCOMPARE(game->sys.started[0].program, QString("/usr/bin/xdg-open"));
+    QCOMPARE(game->sys.started[0].program, QString(u"/usr/bin/xdg-open"_s));
     QCOMPARE(game->sys.started[0].args, QStringList {TFOprogramie::makerAddress()});
-    QVERIFY(TFOprogramie::makerAddress().startsWith("file://"));
-    QCOMPARE(game->sys.diagnostics[0], QString("Path=/usr/bin/xdg-open Params=%s"));
+    QVERIFY(TFOprogramie::makerAddress().startsWith(u"file://"_s));
+    QCOMPARE(game->sys.diagnostics[0], QString(u"Path=/usr/bin/xdg-open Params=%s"_s));
     // No browser: the parent reads where the help page is, from the link and from F1.
     game->sys.startResult = false;
     QTest::mouseClick(about->LWebLink, Qt::LeftButton);
     QCOMPARE(game->sys.errors.size(), 1);
     const QString page = QDir::toNativeSeparators(datapaths::locate(datapaths::Item::HelpPage));
     QVERIFY2(game->sys.errors[0].contains(page), qPrintable(game->sys.errors[0]));
-    QVERIFY(game->sys.errors[0].startsWith(QString("Nie udało się otworzyć przeglądarki")));
+    QVERIFY(game->sys.errors[0].startsWith(QString(u"Nie udało się otworzyć przeglądarki"_s)));
     // F1 (the offscreen platform delivers no shortcut to an inactive window).
     for (QShortcut* shortcut : game->window()->findChildren<QShortcut*>())
         if (shortcut->key() == QKeySequence(Qt::Key_F1))
@@ -314,44 +316,44 @@ void SettingsTest::aboutTextHasTwentyLines()
     TFOprogramie* about = aboutWindow(game->window());
     QCOMPARE(about->Memo1->document()->blockCount(), 20);
     QVERIFY(about->Memo1->document()->firstBlock().text().contains(QStringLiteral(KLOCKO_VERSION)));
-    QVERIFY(about->Memo1->toPlainText().contains("Noto Emoji"));
-    QCOMPARE(about->windowTitle(), QString("  O programie..."));
+    QVERIFY(about->Memo1->toPlainText().contains(u"Noto Emoji"_s));
+    QCOMPARE(about->windowTitle(), QString(u"  O programie..."_s));
 }
 
 // Catches a folder taken at every keystroke: a parent folder on the way holding a camera
 // photo would end the game in the middle of typing.
 void SettingsTest::typedFolderIsTakenWhenTypingPauses()
 {
-    ws->addPictures(ws->path("a"), {"IMG_0001.jpg"});
-    ws->addPictures(ws->path("a/b"), {"kot.jpg"});
+    ws->addPictures(ws->path(u"a"_s), {u"IMG_0001.jpg"_s});
+    ws->addPictures(ws->path(u"a/b"_s), {u"kot.jpg"_s});
     FParametry->show();
     FParametry->DEKatalog->setFocus();
     FParametry->DEKatalog->selectAll();
-    QTest::keyClicks(FParametry->DEKatalog, ws->path("a/b"));
+    QTest::keyClicks(FParametry->DEKatalog, ws->path(u"a/b"_s));
     QVERIFY(game->sys.exits.isEmpty());
     QVERIFY(game->sys.errors.isEmpty() && game->sys.messages.isEmpty());
-    QCOMPARE(FParametry->LCount->text(), QString("1")); // still the first folder's count
+    QCOMPARE(FParametry->LCount->text(), QString(u"1"_s)); // still the first folder's count
     QTest::keyClick(FParametry->DEKatalog, Qt::Key_Return);
-    QCOMPARE(Shared.PicturesDir, ws->path("a/b") + "/");
-    QCOMPARE(FParametry->ListBox1->item(0)->text(), QString("kot.jpg"));
+    QCOMPARE(Shared.PicturesDir, ws->path(u"a/b"_s) + u"/"_s);
+    QCOMPARE(FParametry->ListBox1->item(0)->text(), QString(u"kot.jpg"_s));
     QVERIFY(game->sys.exits.isEmpty());
     // A pause is enough too; a folder without pictures is then reported once.
-    QTest::keyClicks(FParametry->DEKatalog, "x");
+    QTest::keyClicks(FParametry->DEKatalog, u"x"_s);
     QVERIFY(game->sys.errors.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(game->sys.errors.size(), 1, 10000);
     // A folder set by the program is still taken at once.
     FParametry->DEKatalog->setText(ws->zasoby());
-    QCOMPARE(Shared.PicturesDir, ws->zasoby() + "/");
+    QCOMPARE(Shared.PicturesDir, ws->zasoby() + u"/"_s);
     FParametry->hide();
 }
 
 // Catches the list read from the working folder while the pictures are looked for in "/".
 void SettingsTest::emptiedFolderEditNamesOneFolder()
 {
-    ws->addPictures(ws->root(), {"dom.jpg"});
+    ws->addPictures(ws->root(), {u"dom.jpg"_s});
     FParametry->DEKatalog->setText(QString());
     QCOMPARE(FParametry->FileListBox1.count(), 1);
-    QCOMPARE(Shared.PicturesDir, QDir::currentPath() + "/");
+    QCOMPARE(Shared.PicturesDir, QDir::currentPath() + u"/"_s);
     QVERIFY(
         QFileInfo(Shared.PicturesDir + QString::fromUtf8(FParametry->FileListBox1.items().first()))
             .isFile());
@@ -361,7 +363,7 @@ void SettingsTest::emptiedFolderEditNamesOneFolder()
 void SettingsTest::countAndSelectedColourAreClear()
 {
     FParametry->show();
-    QCOMPARE(FParametry->LCount->text(), QString("1"));
+    QCOMPARE(FParametry->LCount->text(), QString(u"1"_s));
     QCOMPARE(FParametry->LCount->width(), std::max(13, FParametry->LCount->sizeHint().width()));
     QCOMPARE(FParametry->Label5->x(), FParametry->LCount->x() + FParametry->LCount->width());
     // The selected colour is framed in black; the others are not.
@@ -396,13 +398,13 @@ void SettingsTest::settingsFitSmallScreens()
     const QRect w = FParametry->geometry();
     QVERIFY2(w.x() >= 0 && w.y() >= 0 && w.x() + w.width() <= screen.width()
             && w.y() + 30 + w.height() <= screen.height(),
-        qPrintable(QString("%1,%2 %3x%4").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
+        qPrintable(QString(u"%1,%2 %3x%4"_s).arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
     QStringList outside;
     for (QWidget* c : FParametry->findChildren<QWidget*>())
         if (c->isVisible() && c->window() == FParametry
             && !FParametry->rect().contains(QRect(c->mapTo(FParametry, QPoint(0, 0)), c->size())))
             outside << c->objectName();
-    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(' ')));
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u' ')));
     // Where the design fits, it stays as drawn.
     if (screen == QSize(1366, 768))
         QCOMPARE(FParametry->width(), 1010);

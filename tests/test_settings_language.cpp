@@ -30,6 +30,8 @@
 #include <QtTest>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::Game;
 using fixtures::Workspace;
 
@@ -156,7 +158,7 @@ void SettingsLanguageTest::init()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
     ws = std::make_unique<Workspace>();
     ws->addEffects();
-    ws->addPictures(ws->zasoby(), {"kot.jpg", "dom.jpg", "żaba.jpg"}, true);
+    ws->addPictures(ws->zasoby(), {u"kot.jpg"_s, u"dom.jpg"_s, u"żaba.jpg"_s}, true);
 }
 
 void SettingsLanguageTest::cleanup()

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(startup::CommandLine::Action)
 
 using fixtures::Game;
@@ -45,22 +47,22 @@ private slots:
 void StartupTest::defaultsAtFirstPuzzle()
 {
     Workspace ws;
-    ws.addPictures(ws.zasoby(), {"kot.jpg", "żaba.jpg", "ciężarówka.jpg"});
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s, u"żaba.jpg"_s, u"ciężarówka.jpg"_s});
     Game g;
     TFOperacje* w = g.window();
     QVERIFY(g.sys.messages.isEmpty() && g.sys.errors.isEmpty() && g.sys.exits.isEmpty());
-    QCOMPARE(Shared.PicturesDir, QDir::currentPath() + "/Zasoby/");
+    QCOMPARE(Shared.PicturesDir, QDir::currentPath() + u"/Zasoby/"_s);
     QVERIFY(FolderChanged); // "Zasoby" became the absolute folder
-    QCOMPARE(FParametry->LCount->text(), QString("3"));
+    QCOMPARE(FParametry->LCount->text(), QString(u"3"_s));
     QCOMPARE(FParametry->ListBox1->count(), 3);
-    QCOMPARE(w->windowTitle(), QString("Liczba obrazkow : 3"));
+    QCOMPARE(w->windowTitle(), QString(u"Liczba obrazkow : 3"_s));
     QCOMPARE(w->DragColor, QColor(255, 0, 0));
     QCOMPARE(w->TileMidY, 45);
     QCOMPARE(w->TileMidX, 40);
-    QCOMPARE(w->RewardSound, QDir::currentPath() + "/Zasoby/oklaski.wav");
+    QCOMPARE(w->RewardSound, QDir::currentPath() + u"/Zasoby/oklaski.wav"_s);
     QVERIFY(FParametry->RBOklaski->isChecked());
-    QCOMPARE(w->WrongSound, QDir::currentPath() + "/Zasoby/zle.wav");
-    QCOMPARE(w->SnapSound, QDir::currentPath() + "/Zasoby/plusk_curbed.wav");
+    QCOMPARE(w->WrongSound, QDir::currentPath() + u"/Zasoby/zle.wav"_s);
+    QCOMPARE(w->SnapSound, QDir::currentPath() + u"/Zasoby/plusk_curbed.wav"_s);
     // The first puzzle: its tiles dealt in the sample letter's font, its word under the picture.
     const QByteArray word = w->currentWord();
     QVERIFY(!word.isEmpty());
@@ -103,13 +105,13 @@ void StartupTest::skipButtonFollowsTheFirstWord()
 void StartupTest::systemRewardSoundIsPreferredWhenPresent()
 {
     Workspace ws;
-    ws.addPictures(ws.zasoby(), {"kot.jpg"});
-    fixtures::writeWav(ws.path("complete.oga"));
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s});
+    fixtures::writeWav(ws.path(u"complete.oga"_s));
     RecordingPlatform sys;
-    sys.rewardSound = ws.path("complete.oga");
+    sys.rewardSound = ws.path(u"complete.oga"_s);
     std::unique_ptr<TFOperacje> game(startup::createWindows());
     QVERIFY(FParametry->RBOkrzyk->isChecked());
-    QCOMPARE(game->RewardSound, ws.path("complete.oga"));
+    QCOMPARE(game->RewardSound, ws.path(u"complete.oga"_s));
 }
 
 // Catches the desktop's quiet "complete" sound chosen as the default reward over the
@@ -117,20 +119,20 @@ void StartupTest::systemRewardSoundIsPreferredWhenPresent()
 void StartupTest::ownTriumphUnlessTheDesktopsIsLouder()
 {
     Workspace ws;
-    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s});
     // 4000 samples at 8 kHz: as long as the wrong sound (0.5 s); the levels in full scale.
-    fixtures::writeWav(ws.zasoby() + "/zle.wav", 4000, 6000);
-    fixtures::writeWav(ws.zasoby() + "/okrzyk_tryumfu.wav", 8000, 9000);
-    fixtures::writeWav(ws.path("complete.oga"), 8000, 2000);
+    fixtures::writeWav(ws.zasoby() + u"/zle.wav"_s, 4000, 6000);
+    fixtures::writeWav(ws.zasoby() + u"/okrzyk_tryumfu.wav"_s, 8000, 9000);
+    fixtures::writeWav(ws.path(u"complete.oga"_s), 8000, 2000);
     RecordingPlatform sys;
-    sys.rewardSound = ws.path("complete.oga");
+    sys.rewardSound = ws.path(u"complete.oga"_s);
     std::unique_ptr<TFOperacje> game(startup::createWindows());
     QVERIFY(FParametry->RBOkrzyk->isChecked());
-    QCOMPARE(game->RewardSound, QDir::currentPath() + "/Zasoby/okrzyk_tryumfu.wav");
+    QCOMPARE(game->RewardSound, QDir::currentPath() + u"/Zasoby/okrzyk_tryumfu.wav"_s);
 
-    fixtures::writeWav(ws.path("complete.oga"), 8000, 12000);
+    fixtures::writeWav(ws.path(u"complete.oga"_s), 8000, 12000);
     FParametry->BDomyslne->click();
-    QCOMPARE(game->RewardSound, ws.path("complete.oga"));
+    QCOMPARE(game->RewardSound, ws.path(u"complete.oga"_s));
 }
 
 void StartupTest::badNameStopsTheProgram_data()
@@ -139,11 +141,12 @@ void StartupTest::badNameStopsTheProgram_data()
     QTest::addColumn<QString>("text");
     const QString tail
         = "\r\n\r\nSpacje, cyfry i kreski są niedozwolone. Popraw tę nazwę i spróbuj "
-          "jeszcze raz. Nastąpi zamknięcie programu.";
-    const QString head = "W katalogu z obrazkami znaleziono plik o niedozwolonej nazwie :\r\n\r\n";
-    QTest::newRow("hyphen") << QByteArray("pies-2.jpg") << head + "pies-2" + tail;
-    QTest::newRow("space") << QByteArray("mały kot.jpg") << head + "mały kot" + tail;
-    QTest::newRow("underscore") << QByteArray("a_b.jpg") << head + "a_b" + tail;
+          u"jeszcze raz. Nastąpi zamknięcie programu."_s;
+    const QString head
+        = u"W katalogu z obrazkami znaleziono plik o niedozwolonej nazwie :\r\n\r\n"_s;
+    QTest::newRow("hyphen") << QByteArray("pies-2.jpg") << head + u"pies-2"_s + tail;
+    QTest::newRow("space") << QByteArray("mały kot.jpg") << head + u"mały kot"_s + tail;
+    QTest::newRow("underscore") << QByteArray("a_b.jpg") << head + u"a_b"_s + tail;
     QTest::newRow("too long")
         << QByteArray("abcdefghijklmnopqrstu.jpg")
         << "W katalogu z obrazkami znaleziono zbyt długie słowo (dozwolone jest "
@@ -151,10 +154,10 @@ void StartupTest::badNameStopsTheProgram_data()
            "Popraw tę nazwę i spróbuj jeszcze raz. Nastąpi zamknięcie programu.";
     QTest::newRow("not UTF-8") << QByteArray("\xbf"
                                              "aba.jpg")
-                               << rules::notUtf8Message(QString(QChar(0xFFFD)) + "aba");
-    QTest::newRow("newline") << QByteArray("ko\nt.jpg") << head + "ko[nowy wiersz]t" + tail;
+                               << rules::notUtf8Message(QString(QChar(0xFFFD)) + u"aba"_s);
+    QTest::newRow("newline") << QByteArray("ko\nt.jpg") << head + u"ko[nowy wiersz]t"_s + tail;
     QTest::newRow("zero-width space")
-        << QByteArray("ko\u200Bt.jpg") << head + "ko[znak niewidoczny]t" + tail;
+        << QByteArray("ko\u200Bt.jpg") << head + u"ko[znak niewidoczny]t"_s + tail;
 }
 
 void StartupTest::badNameStopsTheProgram()
@@ -163,7 +166,7 @@ void StartupTest::badNameStopsTheProgram()
     QFETCH(QByteArray, name);
     QFETCH(QString, text);
     Workspace ws;
-    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s});
     QImage img(4, 4, QImage::Format_RGB32);
     QBuffer buf;
     buf.open(QIODevice::WriteOnly);
@@ -172,7 +175,7 @@ void StartupTest::badNameStopsTheProgram()
     {
         Game g(false);
         QCOMPARE(g.sys.messages.size(), 1);
-        QCOMPARE(g.sys.messages[0].caption, QString("Klockomania"));
+        QCOMPARE(g.sys.messages[0].caption, QString(u"Klockomania"_s));
         QCOMPARE(int(g.sys.messages[0].icon), int(platform::MessageIcon::Warning));
         QCOMPARE(g.sys.messages[0].text, text);
         QCOMPARE(g.sys.exits, QList<int> {0});
@@ -185,8 +188,8 @@ void StartupTest::firstBadNameInPolishOrderIsReported()
     // Byte order would report "wąż1" ("w" sorts before the bytes of "ś"); the list is in
     // Polish order, so "ślimak2" comes first and is the one named.
     Workspace ws;
-    ws.addPictures(
-        ws.zasoby(), {"kot.jpg", QString::fromUtf8("wąż1.jpg"), QString::fromUtf8("ślimak2.jpg")});
+    ws.addPictures(ws.zasoby(),
+        {u"kot.jpg"_s, QString::fromUtf8("wąż1.jpg"), QString::fromUtf8("ślimak2.jpg")});
     Game g(false);
     QCOMPARE(g.sys.messages.size(), 1);
     QVERIFY2(g.sys.messages[0].text.contains(QString::fromUtf8("ślimak2")),
@@ -197,7 +200,7 @@ void StartupTest::twentyLetterWordsPass()
 {
     Workspace ws;
     ws.addPictures(ws.zasoby(),
-        {"abcdefghijklmnopqrst.jpg", QString(20, QChar(0x017C)) + ".jpg", "kot.mały.jpg"});
+        {u"abcdefghijklmnopqrst.jpg"_s, QString(20, QChar(0x017C)) + u".jpg"_s, u"kot.mały.jpg"_s});
     Game g;
     QVERIFY(g.sys.messages.isEmpty());
     QVERIFY(g.sys.exits.isEmpty());
@@ -219,11 +222,11 @@ void StartupTest::folderWithoutPictures()
         QDir(ws.zasoby()).removeRecursively();
     Game g(false);
     QCOMPARE(g.sys.errors,
-        QStringList {"Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"});
+        QStringList {u"Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"_s});
     QVERIFY(FParametry->BOK->isEnabled()); // the defaults enable OK in any case
-    FParametry->DEKatalog->setText(ws.path("nic"));
+    FParametry->DEKatalog->setText(ws.path(u"nic"_s));
     QVERIFY(!FParametry->BOK->isEnabled());
-    QCOMPARE(FParametry->LCount->text(), QString("0"));
+    QCOMPARE(FParametry->LCount->text(), QString(u"0"_s));
     QCOMPARE(FParametry->ListBox1->count(), 0);
     QVERIFY(Shared.PicturesDir.isEmpty());
     // No-repeat mode ends at the first puzzle with the end message.
@@ -231,14 +234,14 @@ void StartupTest::folderWithoutPictures()
     QCOMPARE(g.sys.exits, QList<int> {0});
     QCOMPARE(g.sys.messages.size(), 1);
     QCOMPARE(int(g.sys.messages[0].icon), int(platform::MessageIcon::Information));
-    QVERIFY(g.sys.messages[0].text.startsWith("Wszystkie obrazki zostaly wyswietlone."));
+    QVERIFY(g.sys.messages[0].text.startsWith(u"Wszystkie obrazki zostaly wyswietlone."_s));
 }
 
 void StartupTest::windowFitsTheScreen()
 {
     // The real window on a 1920 x 1080 screen, the table's row for it.
     Workspace ws;
-    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s});
     Game g;
     TFOperacje* w = g.window();
     QCOMPARE(w->size(), QSize(1280, 750));
@@ -259,7 +262,7 @@ void StartupTest::windowFitsTheScreen()
 void StartupTest::menuOpensSettingsBesideTheGame()
 {
     Workspace ws;
-    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s});
     Game g;
     TFOperacje* w = g.window();
     bool checked = false;
@@ -285,7 +288,7 @@ void StartupTest::menuOpensSettingsBesideTheGame()
 void StartupTest::closingTheGameHidesSettings()
 {
     Workspace ws;
-    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s});
     Game g;
     FParametry->show();
     g.window()->close();
@@ -300,18 +303,18 @@ void StartupTest::qtDialogsSpeakPolish()
     // Catches Qt's translations not being loaded: the folder chooser and the standard
     // buttons would speak English in an otherwise Polish program.
     Workspace ws;
-    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s});
     Game g(false);
-    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Szukaj w:"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString(u"Szukaj w:"_s));
     QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QString("Anuluj"));
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QString(u"Anuluj"_s));
 }
 
 void StartupTest::menuUsesTheDesktopMenuFont()
 {
     // Catches the menu inheriting the window's bold 11-pixel form font.
     Workspace ws;
-    ws.addPictures(ws.zasoby(), {"kot.jpg"});
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s});
     Game g(false);
     TFOperacje* w = g.window();
     QCOMPARE(w->form().MainMenu1->font(), QApplication::font("QMenuBar"));
@@ -327,22 +330,22 @@ void StartupTest::commandLine_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("says");
     QTest::newRow("nothing: play") << QStringList() << Action::Play << 0 << QString();
-    QTest::newRow("--help") << QStringList {"--help"} << Action::Print << 0 << "Użycie:";
-    QTest::newRow("-h") << QStringList {"-h"} << Action::Print << 0 << "Opcje:";
-    QTest::newRow("-?") << QStringList {"-?"} << Action::Print << 0 << "--version";
-    QTest::newRow("--version") << QStringList {"--version"} << Action::Print << 0
+    QTest::newRow("--help") << QStringList {u"--help"_s} << Action::Print << 0 << u"Użycie:"_s;
+    QTest::newRow("-h") << QStringList {u"-h"_s} << Action::Print << 0 << u"Opcje:"_s;
+    QTest::newRow("-?") << QStringList {u"-?"_s} << Action::Print << 0 << u"--version"_s;
+    QTest::newRow("--version") << QStringList {u"--version"_s} << Action::Print << 0
                                << "Klockomania 9.9\n";
-    QTest::newRow("-v") << QStringList {"-v"} << Action::Print << 0 << "Klockomania 9.9\n";
-    QTest::newRow("unknown long") << QStringList {"--bogus"} << Action::Refuse << 2
+    QTest::newRow("-v") << QStringList {u"-v"_s} << Action::Print << 0 << u"Klockomania 9.9\n"_s;
+    QTest::newRow("unknown long") << QStringList {u"--bogus"_s} << Action::Refuse << 2
                                   << "nieznana opcja „--bogus”";
     QTest::newRow("unknown short")
-        << QStringList {"-x"} << Action::Refuse << 2 << "nieznana opcja „-x”";
+        << QStringList {u"-x"_s} << Action::Refuse << 2 << u"nieznana opcja „-x”"_s;
     QTest::newRow("the toolkit's own: -platform xcb")
-        << QStringList {"-platform", "xcb"} << Action::Play << 0 << QString();
+        << QStringList {u"-platform"_s, u"xcb"_s} << Action::Play << 0 << QString();
     QTest::newRow("the toolkit's own: --style=Fusion")
-        << QStringList {"--style=Fusion"} << Action::Play << 0 << QString();
+        << QStringList {u"--style=Fusion"_s} << Action::Play << 0 << QString();
     QTest::newRow("the toolkit's own: -reverse")
-        << QStringList {"-reverse"} << Action::Play << 0 << QString();
+        << QStringList {u"-reverse"_s} << Action::Play << 0 << QString();
 }
 
 void StartupTest::commandLine()
@@ -354,25 +357,26 @@ void StartupTest::commandLine()
     QFETCH(int, code);
     QFETCH(QString, says);
     const startup::CommandLine line
-        = startup::readCommandLine(QStringList {"/usr/bin/klockomania"} + args, "9.9");
+        = startup::readCommandLine(QStringList {u"/usr/bin/klockomania"_s} + args, u"9.9"_s);
     QCOMPARE(line.action, action);
     QCOMPARE(line.exitCode, code);
     QVERIFY2(line.text.contains(says), qPrintable(line.text));
-    QVERIFY(!line.text.contains("Usage") && !line.text.contains("Options"));
+    QVERIFY(!line.text.contains(u"Usage"_s) && !line.text.contains(u"Options"_s));
     if (action == startup::CommandLine::Action::Refuse)
-        QCOMPARE(line.text.count('\n'), 1); // one line
+        QCOMPARE(line.text.count(u'\n'), 1); // one line
     QCOMPARE(line.package, QString());
 }
 
 void StartupTest::commandLineOpensASharedSet()
 {
     // Catches: a file handed over by the file manager refused as an option, or lost.
-    for (const QStringList& args : {QStringList {"/home/ala/Pobrane/Głoska sz.klockozestaw"},
-             QStringList {"-platform", "xcb", "/home/ala/Pobrane/Głoska sz.klockozestaw"}}) {
+    for (const QStringList& args : {QStringList {u"/home/ala/Pobrane/Głoska sz.klockozestaw"_s},
+             QStringList {
+                 u"-platform"_s, u"xcb"_s, u"/home/ala/Pobrane/Głoska sz.klockozestaw"_s}}) {
         const startup::CommandLine line
-            = startup::readCommandLine(QStringList {"/usr/bin/klockomania"} + args, "9.9");
+            = startup::readCommandLine(QStringList {u"/usr/bin/klockomania"_s} + args, u"9.9"_s);
         QCOMPARE(line.action, startup::CommandLine::Action::Play);
-        QCOMPARE(line.package, QString("/home/ala/Pobrane/Głoska sz.klockozestaw"));
+        QCOMPARE(line.package, QString(u"/home/ala/Pobrane/Głoska sz.klockozestaw"_s));
     }
 }
 

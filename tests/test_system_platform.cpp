@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class SystemPlatformTest : public QObject {
     Q_OBJECT
 private slots:
@@ -34,7 +36,8 @@ void SystemPlatformTest::failedOpenerIsReported()
     QFETCH(bool, reported);
     platform::SystemPlatform system;
     int failures = 0;
-    system.startProcess(program, {"file:///nonexistent/pomoc.html"}, [&failures] { ++failures; });
+    system.startProcess(
+        program, {u"file:///nonexistent/pomoc.html"_s}, [&failures] { ++failures; });
     // Done when the watched process has ended and gone.
     QTRY_VERIFY(qApp->findChildren<QProcess*>().isEmpty());
     QCOMPARE(failures, reported ? 1 : 0);
@@ -46,7 +49,7 @@ void SystemPlatformTest::espeakSaysASyllable()
     QObject context;
     QByteArray wav;
     bool answered = false;
-    system.speak("ma", &context, [&](const QByteArray& bytes) {
+    system.speak(u"ma"_s, &context, [&](const QByteArray& bytes) {
         wav = bytes;
         answered = true;
     });
@@ -67,7 +70,7 @@ void SystemPlatformTest::noEspeakIsSilence()
     QObject context;
     bool answered = false;
     QByteArray wav = "x";
-    system.speak("ma", &context, [&](const QByteArray& bytes) {
+    system.speak(u"ma"_s, &context, [&](const QByteArray& bytes) {
         wav = bytes;
         answered = true;
     });

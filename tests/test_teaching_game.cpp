@@ -28,6 +28,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::Game;
 using fixtures::Workspace;
 using teach::Prompt;
@@ -206,7 +208,7 @@ qint64 TeachingGameTest::chooseChild(const QByteArray& settings)
 // kept with a child's settings.
 void TeachingGameTest::optionsOffForTheGuestOnForANewChild()
 {
-    start({"kot.jpg", "dom.jpg"});
+    start({u"kot.jpg"_s, u"dom.jpg"_s});
     const char* names[]
         = {"CBNaukaZlaLitera", "CBNaukaPodpowiedzi", "CBNaukaPowtorki", "CBNaukaPochwala"};
     auto* page = FParametry->findChild<TeachingPage*>();
@@ -246,7 +248,7 @@ void TeachingGameTest::optionsOffForTheGuestOnForANewChild()
 // game marks, no sound or announcement for the wrong tile.
 void TeachingGameTest::wrongTilesAreMarkedAtTheTile()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     QLabel* k = tileWith("k");
     QLabel* o = tileWith("o");
     QLabel* t = tileWith("t");
@@ -284,7 +286,7 @@ void TeachingGameTest::wrongTilesAreMarkedAtTheTile()
 // the catalogue does not know, and a switch back that does not give the exact Polish again.
 void TeachingGameTest::teachingFollowsTheLanguage()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     auto* page = FParametry->findChild<TeachingPage*>();
     QVERIFY(page);
     auto texts = [page] {
@@ -341,7 +343,7 @@ void TeachingGameTest::teachingFollowsTheLanguage()
 // the next prompt back, more than one tile laid by a prompt.
 void TeachingGameTest::ladderClimbsInGameTime()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     option("CBNaukaPodpowiedzi")->setChecked(true);
     FOperacje->BitBtnDalejClick(); // the same word, dealt with the ladder on
     QCoreApplication::processEvents();
@@ -400,7 +402,7 @@ void TeachingGameTest::ladderClimbsInGameTime()
 
 void TeachingGameTest::ladderComesAfterTwoWrongBands()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     option("CBNaukaPodpowiedzi")->setChecked(true);
     FOperacje->BitBtnDalejClick();
     QCoreApplication::processEvents();
@@ -428,7 +430,7 @@ void TeachingGameTest::ladderComesAfterTwoWrongBands()
 // (or the same help) after prompts, a guest's prompts recorded.
 void TeachingGameTest::stepIsRecordedAndHelpFades()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     const qint64 child = chooseChild(TeachingPage::recommendedState());
     QVERIFY(option("CBNaukaPodpowiedzi")->isChecked());
     QCOMPARE(FOperacje->currentWord(), QByteArray("kot"));
@@ -469,7 +471,8 @@ void TeachingGameTest::stepIsRecordedAndHelpFades()
 // back within two to four others, the same word twice in a row.
 void TeachingGameTest::schedulerBringsAMissedWordBack()
 {
-    start({"kot.jpg", "dom.jpg", "las.jpg", "sok.jpg", "ul.jpg", "osa.jpg", "lis.jpg"});
+    start({u"kot.jpg"_s, u"dom.jpg"_s, u"las.jpg"_s, u"sok.jpg"_s, u"ul.jpg"_s, u"osa.jpg"_s,
+        u"lis.jpg"_s});
     QCOMPARE(teaching().candidateWords().size(), 7);
     chooseChild(TeachingPage::recommendedState());
     option("CBNaukaPodpowiedzi")->setChecked(false); // only the scheduler here
@@ -493,8 +496,8 @@ void TeachingGameTest::schedulerBringsAMissedWordBack()
 // applied to the guest.
 void TeachingGameTest::setAndLevelNarrowTheChoice()
 {
-    start({"kot.jpg", "dom.jpg", "las.jpg", "sok.jpg", "koza.jpg", "foka.jpg", "osa.jpg",
-        "ryba.jpg", "sowa.jpg"});
+    start({u"kot.jpg"_s, u"dom.jpg"_s, u"las.jpg"_s, u"sok.jpg"_s, u"koza.jpg"_s, u"foka.jpg"_s,
+        u"osa.jpg"_s, u"ryba.jpg"_s, u"sowa.jpg"_s});
     auto* setPage = FParametry->moreSettings()->findChild<SetChoicePage*>();
     QVERIFY(setPage);
     QVERIFY(sets::writeWordSetFile(ws->zasoby() + QStringLiteral("/Krótkie.zestaw"),
@@ -525,7 +528,7 @@ void TeachingGameTest::setAndLevelNarrowTheChoice()
 // or a failure sound.
 void TeachingGameTest::praiseSaysTheWordBeforeTheReward()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     option("CBNaukaPochwala")->setChecked(true);
     solve();
     game->sys.sounds.clear();
@@ -549,7 +552,7 @@ void TeachingGameTest::praiseSaysTheWordBeforeTheReward()
     QVERIFY(teaching().rewardIsShort());
     teaching().shortenReward();
     QCOMPARE(game->sys.stops, 1);
-    QCOMPARE(heard(game->sys, ws->zasoby()), (QStringList {"kot.wav", "oklaski.wav"}));
+    QCOMPARE(heard(game->sys, ws->zasoby()), (QStringList {u"kot.wav"_s, u"oklaski.wav"_s}));
 }
 
 QTEST_MAIN(TeachingGameTest)

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::Game;
 using fixtures::Workspace;
 
@@ -35,14 +37,14 @@ private slots:
     void readOnlyTempPlaysNothingStale();
 
 private:
-    void play(const QString& name) { FOperacje->PlayWav(ws->zasoby() + "/" + name, false); }
-    QString copy() const { return temp.path() + "/kopia_ansii.wav"; }
+    void play(const QString& name) { FOperacje->PlayWav(ws->zasoby() + u"/"_s + name, false); }
+    QString copy() const { return temp.path() + u"/kopia_ansii.wav"_s; }
     // A recording copied on the player's worker, and waited for.
     void playLong()
     {
-        const QString name = "hipopotam.wav";
+        const QString name = u"hipopotam.wav"_s;
         fixtures::writeWav(
-            ws->zasoby() + "/" + name, int(TMediaPlayerVox::kCopyAtOnceBytes / 2) + 1000, 555);
+            ws->zasoby() + u"/"_s + name, int(TMediaPlayerVox::kCopyAtOnceBytes / 2) + 1000, 555);
         play(name);
         QTRY_VERIFY_WITH_TIMEOUT(!Shared.Player->copying(), 20000);
     }
@@ -59,13 +61,13 @@ private:
 void TempFaultsTest::init()
 {
     // 16 KB: room for a short recording, not for a long one.
-    QVERIFY2(mountCommand({"-t", "tmpfs", "-o", "size=16k", "tmpfs", temp.path()}),
+    QVERIFY2(mountCommand({u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=16k"_s, u"tmpfs"_s, temp.path()}),
         "cannot mount a tmpfs; run this test through unshare --user --map-root-user --mount");
     qputenv("TEMP", QFile::encodeName(temp.path()));
     ws = std::make_unique<Workspace>();
-    ws->addPictures(ws->zasoby(), {"kot.jpg"});
-    fixtures::writeWav(ws->zasoby() + "/kot.wav", 400, 222); // under 1 KB
-    fixtures::writeWav(ws->zasoby() + "/krokodyl.wav", 40000, 333); // 80 KB
+    ws->addPictures(ws->zasoby(), {u"kot.jpg"_s});
+    fixtures::writeWav(ws->zasoby() + u"/kot.wav"_s, 400, 222); // under 1 KB
+    fixtures::writeWav(ws->zasoby() + u"/krokodyl.wav"_s, 40000, 333); // 80 KB
     game = std::make_unique<Game>(false);
 }
 
@@ -73,20 +75,20 @@ void TempFaultsTest::cleanup()
 {
     game.reset();
     ws.reset();
-    QVERIFY(mountCommand({"-o", "remount,rw", temp.path()}));
+    QVERIFY(mountCommand({u"-o"_s, u"remount,rw"_s, temp.path()}));
     QProcess::execute(QStringLiteral("umount"), {temp.path()});
 }
 
 void TempFaultsTest::fullTempPlaysNothingStale()
 {
-    play("kot.wav");
+    play(u"kot.wav"_s);
     QCOMPARE(game->sys.sounds.size(), 1);
     // The long recording does not fit: no sound at all, and no half copy left behind.
-    play("krokodyl.wav");
+    play(u"krokodyl.wav"_s);
     QCOMPARE(game->sys.sounds.size(), 1);
     QVERIFY(!QFile::exists(copy()));
     // A short one fits again.
-    play("kot.wav");
+    play(u"kot.wav"_s);
     QCOMPARE(game->sys.sounds.size(), 2);
     QCOMPARE(game->sys.sounds.last().content, fixtures::wavBytes(400, 222));
     // Nor does a long one copied in the background: silence, and nothing left at all.
@@ -97,20 +99,20 @@ void TempFaultsTest::fullTempPlaysNothingStale()
 
 void TempFaultsTest::readOnlyTempPlaysNothingStale()
 {
-    play("kot.wav");
+    play(u"kot.wav"_s);
     QCOMPARE(game->sys.sounds.size(), 1);
     // The old copy stays where it is and cannot be replaced.
-    QVERIFY(mountCommand({"-o", "remount,ro", temp.path()}));
-    fixtures::writeWav(ws->zasoby() + "/pies.wav", 300, 444);
-    play("pies.wav");
+    QVERIFY(mountCommand({u"-o"_s, u"remount,ro"_s, temp.path()}));
+    fixtures::writeWav(ws->zasoby() + u"/pies.wav"_s, 300, 444);
+    play(u"pies.wav"_s);
     QCOMPARE(game->sys.sounds.size(), 1);
     QVERIFY(QFile::exists(copy())); // the stale copy is there, and was not played
     playLong();
     QCOMPARE(game->sys.sounds.size(), 1);
-    QCOMPARE(inTemp(), QStringList {"kopia_ansii.wav"});
+    QCOMPARE(inTemp(), QStringList {u"kopia_ansii.wav"_s});
     // Writable again: the new sound plays.
-    QVERIFY(mountCommand({"-o", "remount,rw", temp.path()}));
-    play("pies.wav");
+    QVERIFY(mountCommand({u"-o"_s, u"remount,rw"_s, temp.path()}));
+    play(u"pies.wav"_s);
     QCOMPARE(game->sys.sounds.size(), 2);
     QCOMPARE(game->sys.sounds.last().content, fixtures::wavBytes(300, 444));
 }

@@ -18,6 +18,8 @@
 #include <QPropertyAnimation>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::Game;
 using fixtures::Workspace;
 
@@ -36,7 +38,7 @@ QPoint inWindow(const QWidget* w, QPoint at = QPoint(12, 12))
 
 QString announced()
 {
-    const auto* note = FOperacje->centralWidget()->findChild<QLabel*>("klockoAnnouncer");
+    const auto* note = FOperacje->centralWidget()->findChild<QLabel*>(u"klockoAnnouncer"_s);
     return note && note->isVisible() ? note->accessibleName() : QString();
 }
 
@@ -126,7 +128,7 @@ void TouchTest::fingerDrag(const QPoint& from, const QPoint& to, int id)
 // whose moves are not followed.
 void TouchTest::oneFingerSolvesThePuzzle()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     FParametry->CBKlik->setChecked(false);
     const QPoint firstHome = tileOfLetter(1)->pos();
@@ -144,7 +146,7 @@ void TouchTest::oneFingerSolvesThePuzzle()
 
 void TouchTest::tapPlacesWhenTheOptionIsOn()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     QLabel* t = tileOfLetter(2);
     FParametry->CBKlik->setChecked(false);
@@ -177,7 +179,7 @@ void TouchTest::secondFingerLeavesTheDragAlone()
 {
     QFETCH(int, where);
     QFETCH(bool, liftsFirst);
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     FParametry->CBKlik->setChecked(true); // a second finger's tap must not place either
     QLabel* held = tileOfLetter(1);
@@ -221,7 +223,7 @@ void TouchTest::secondFingerLeavesTheDragAlone()
 // holds one.
 void TouchTest::mouseTakesNoTileAFingerHolds()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     FParametry->CBKlik->setChecked(false);
     QLabel* held = tileOfLetter(1);
@@ -251,7 +253,7 @@ void TouchTest::mouseTakesNoTileAFingerHolds()
 // finger on the board then loses the press).
 void TouchTest::buttonsAnswerAFinger()
 {
-    start({"kot.jpg", "dom.jpg"});
+    start({u"kot.jpg"_s, u"dom.jpg"_s});
     TFOperacje* w = game->window();
     FParametry->CBPodpPismo->setChecked(true);
     QVERIFY(w->form().BPodpowiedz->isVisible());
@@ -296,7 +298,7 @@ void TouchTest::buttonsAnswerAFinger()
 // reaching it with the mode off.
 void TouchTest::boardTakesATouchBesideATile()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     FParametry->CBKlik->setChecked(false);
     BoardMode* board = FParametry->moreSettings()->findChild<TouchPage*>()->boardMode();
@@ -336,7 +338,7 @@ void TouchTest::boardTakesATouchBesideATile()
 // overlapping or leaving the window, and the design not given back with the mode off.
 void TouchTest::boardControlsAreTwoCentimetres()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     const QList<QPushButton*> buttons = {w->form().BitBtnDalej, w->form().BMieszaj, w->form().BGraj,
         w->form().BPodpowiedz, w->form().BPomin, w->form().BShiftLeft};
@@ -354,7 +356,7 @@ void TouchTest::boardControlsAreTwoCentimetres()
             QVERIFY2(
                 r.width() >= least && r.height() >= least, qPrintable(buttons[i]->objectName()));
             QVERIFY2(w->centralWidget()->rect().contains(r),
-                qPrintable(QString("%1 at %2,%3 %4x%5 in %6x%7")
+                qPrintable(QString(u"%1 at %2,%3 %4x%5 in %6x%7"_s)
                                .arg(buttons[i]->objectName())
                                .arg(r.x())
                                .arg(r.y())
@@ -364,7 +366,7 @@ void TouchTest::boardControlsAreTwoCentimetres()
                                .arg(w->centralWidget()->height())));
             for (qsizetype j = 0; j < i; ++j)
                 QVERIFY2(!r.intersects(buttons[j]->geometry()),
-                    qPrintable(buttons[i]->objectName() + " " + buttons[j]->objectName()));
+                    qPrintable(buttons[i]->objectName() + u" "_s + buttons[j]->objectName()));
         }
         board->setOn(false);
         for (qsizetype i = 0; i < buttons.size(); ++i)
@@ -377,7 +379,7 @@ void TouchTest::boardControlsAreTwoCentimetres()
 // choice, the highlight unseen or unsaid.
 void TouchTest::oneSwitchSolvesAndGoesOn()
 {
-    start({"kot.jpg", "dom.jpg"});
+    start({u"kot.jpg"_s, u"dom.jpg"_s});
     TFOperacje* w = game->window();
     TouchPage* page = FParametry->moreSettings()->findChild<TouchPage*>();
     SwitchAccess* sw = page->switchAccess();
@@ -451,7 +453,7 @@ void TouchTest::oneSwitchSolvesAndGoesOn()
 // Catches: two switches still moving by themselves, or the step switch picking.
 void TouchTest::twoSwitchesStepAndPick()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TFOperacje* w = game->window();
     TouchPage* page = FParametry->moreSettings()->findChild<TouchPage*>();
     SwitchAccess* sw = page->switchAccess();
@@ -479,7 +481,7 @@ void TouchTest::twoSwitchesStepAndPick()
 // with a switch.
 void TouchTest::optionsAreKeptPerChild()
 {
-    start({"kot.jpg"});
+    start({u"kot.jpg"_s});
     TouchPage* page = FParametry->moreSettings()->findChild<TouchPage*>();
     page->CBTablica->setChecked(true);
     page->CBPrzelacznik->setChecked(true);

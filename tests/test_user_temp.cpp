@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr uid_t kSecondUser = 65534; // nobody
@@ -79,7 +81,7 @@ private:
     QByteArray m_saved[3];
     QString ownName() const
     {
-        return m_tmp->path() + "/klockomania-" + QString::number(::geteuid());
+        return m_tmp->path() + u"/klockomania-"_s + QString::number(::geteuid());
     }
 };
 
@@ -129,17 +131,17 @@ void UserTempTest::folderOrder()
     QFETCH(bool, temp);
     QFETCH(QString, runtime);
     QFETCH(QString, expected);
-    const QString tempDir = m_tmp->path() + "/temp";
-    const QString runtimeDir = m_tmp->path() + "/run";
+    const QString tempDir = m_tmp->path() + u"/temp"_s;
+    const QString runtimeDir = m_tmp->path() + u"/run"_s;
     QVERIFY(QDir().mkpath(tempDir));
     if (temp)
         qputenv("TEMP", QFile::encodeName(tempDir));
-    if (runtime == "folder")
+    if (runtime == u"folder"_s)
         QVERIFY(QDir().mkpath(runtimeDir));
     if (!runtime.isEmpty())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
     const QMap<QString, QString> folders {
-        {"temp", tempDir}, {"runtime", runtimeDir}, {"own", ownName()}};
+        {u"temp"_s, tempDir}, {u"runtime"_s, runtimeDir}, {u"own"_s, ownName()}};
     QCOMPARE(platform::userTempFolder(), folders[expected]);
 }
 
@@ -168,9 +170,9 @@ void UserTempTest::takenNameIsNotUsed()
 {
     // Someone made the folder's name first: a link to a folder they read, or a file.
     QFETCH(QString, kind);
-    const QString target = m_tmp->path() + "/theirs";
+    const QString target = m_tmp->path() + u"/theirs"_s;
     QVERIFY(QDir().mkpath(target));
-    if (kind == "link")
+    if (kind == u"link"_s)
         QVERIFY(QFile::link(target, ownName()));
     else
         fixtures::writeWav(ownName());
@@ -202,7 +204,7 @@ void UserTempTest::secondUserIsNeverSilenced()
     QFETCH(bool, takenFolder);
     if (::geteuid() != 0)
         QSKIP("acting as a second user needs root (setpriv); run the tests as root");
-    if (QStandardPaths::findExecutable("setpriv").isEmpty())
+    if (QStandardPaths::findExecutable(u"setpriv"_s).isEmpty())
         QFAIL("setpriv is missing: run scripts/install-deps test");
 
     // A shared temporary folder, as /tmp: anyone writes, only owners remove.
@@ -210,38 +212,38 @@ void UserTempTest::secondUserIsNeverSilenced()
     QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
     // This user (root) plays the first user; the child runs as the second.
     const QString stale
-        = takenFolder ? shared + "/klockomania-" + QString::number(kSecondUser) : shared;
+        = takenFolder ? shared + u"/klockomania-"_s + QString::number(kSecondUser) : shared;
     if (takenFolder) {
         QVERIFY(QDir().mkpath(stale));
         QVERIFY(::chmod(QFile::encodeName(stale).constData(), 0777) == 0);
     }
-    fixtures::writeWav(stale + "/kopia_ansii.wav", 400, 999);
+    fixtures::writeWav(stale + u"/kopia_ansii.wav"_s, 400, 999);
     QVERIFY(QFile::setPermissions(
-        stale + "/kopia_ansii.wav", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    const QString sound = shared + "/kot.wav";
+        stale + u"/kopia_ansii.wav"_s, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString sound = shared + u"/kot.wav"_s;
     fixtures::writeWav(sound, 400, 222);
     QVERIFY(QFile::setPermissions(
         sound, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     // The child runs a copy of this program, so the build folder's own permissions do not matter.
-    const QString self = shared + "/player";
+    const QString self = shared + u"/player"_s;
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), self));
     QVERIFY(QFile::setPermissions(
         self, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("TEMP");
-    env.remove("XDG_RUNTIME_DIR");
-    env.insert("TMPDIR", shared);
+    env.remove(u"TEMP"_s);
+    env.remove(u"XDG_RUNTIME_DIR"_s);
+    env.insert(u"TMPDIR"_s, shared);
     child.setProcessEnvironment(env);
-    child.start("setpriv",
-        {"--reuid=" + QString::number(kSecondUser), "--regid=" + QString::number(kSecondUser),
-            "--clear-groups", "--", self, kPlayOption, sound});
+    child.start(u"setpriv"_s,
+        {u"--reuid="_s + QString::number(kSecondUser), u"--regid="_s + QString::number(kSecondUser),
+            u"--clear-groups"_s, u"--"_s, self, QLatin1String(kPlayOption), sound});
     QVERIFY(child.waitForFinished(60000));
     const QStringList out
-        = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed().split('\n');
+        = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed().split(u'\n');
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-        qPrintable(QString("second user's play: exit %1, %2")
+        qPrintable(QString(u"second user's play: exit %1, %2"_s)
                        .arg(child.exitCode())
                        .arg(QString::fromLocal8Bit(child.readAllStandardError()))));
 
@@ -250,11 +252,11 @@ void UserTempTest::secondUserIsNeverSilenced()
     const QString folder = QFileInfo(out[0]).path();
     QVERIFY2(folder != shared && folder != stale, qPrintable(out[0]));
     QCOMPARE(QFileInfo(folder).path(), shared);
-    QCOMPARE(out[1], QString("%1 700 dir").arg(kSecondUser));
-    QVERIFY2(out[2].startsWith(QString("%1 ").arg(kSecondUser)) && out[2].endsWith(" file"),
+    QCOMPARE(out[1], QString(u"%1 700 dir"_s).arg(kSecondUser));
+    QVERIFY2(out[2].startsWith(QString(u"%1 "_s).arg(kSecondUser)) && out[2].endsWith(u" file"_s),
         qPrintable(out[2]));
     // The first user's copy is left as it was.
-    QFile first(stale + "/kopia_ansii.wav");
+    QFile first(stale + u"/kopia_ansii.wav"_s);
     QVERIFY(first.open(QIODevice::ReadOnly));
     QCOMPARE(first.readAll(), fixtures::wavBytes(400, 999));
 }

@@ -33,6 +33,8 @@
 #include <mutex>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 using fixtures::Game;
 using fixtures::Workspace;
 
@@ -250,24 +252,24 @@ void WorkshopTest::gridShowsThumbnailsWordsAndMarks()
     // Catches a missing thumbnail, a word not under its picture, and missing marks for a
     // word without recording, a name the game refuses, and a picture that cannot be read.
     sys = std::make_unique<RecordingPlatform>();
-    fixtures::writeJpeg(folder + "/kot.jpg", QSize(400, 300), Qt::red);
-    fixtures::writeWav(folder + "/kot.wav");
-    fixtures::writeJpeg(folder + "/pies.jpg", QSize(300, 400), Qt::green);
-    fixtures::writeJpeg(folder + "/zły kot.jpg");
-    fixtures::writeWav(folder + "/zły kot.wav");
-    QFile text(folder + "/list.jpg");
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s, QSize(400, 300), Qt::red);
+    fixtures::writeWav(folder + u"/kot.wav"_s);
+    fixtures::writeJpeg(folder + u"/pies.jpg"_s, QSize(300, 400), Qt::green);
+    fixtures::writeJpeg(folder + u"/zły kot.jpg"_s);
+    fixtures::writeWav(folder + u"/zły kot.wav"_s);
+    QFile text(folder + u"/list.jpg"_s);
     QVERIFY(text.open(QIODevice::WriteOnly) && text.write("to nie obrazek") > 0);
     text.close();
 
     WorkshopWindow w(folder);
     waitForThumbnails(w);
     QCOMPARE(w.words(), (QList<QByteArray> {"kot", "list", "pies", "zły kot"}));
-    QCOMPARE(w.itemOf("kot")->text(), QString("kot"));
-    QCOMPARE(w.itemOf("pies")->text(), QString("pies\n(bez nagrania)"));
-    QCOMPARE(w.itemOf("zły kot")->text(), QString("zły kot\n(zła nazwa)"));
+    QCOMPARE(w.itemOf("kot")->text(), QString(u"kot"_s));
+    QCOMPARE(w.itemOf("pies")->text(), QString(u"pies\n(bez nagrania)"_s));
+    QCOMPARE(w.itemOf("zły kot")->text(), QString(u"zły kot\n(zła nazwa)"_s));
     select(w, "zły kot"); // the reason is told, with the way out
-    QVERIFY(w.LPowod->text().contains("spacji") && w.LPowod->text().contains("Zmień nazwę"));
-    QVERIFY(w.itemOf("list")->text().contains("nie można odczytać"));
+    QVERIFY(w.LPowod->text().contains(u"spacji"_s) && w.LPowod->text().contains(u"Zmień nazwę"_s));
+    QVERIFY(w.itemOf("list")->text().contains(u"nie można odczytać"_s));
     QVERIFY(!w.itemOf("pies")->data(Qt::AccessibleTextRole).toString().isEmpty());
     const QImage kot = w.itemOf("kot")->icon().pixmap(128, 128).toImage();
     QCOMPARE(kot.size(), QSize(128, 96));
@@ -283,10 +285,10 @@ void WorkshopTest::staleThumbnailsAreDropped()
     QTemporaryDir dir;
     QStringList first, second;
     for (int i = 0; i < 6; ++i) {
-        first << dir.filePath(QString("a%1.jpg").arg(i));
+        first << dir.filePath(QString(u"a%1.jpg"_s).arg(i));
         fixtures::writeJpeg(first.last(), QSize(200, 200), Qt::red);
     }
-    second << dir.filePath("b.jpg");
+    second << dir.filePath(u"b.jpg"_s);
     fixtures::writeJpeg(second.last(), QSize(200, 100), Qt::blue);
     workshop::ThumbnailLoader loader(workshop::ThumbnailLoader::kSide);
     QSignalSpy ready(&loader, &workshop::ThumbnailLoader::thumbnailReady);
@@ -318,7 +320,7 @@ void WorkshopTest::thumbnailsAreDecodedOncePerSession()
     QFETCH(QString, change);
     QFETCH(bool, decodedAgain);
     QTemporaryDir dir;
-    const QString a = dir.filePath("a.jpg"), b = dir.filePath("b.jpg");
+    const QString a = dir.filePath(u"a.jpg"_s), b = dir.filePath(u"b.jpg"_s);
     fixtures::writeJpeg(a, QSize(200, 100), Qt::red);
     fixtures::writeJpeg(b, QSize(100, 200), Qt::green);
     std::mutex mutex;
@@ -351,15 +353,15 @@ void WorkshopTest::thumbnailsAreDecodedOncePerSession()
         decoded.clear();
     }
 
-    if (change == "rewrite") {
+    if (change == u"rewrite"_s) {
         const QDateTime was = QFileInfo(a).lastModified();
         fixtures::writeJpeg(a, QSize(200, 100), Qt::blue);
         QFile f(a);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(was.addSecs(10), QFileDevice::FileModificationTime));
-    } else if (change == "rename") {
+    } else if (change == u"rename"_s) {
         const QDateTime was = QFileInfo(a).lastModified();
-        const QString other = dir.filePath("nowy.jpg");
+        const QString other = dir.filePath(u"nowy.jpg"_s);
         fixtures::writeJpeg(other, QSize(200, 100), Qt::blue);
         {
             QFile f(other);
@@ -472,42 +474,42 @@ void WorkshopTest::largeFolderIsShownAPartAtATime()
 void WorkshopTest::addFromFileSavesAnUprightSmallJpeg()
 {
     sys = std::make_unique<RecordingPlatform>();
-    fixtures::writeJpeg(folder + "/kot.jpg");
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s);
     QTemporaryDir outside;
-    const QString photo = outside.filePath("IMG_2034.png");
+    const QString photo = outside.filePath(u"IMG_2034.png"_s);
     QVERIFY(twoColours(2400, 1200).save(photo));
     sys->fileAnswer = photo;
 
     WorkshopWindow w(folder);
     w.BDodajZPliku->click();
     QCOMPARE(sys->fileFilters.size(), 1);
-    QVERIFY(sys->fileFilters.first().contains("*.png"));
-    QVERIFY(sys->fileFilters.first().contains("*.jpg"));
-    QVERIFY(sys->fileFilters.first().contains("*.webp")); // the image plugins are installed
+    QVERIFY(sys->fileFilters.first().contains(u"*.png"_s));
+    QVERIFY(sys->fileFilters.first().contains(u"*.jpg"_s));
+    QVERIFY(sys->fileFilters.first().contains(u"*.webp"_s)); // the image plugins are installed
     QVERIFY(!w.pendingPicture().isNull());
     QVERIFY(w.ESlowo->text().isEmpty()); // "IMG_2034" is no word
     QVERIFY(!w.BZapisz->isEnabled());
     QVERIFY(!w.BNagraj->isEnabled()); // a picture is recorded once it has its word
-    w.ESlowo->setText("żaba");
+    w.ESlowo->setText(u"żaba"_s);
     QVERIFY(w.BZapisz->isEnabled());
     w.BZapisz->click();
-    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
-    QCOMPARE(filesIn(folder), (QStringList {"kot.jpg", "żaba.jpg"}));
-    const QImage saved(folder + "/żaba.jpg");
+    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join(u'\n')));
+    QCOMPARE(filesIn(folder), (QStringList {u"kot.jpg"_s, u"żaba.jpg"_s}));
+    const QImage saved(folder + u"/żaba.jpg"_s);
     QCOMPARE(saved.size(), QSize(1600, 800));
     QVERIFY(qRed(saved.pixel(100, 400)) > 200 && qBlue(saved.pixel(1500, 400)) > 200);
     // The new word is selected, ready to be recorded.
     QCOMPARE(w.selectedWord(), QByteArray("żaba"));
     QVERIFY(w.pendingPicture().isNull());
     QVERIFY(w.BNagraj->isEnabled());
-    QVERIFY(w.itemOf("żaba")->text().contains("bez nagrania"));
+    QVERIFY(w.itemOf("żaba")->text().contains(u"bez nagrania"_s));
 }
 
 void WorkshopTest::wordIsCheckedAsItIsTyped()
 {
     // The window shows the verdict beside the field and lets only good words be saved.
     sys = std::make_unique<RecordingPlatform>();
-    fixtures::writeJpeg(folder + "/Kot.jpg");
+    fixtures::writeJpeg(folder + u"/Kot.jpg"_s);
     WorkshopWindow w(folder);
     QVERIFY(w.addPicture(twoColours(100, 50)));
     const struct {
@@ -535,7 +537,7 @@ void WorkshopTest::addFromTheClipboard()
     WorkshopWindow w(folder);
     w.BWklej->click(); // nothing there yet
     QCOMPARE(sys->errors.size(), 1);
-    QVERIFY(sys->errors.first().contains("schowku"));
+    QVERIFY(sys->errors.first().contains(u"schowku"_s));
     QVERIFY(w.pendingPicture().isNull());
 
     QGuiApplication::clipboard()->setImage(twoColours(3200, 400));
@@ -544,17 +546,17 @@ void WorkshopTest::addFromTheClipboard()
     w.LWObrazki->setFocus();
     QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.pendingPicture().size(), QSize(1600, 200));
-    w.ESlowo->setText("Ala");
+    w.ESlowo->setText(u"Ala"_s);
     w.BZapisz->click();
-    QCOMPARE(filesIn(folder), QStringList {"Ala.jpg"});
-    QCOMPARE(QImage(folder + "/Ala.jpg").size(), QSize(1600, 200));
+    QCOMPARE(filesIn(folder), QStringList {u"Ala.jpg"_s});
+    QCOMPARE(QImage(folder + u"/Ala.jpg"_s).size(), QSize(1600, 200));
 }
 
 void WorkshopTest::dropAFileOnTheWindow()
 {
     sys = std::make_unique<RecordingPlatform>();
     QTemporaryDir outside;
-    const QString photo = outside.filePath("motyl.jpg");
+    const QString photo = outside.filePath(u"motyl.jpg"_s);
     fixtures::writeJpeg(photo, QSize(60, 40), Qt::yellow);
     WorkshopWindow w(folder);
     QMimeData mime;
@@ -565,7 +567,7 @@ void WorkshopTest::dropAFileOnTheWindow()
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &drop);
     QCOMPARE(w.pendingPicture().size(), QSize(60, 40));
-    QCOMPARE(w.ESlowo->text(), QString("motyl")); // a good file name is offered as the word
+    QCOMPARE(w.ESlowo->text(), QString(u"motyl"_s)); // a good file name is offered as the word
     QVERIFY(w.BZapisz->isEnabled());
 }
 
@@ -575,7 +577,7 @@ void WorkshopTest::everyOfferedFormatIsRead()
     QTemporaryDir outside;
     WorkshopWindow w(folder);
     for (const char* format : {"png", "webp", "bmp", "jpg"}) {
-        const QString path = outside.filePath(QString("obraz.") + format);
+        const QString path = outside.filePath(QString(u"obraz."_s) + QLatin1String(format));
         QVERIFY2(twoColours(60, 40).save(path), format);
         QVERIFY2(w.addPictureFile(path), format);
         QCOMPARE(w.pendingPicture().size(), QSize(60, 40));
@@ -583,7 +585,7 @@ void WorkshopTest::everyOfferedFormatIsRead()
     // Qt reads GIF but does not write it: a one-pixel red GIF.
     const QByteArray gif = QByteArray::fromHex("474946383961010001008000 00ff000000000021f904000000"
                                                "00002c00000000010001000002024401003b");
-    QFile f(outside.filePath("obraz.gif"));
+    QFile f(outside.filePath(u"obraz.gif"_s));
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(gif) == gif.size());
     f.close();
     QVERIFY(w.addPictureFile(f.fileName()));
@@ -595,21 +597,21 @@ void WorkshopTest::everyOfferedFormatIsRead()
 void WorkshopTest::renameTakesTheRecordingAlong()
 {
     sys = std::make_unique<RecordingPlatform>();
-    fixtures::writeJpeg(folder + "/kot.jpg");
-    fixtures::writeWav(folder + "/kot.wav", 800, 1234);
-    fixtures::writeJpeg(folder + "/pies.jpg");
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s);
+    fixtures::writeWav(folder + u"/kot.wav"_s, 800, 1234);
+    fixtures::writeJpeg(folder + u"/pies.jpg"_s);
     WorkshopWindow w(folder);
     select(w, "kot");
     QVERIFY(!w.BZmienNazwe->isEnabled()); // its own word: nothing to rename yet
-    w.ESlowo->setText("pies");
+    w.ESlowo->setText(u"pies"_s);
     QVERIFY(!w.BZmienNazwe->isEnabled());
-    w.ESlowo->setText("kotek");
+    w.ESlowo->setText(u"kotek"_s);
     QVERIFY(w.BZmienNazwe->isEnabled());
     w.BZmienNazwe->click();
-    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
-    QCOMPARE(filesIn(folder), (QStringList {"kotek.jpg", "kotek.wav", "pies.jpg"}));
+    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join(u'\n')));
+    QCOMPARE(filesIn(folder), (QStringList {u"kotek.jpg"_s, u"kotek.wav"_s, u"pies.jpg"_s}));
     QCOMPARE(w.selectedWord(), QByteArray("kotek"));
-    QFile wav(folder + "/kotek.wav");
+    QFile wav(folder + u"/kotek.wav"_s);
     QVERIFY(wav.open(QIODevice::ReadOnly));
     QCOMPARE(wav.readAll(), fixtures::wavBytes(800, 1234));
 }
@@ -618,24 +620,24 @@ void WorkshopTest::renameNeverReplacesAFile()
 {
     // An orphan recording under the new name: the rename is refused as a whole.
     sys = std::make_unique<RecordingPlatform>();
-    fixtures::writeJpeg(folder + "/kot.jpg");
-    fixtures::writeWav(folder + "/kot.wav", 800, 1);
-    fixtures::writeWav(folder + "/lis.wav", 800, 2);
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s);
+    fixtures::writeWav(folder + u"/kot.wav"_s, 800, 1);
+    fixtures::writeWav(folder + u"/lis.wav"_s, 800, 2);
     WorkshopWindow w(folder);
     select(w, "kot");
-    w.ESlowo->setText("lis");
+    w.ESlowo->setText(u"lis"_s);
     w.BZmienNazwe->click();
     QCOMPARE(sys->errors.size(), 1);
-    QVERIFY(sys->errors.first().contains("lis"));
-    QCOMPARE(filesIn(folder), (QStringList {"kot.jpg", "kot.wav", "lis.wav"}));
+    QVERIFY(sys->errors.first().contains(u"lis"_s));
+    QCOMPARE(filesIn(folder), (QStringList {u"kot.jpg"_s, u"kot.wav"_s, u"lis.wav"_s}));
 }
 
 void WorkshopTest::removeGoesToTheTrash()
 {
     sys = std::make_unique<RecordingPlatform>();
-    fixtures::writeJpeg(folder + "/kot.jpg");
-    fixtures::writeWav(folder + "/kot.wav");
-    fixtures::writeJpeg(folder + "/pies.jpg");
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s);
+    fixtures::writeWav(folder + u"/kot.wav"_s);
+    fixtures::writeJpeg(folder + u"/pies.jpg"_s);
     WorkshopWindow w(folder);
     select(w, "kot");
     sys->yesNoAnswer = false;
@@ -645,21 +647,21 @@ void WorkshopTest::removeGoesToTheTrash()
 
     sys->yesNoAnswer = true;
     w.BUsun->click();
-    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
-    QCOMPARE(filesIn(folder), QStringList {"pies.jpg"});
+    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join(u'\n')));
+    QCOMPARE(filesIn(folder), QStringList {u"pies.jpg"_s});
     QCOMPARE(w.words(), QList<QByteArray> {"pies"});
-    const QString trash = m_dataHome.filePath("Trash/files");
-    QCOMPARE(filesIn(trash), (QStringList {"kot.jpg", "kot.wav"}));
-    QVERIFY(QFileInfo(m_dataHome.filePath("Trash/info/kot.jpg.trashinfo")).isFile());
+    const QString trash = m_dataHome.filePath(u"Trash/files"_s);
+    QCOMPARE(filesIn(trash), (QStringList {u"kot.jpg"_s, u"kot.wav"_s}));
+    QVERIFY(QFileInfo(m_dataHome.filePath(u"Trash/info/kot.jpg.trashinfo"_s)).isFile());
 }
 
 void WorkshopTest::readOnlyFolderIsLeftAsItWas()
 {
     sys = std::make_unique<RecordingPlatform>();
     sys->yesNoAnswer = true;
-    fixtures::writeJpeg(folder + "/kot.jpg");
-    fixtures::writeWav(folder + "/kot.wav");
-    fixtures::writeJpeg(folder + "/pies.jpg");
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s);
+    fixtures::writeWav(folder + u"/kot.wav"_s);
+    fixtures::writeJpeg(folder + u"/pies.jpg"_s);
     WorkshopWindow w(folder);
     const QStringList before = filesIn(folder);
     ReadOnlyFolder readOnly(folder);
@@ -667,18 +669,20 @@ void WorkshopTest::readOnlyFolderIsLeftAsItWas()
         QSKIP("this file system cannot make a folder read-only for this user");
 
     QVERIFY(w.addPicture(twoColours(100, 50)));
-    w.ESlowo->setText("lis");
+    w.ESlowo->setText(u"lis"_s);
     w.BZapisz->click();
     select(w, "kot");
-    w.ESlowo->setText("kotek");
+    w.ESlowo->setText(u"kotek"_s);
     w.BZmienNazwe->click();
     w.BUsun->click();
     QCOMPARE(sys->errors.size(), 3);
-    QVERIFY2(sys->errors[1].contains("Zmiana nazwy") && sys->errors[1].contains("nie udała się"),
+    QVERIFY2(
+        sys->errors[1].contains(u"Zmiana nazwy"_s) && sys->errors[1].contains(u"nie udała się"_s),
         qPrintable(sys->errors[1]));
     QVERIFY(sys->questions.size() == 1); // only "remove?": never "delete for good?" here
     for (const QString& e : sys->errors)
-        QVERIFY2(e.contains("Nic nie zostało zmienione") || e.contains("nic nie zostało zmienione"),
+        QVERIFY2(e.contains(u"Nic nie zostało zmienione"_s)
+                || e.contains(u"nic nie zostało zmienione"_s),
             qPrintable(e));
     QCOMPARE(filesIn(folder), before);
 }
@@ -688,13 +692,13 @@ void WorkshopTest::folderRemovedMeanwhile()
     sys = std::make_unique<RecordingPlatform>();
     WorkshopWindow w(folder);
     QVERIFY(w.addPicture(twoColours(100, 50)));
-    w.ESlowo->setText("lis");
+    w.ESlowo->setText(u"lis"_s);
     QVERIFY(QDir(folder).removeRecursively());
     w.BZapisz->click();
     QCOMPARE(sys->errors.size(), 1);
-    QVERIFY2(sys->errors.first().contains("już nie istnieje"), qPrintable(sys->errors.first()));
+    QVERIFY2(sys->errors.first().contains(u"już nie istnieje"_s), qPrintable(sys->errors.first()));
     QVERIFY(!QFileInfo::exists(folder));
-    QVERIFY(w.LKatalog->text().contains("nie istnieje"));
+    QVERIFY(w.LKatalog->text().contains(u"nie istnieje"_s));
 }
 
 void WorkshopTest::fileAppearingMeanwhileIsNotOverwritten()
@@ -704,22 +708,22 @@ void WorkshopTest::fileAppearingMeanwhileIsNotOverwritten()
     sys = std::make_unique<RecordingPlatform>();
     WorkshopWindow w(folder);
     QVERIFY(w.addPicture(twoColours(100, 50)));
-    w.ESlowo->setText("lis");
+    w.ESlowo->setText(u"lis"_s);
     QVERIFY(w.BZapisz->isEnabled());
-    fixtures::writeJpeg(folder + "/Lis.jpg", QSize(33, 33), Qt::green);
+    fixtures::writeJpeg(folder + u"/Lis.jpg"_s, QSize(33, 33), Qt::green);
     QTRY_VERIFY_WITH_TIMEOUT(w.itemOf("Lis") != nullptr, 10'000);
     QVERIFY(!w.BZapisz->isEnabled());
-    QVERIFY(w.LPowod->text().contains("już jest"));
-    QCOMPARE(w.ESlowo->text(), QString("lis")); // what the parent typed stays
+    QVERIFY(w.LPowod->text().contains(u"już jest"_s));
+    QCOMPARE(w.ESlowo->text(), QString(u"lis"_s)); // what the parent typed stays
 
     // The same race with the click coming before the folder is looked at again.
-    w.ESlowo->setText("sowa");
+    w.ESlowo->setText(u"sowa"_s);
     QVERIFY(w.BZapisz->isEnabled());
-    fixtures::writeJpeg(folder + "/sowa.jpg", QSize(44, 44), Qt::green);
+    fixtures::writeJpeg(folder + u"/sowa.jpg"_s, QSize(44, 44), Qt::green);
     w.BZapisz->click();
     QCOMPARE(sys->errors.size(), 1);
-    QCOMPARE(QImage(folder + "/sowa.jpg").size(), QSize(44, 44));
-    QCOMPARE(filesIn(folder), (QStringList {"Lis.jpg", "sowa.jpg"}));
+    QCOMPARE(QImage(folder + u"/sowa.jpg"_s).size(), QSize(44, 44));
+    QCOMPARE(filesIn(folder), (QStringList {u"Lis.jpg"_s, u"sowa.jpg"_s}));
     QVERIFY(!w.pendingPicture().isNull()); // still there, for another word
 }
 
@@ -727,26 +731,26 @@ void WorkshopTest::withoutAMicrophoneTheRestWorks()
 {
     // Runs with no sound server at all (see the test's environment).
     sys = std::make_unique<RecordingPlatform>();
-    fixtures::writeJpeg(folder + "/kot.jpg");
-    fixtures::writeJpeg(folder + "/pies.jpg"); // not the last: it may be removed
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s);
+    fixtures::writeJpeg(folder + u"/pies.jpg"_s); // not the last: it may be removed
     WorkshopWindow w(folder);
     select(w, "kot");
     w.BNagraj->click();
     QCOMPARE(sys->errors.size(), 1);
-    QVERIFY(sys->errors.first().contains("mikrofonu"));
-    QVERIFY(w.LNagranie->text().contains("mikrofonu"));
+    QVERIFY(sys->errors.first().contains(u"mikrofonu"_s));
+    QVERIFY(w.LNagranie->text().contains(u"mikrofonu"_s));
     QVERIFY(!w.recorder()->isRecording());
-    QCOMPARE(w.BNagraj->text(), QString("● Nagraj"));
+    QCOMPARE(w.BNagraj->text(), QString(u"● Nagraj"_s));
     QVERIFY(w.BUsun->isEnabled() && w.BDodajZPliku->isEnabled() && w.LWObrazki->isEnabled());
-    QCOMPARE(filesIn(folder), (QStringList {"kot.jpg", "pies.jpg"}));
+    QCOMPARE(filesIn(folder), (QStringList {u"kot.jpg"_s, u"pies.jpg"_s}));
 
     // A word already recorded is recorded again only when the parent says so.
-    fixtures::writeWav(folder + "/kot.wav", 800, 77);
+    fixtures::writeWav(folder + u"/kot.wav"_s, 800, 77);
     sys->yesNoAnswer = false;
     w.BNagraj->click();
     QCOMPARE(sys->questions.size(), 1);
     QCOMPARE(sys->errors.size(), 1); // not even an attempt to open the microphone
-    QFile wav(folder + "/kot.wav");
+    QFile wav(folder + u"/kot.wav"_s);
     QVERIFY(wav.open(QIODevice::ReadOnly));
     QCOMPARE(wav.readAll(), fixtures::wavBytes(800, 77));
 }
@@ -754,7 +758,7 @@ void WorkshopTest::withoutAMicrophoneTheRestWorks()
 void WorkshopTest::menuCommandStandsAfterSettings()
 {
     ws->addEffects();
-    ws->addPictures(folder, {"kot.jpg"});
+    ws->addPictures(folder, {u"kot.jpg"_s});
     Game game(false);
     QStringList texts;
     for (QAction* a : game.window()->form().MainMenu1->actions())
@@ -762,14 +766,16 @@ void WorkshopTest::menuCommandStandsAfterSettings()
             texts << a->text().trimmed();
     // The children's window stands beside the workshop (the report is hidden while no child
     // has a profile).
-    QCOMPARE(texts, (QStringList {"Ustawienia", "Warsztat", "Dzieci", "Język", "", "o programie"}));
+    QCOMPARE(texts,
+        (QStringList {
+            u"Ustawienia"_s, u"Warsztat"_s, u"Dzieci"_s, u"Język"_s, u""_s, u"o programie"_s}));
     QVERIFY(!game.window()->form().MenuItem6->isEnabled());
 }
 
 void WorkshopTest::gameKeepsItsPuzzleWhenPicturesAreAdded()
 {
     ws->addEffects();
-    ws->addPictures(folder, {"dom.jpg", "kot.jpg", "pies.jpg"}, true);
+    ws->addPictures(folder, {u"dom.jpg"_s, u"kot.jpg"_s, u"pies.jpg"_s}, true);
     Game game;
     TFOperacje* g = game.window();
     g->Random.seed(7);
@@ -787,10 +793,10 @@ void WorkshopTest::gameKeepsItsPuzzleWhenPicturesAreAdded()
         QCOMPARE(w->folder(), folder);
         // Two new pictures sort before and after the shown one.
         QVERIFY(w->addPicture(twoColours(80, 40)));
-        w->ESlowo->setText("Ala");
+        w->ESlowo->setText(u"Ala"_s);
         w->BZapisz->click();
         QVERIFY(w->addPicture(twoColours(80, 40)));
-        w->ESlowo->setText("żyrafa");
+        w->ESlowo->setText(u"żyrafa"_s);
         w->BZapisz->click();
         ran = true;
         w->accept();
@@ -798,7 +804,7 @@ void WorkshopTest::gameKeepsItsPuzzleWhenPicturesAreAdded()
     g->form().Warsztat->trigger();
     QVERIFY(finished);
     QVERIFY(ran);
-    QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join('\n')));
+    QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join(u'\n')));
     QVERIFY(game.sys.exits.isEmpty());
     QCOMPARE(FParametry->FileListBox1.count(), 5);
     QCOMPARE(FParametry->ListBox1->count(), 5);
@@ -813,7 +819,7 @@ void WorkshopTest::gameKeepsItsPuzzleWhenPicturesAreAdded()
 void WorkshopTest::gameDealsAnotherPictureWhenItsOwnIsRemoved()
 {
     ws->addEffects();
-    ws->addPictures(folder, {"dom.jpg", "kot.jpg", "pies.jpg"}, true);
+    ws->addPictures(folder, {u"dom.jpg"_s, u"kot.jpg"_s, u"pies.jpg"_s}, true);
     Game game;
     TFOperacje* g = game.window();
     g->Random.seed(7);
@@ -828,7 +834,7 @@ void WorkshopTest::gameDealsAnotherPictureWhenItsOwnIsRemoved()
     });
     g->form().Warsztat->trigger();
     QVERIFY(finished);
-    QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join('\n')));
+    QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join(u'\n')));
     QVERIFY(game.sys.exits.isEmpty());
     QCOMPARE(FParametry->FileListBox1.count(), 2);
     const QByteArray now = FParametry->FileListBox1.currentItem();
@@ -859,22 +865,22 @@ void WorkshopTest::everyNameTheGamePlaysIsRenamedAndRemoved()
     QFETCH(QString, renamed);
     sys = std::make_unique<RecordingPlatform>();
     sys->yesNoAnswer = true;
-    const QString word = picture.left(picture.lastIndexOf('.'));
+    const QString word = picture.left(picture.lastIndexOf(u'.'));
     const QByteArray wordBytes = word.toUtf8();
     const auto fill = [&] {
-        fixtures::writeJpeg(folder + "/" + picture);
-        fixtures::writeWav(folder + "/" + word + ".wav", 800, 9);
-        fixtures::writeJpeg(folder + "/pies.jpg");
+        fixtures::writeJpeg(folder + u"/"_s + picture);
+        fixtures::writeWav(folder + u"/"_s + word + u".wav"_s, 800, 9);
+        fixtures::writeJpeg(folder + u"/pies.jpg"_s);
     };
     fill();
     {
         WorkshopWindow w(folder);
         select(w, wordBytes);
-        w.ESlowo->setText("nowy");
+        w.ESlowo->setText(u"nowy"_s);
         QVERIFY(w.BZmienNazwe->isEnabled());
         w.BZmienNazwe->click();
-        QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
-        QCOMPARE(filesIn(folder), (QStringList {renamed, "nowy.wav", "pies.jpg"}));
+        QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join(u'\n')));
+        QCOMPARE(filesIn(folder), (QStringList {renamed, u"nowy.wav"_s, u"pies.jpg"_s}));
         QCOMPARE(w.selectedWord(), QByteArray("nowy"));
     }
     QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
@@ -883,13 +889,13 @@ void WorkshopTest::everyNameTheGamePlaysIsRenamedAndRemoved()
     select(w, wordBytes);
     QVERIFY(w.BUsun->isEnabled());
     w.BUsun->click();
-    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
-    QCOMPARE(filesIn(folder), QStringList {"pies.jpg"});
-    QStringList trashed = filesIn(m_dataHome.filePath("Trash/files"));
-    QVERIFY2(trashed.contains(picture) && trashed.contains(word + ".wav"),
-        qPrintable(trashed.join(' ')));
-    QVERIFY(QDir(m_dataHome.filePath("Trash/files")).removeRecursively());
-    QVERIFY(QDir(m_dataHome.filePath("Trash/info")).removeRecursively());
+    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join(u'\n')));
+    QCOMPARE(filesIn(folder), QStringList {u"pies.jpg"_s});
+    QStringList trashed = filesIn(m_dataHome.filePath(u"Trash/files"_s));
+    QVERIFY2(trashed.contains(picture) && trashed.contains(word + u".wav"_s),
+        qPrintable(trashed.join(u' ')));
+    QVERIFY(QDir(m_dataHome.filePath(u"Trash/files"_s)).removeRecursively());
+    QVERIFY(QDir(m_dataHome.filePath(u"Trash/info"_s)).removeRecursively());
 }
 
 void WorkshopTest::effectSoundsAreNeverAWordsRecording()
@@ -900,43 +906,44 @@ void WorkshopTest::effectSoundsAreNeverAWordsRecording()
     sys->yesNoAnswer = true;
     ws->addEffects(); // Zasoby of the working folder: where the game reads its effects
     const QByteArray applause = [&] {
-        QFile f(folder + "/oklaski.wav");
+        QFile f(folder + u"/oklaski.wav"_s);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     QVERIFY(!applause.isEmpty());
-    QCOMPARE(datapaths::locate(datapaths::Item::EffectSound, "oklaski.wav"),
-        QDir::currentPath() + "/Zasoby/oklaski.wav");
-    fixtures::writeJpeg(folder + "/oklaski.jpg");
-    fixtures::writeJpeg(folder + "/zle.jpg");
-    fixtures::writeJpeg(folder + "/kot.jpg");
+    QCOMPARE(datapaths::locate(datapaths::Item::EffectSound, u"oklaski.wav"_s),
+        QDir::currentPath() + u"/Zasoby/oklaski.wav"_s);
+    fixtures::writeJpeg(folder + u"/oklaski.jpg"_s);
+    fixtures::writeJpeg(folder + u"/zle.jpg"_s);
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s);
     {
         WorkshopWindow w(folder);
         select(w, "oklaski");
         QVERIFY(!w.BNagraj->isEnabled());
-        QVERIFY(w.LNagranie->text().contains("oklaski.wav"));
+        QVERIFY(w.LNagranie->text().contains(u"oklaski.wav"_s));
         w.BNagrajClick();
         QCOMPARE(sys->errors.size(), 1);
-        QVERIFY(sys->errors.first().contains("oklaski.wav"));
+        QVERIFY(sys->errors.first().contains(u"oklaski.wav"_s));
         QVERIFY(!w.recorder()->isRecording());
         w.BUsun->click();
-        QVERIFY(sys->questions.last().contains("zostaje"));
+        QVERIFY(sys->questions.last().contains(u"zostaje"_s));
         QCOMPARE(sys->errors.size(), 1);
         select(w, "zle");
-        w.ESlowo->setText("źle");
+        w.ESlowo->setText(u"źle"_s);
         w.BZmienNazwe->click();
         QCOMPARE(sys->errors.size(), 1);
     }
     QCOMPARE(filesIn(folder),
-        (QStringList {"kot.jpg", "oklaski.wav", "plusk_curbed.wav", "zle.wav", "źle.jpg"}));
-    QFile f(folder + "/oklaski.wav");
+        (QStringList {
+            u"kot.jpg"_s, u"oklaski.wav"_s, u"plusk_curbed.wav"_s, u"zle.wav"_s, u"źle.jpg"_s}));
+    QFile f(folder + u"/oklaski.wav"_s);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), applause);
-    QVERIFY(!QFileInfo::exists(m_dataHome.filePath("Trash/files/oklaski.wav")));
+    QVERIFY(!QFileInfo::exists(m_dataHome.filePath(u"Trash/files/oklaski.wav"_s)));
 
     QTemporaryDir own;
-    fixtures::writeJpeg(own.filePath("oklaski.jpg"));
-    fixtures::writeWav(own.filePath("oklaski.wav"));
-    fixtures::writeJpeg(own.filePath("kot.jpg"));
+    fixtures::writeJpeg(own.filePath(u"oklaski.jpg"_s));
+    fixtures::writeWav(own.filePath(u"oklaski.wav"_s));
+    fixtures::writeJpeg(own.filePath(u"kot.jpg"_s));
     WorkshopWindow w(own.path());
     select(w, "oklaski");
     QVERIFY(w.BNagraj->isEnabled());
@@ -952,21 +959,21 @@ void WorkshopTest::trashIsMadeWhereTheAccountHasNone()
     EnvGuard env;
     env.set("HOME", home.path());
     env.unset("XDG_DATA_HOME");
-    fixtures::writeJpeg(folder + "/kot.jpg");
-    fixtures::writeWav(folder + "/kot.wav");
-    fixtures::writeJpeg(folder + "/pies.jpg");
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s);
+    fixtures::writeWav(folder + u"/kot.wav"_s);
+    fixtures::writeJpeg(folder + u"/pies.jpg"_s);
     const QStringList workingBefore = filesIn(ws->root());
     WorkshopWindow w(folder);
     select(w, "kot");
     w.BUsun->click();
-    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
-    QCOMPARE(filesIn(folder), QStringList {"pies.jpg"});
+    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join(u'\n')));
+    QCOMPARE(filesIn(folder), QStringList {u"pies.jpg"_s});
     QCOMPARE(filesUnder(home.path()),
-        (QStringList {".local/share/Trash/files/kot.jpg", ".local/share/Trash/files/kot.wav",
-            ".local/share/Trash/info/kot.jpg.trashinfo",
-            ".local/share/Trash/info/kot.wav.trashinfo"}));
+        (QStringList {u".local/share/Trash/files/kot.jpg"_s, u".local/share/Trash/files/kot.wav"_s,
+            u".local/share/Trash/info/kot.jpg.trashinfo"_s,
+            u".local/share/Trash/info/kot.wav.trashinfo"_s}));
     QCOMPARE(filesIn(ws->root()), workingBefore);
-    QVERIFY(!QFileInfo::exists(ws->path("files")) && !QFileInfo::exists(ws->path("info")));
+    QVERIFY(!QFileInfo::exists(ws->path(u"files"_s)) && !QFileInfo::exists(ws->path(u"info"_s)));
 }
 
 void WorkshopTest::withoutATrashTheParentDecides()
@@ -981,8 +988,8 @@ void WorkshopTest::withoutATrashTheParentDecides()
     ReadOnlyFolder readOnly(home.path());
     if (!readOnly.ok())
         QSKIP("this file system cannot make a folder read-only for this user");
-    fixtures::writeJpeg(folder + "/Kot.JPG");
-    fixtures::writeJpeg(folder + "/pies.jpg");
+    fixtures::writeJpeg(folder + u"/Kot.JPG"_s);
+    fixtures::writeJpeg(folder + u"/pies.jpg"_s);
     // "Nie": the picture stays, and the parent's own answer needs no message.
     QStringList asked;
     const QString kept = workshop::removeWord(folder, "Kot.JPG", {}, [&](const QString& q) {
@@ -990,19 +997,19 @@ void WorkshopTest::withoutATrashTheParentDecides()
         return false;
     });
     QCOMPARE(asked.size(), 1);
-    QVERIFY2(asked.first().contains("na zawsze"), qPrintable(asked.first()));
+    QVERIFY2(asked.first().contains(u"na zawsze"_s), qPrintable(asked.first()));
     QVERIFY2(kept.isEmpty(), qPrintable(kept));
-    QCOMPARE(filesIn(folder), (QStringList {"Kot.JPG", "pies.jpg"}));
+    QCOMPARE(filesIn(folder), (QStringList {u"Kot.JPG"_s, u"pies.jpg"_s}));
     // "Tak" to both questions in the window: deleted for good.
     sys->yesNoAnswer = true;
     WorkshopWindow w(folder);
     select(w, "Kot");
     w.BUsun->click();
     QCOMPARE(sys->questions.size(), 2);
-    QVERIFY(sys->questions.last().contains("na zawsze"));
-    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join('\n')));
-    QCOMPARE(filesIn(folder), QStringList {"pies.jpg"});
-    QCOMPARE(filesUnder(ws->root()), QStringList {"Zasoby/pies.jpg"});
+    QVERIFY(sys->questions.last().contains(u"na zawsze"_s));
+    QVERIFY2(sys->errors.isEmpty(), qPrintable(sys->errors.join(u'\n')));
+    QCOMPARE(filesIn(folder), QStringList {u"pies.jpg"_s});
+    QCOMPARE(filesUnder(ws->root()), QStringList {u"Zasoby/pies.jpg"_s});
     QVERIFY(filesUnder(home.path()).isEmpty());
 }
 
@@ -1012,29 +1019,29 @@ void WorkshopTest::lastPictureIsNotRemoved()
     // screen and nothing to deal.
     sys = std::make_unique<RecordingPlatform>();
     sys->yesNoAnswer = true;
-    fixtures::writeJpeg(folder + "/kot.jpg");
-    fixtures::writeJpeg(folder + "/żaba.jpeg");
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s);
+    fixtures::writeJpeg(folder + u"/żaba.jpeg"_s);
     WorkshopWindow w(folder);
     select(w, "kot");
     QVERIFY(!w.BUsun->isEnabled());
     QVERIFY(!w.BUsun->toolTip().isEmpty());
     w.BUsunClick();
     QCOMPARE(sys->errors.size(), 1);
-    QVERIFY(sys->errors.first().contains("ostatnim"));
+    QVERIFY(sys->errors.first().contains(u"ostatnim"_s));
     QVERIFY(sys->questions.isEmpty());
     // A picture the game never plays may go; first it is renamed to its own word, which
     // gives it the game's extension, then removed once the game plays two.
-    fixtures::writeWav(folder + "/żaba.wav");
+    fixtures::writeWav(folder + u"/żaba.wav"_s);
     select(w, "żaba");
     QVERIFY(w.BZmienNazwe->isEnabled());
     w.BZmienNazwe->click();
     QCOMPARE(sys->errors.size(), 1);
-    QCOMPARE(filesIn(folder), (QStringList {"kot.jpg", "żaba.jpg", "żaba.wav"}));
+    QCOMPARE(filesIn(folder), (QStringList {u"kot.jpg"_s, u"żaba.jpg"_s, u"żaba.wav"_s}));
     select(w, "żaba");
     QVERIFY(w.BUsun->isEnabled());
     w.BUsun->click();
     QCOMPARE(sys->errors.size(), 1);
-    QCOMPARE(filesIn(folder), QStringList {"kot.jpg"});
+    QCOMPARE(filesIn(folder), QStringList {u"kot.jpg"_s});
 }
 
 void WorkshopTest::readOnlyFolderOffersAnOwnFolder()
@@ -1045,16 +1052,16 @@ void WorkshopTest::readOnlyFolderOffersAnOwnFolder()
     QTemporaryDir home;
     EnvGuard env;
     env.set("HOME", home.path());
-    env.set("XDG_CONFIG_HOME", home.filePath(".config"));
-    QVERIFY(QDir().mkpath(home.filePath(".config")));
-    QFile dirs(home.filePath(".config/user-dirs.dirs"));
+    env.set("XDG_CONFIG_HOME", home.filePath(u".config"_s));
+    QVERIFY(QDir().mkpath(home.filePath(u".config"_s)));
+    QFile dirs(home.filePath(u".config/user-dirs.dirs"_s));
     QVERIFY(
         dirs.open(QIODevice::WriteOnly) && dirs.write("XDG_PICTURES_DIR=\"$HOME/Obrazy\"\n") > 0);
     dirs.close();
-    fixtures::writeJpeg(folder + "/kot.jpg");
-    fixtures::writeWav(folder + "/kot.wav", 800, 5);
-    fixtures::writeJpeg(folder + "/Pies.JPG");
-    QFile splits(folder + "/podzialy.txt");
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s);
+    fixtures::writeWav(folder + u"/kot.wav"_s, 800, 5);
+    fixtures::writeJpeg(folder + u"/Pies.JPG"_s);
+    QFile splits(folder + u"/podzialy.txt"_s);
     QVERIFY(splits.open(QIODevice::WriteOnly) && splits.write("od|zież\n") > 0);
     splits.close();
     ReadOnlyFolder readOnly(folder);
@@ -1063,42 +1070,43 @@ void WorkshopTest::readOnlyFolderOffersAnOwnFolder()
 
     WorkshopWindow w(folder);
     QVERIFY(w.BMojKatalog->isVisibleTo(&w));
-    QCOMPARE(w.BMojKatalog->text(), QString("Utwórz mój katalog obrazków"));
-    QVERIFY(w.LKatalog->text().contains("utwórz swój katalog"));
+    QCOMPARE(w.BMojKatalog->text(), QString(u"Utwórz mój katalog obrazków"_s));
+    QVERIFY(w.LKatalog->text().contains(u"utwórz swój katalog"_s));
     // What a change there says points the way.
     QVERIFY(w.addPicture(twoColours(100, 50)));
-    w.ESlowo->setText("lis");
+    w.ESlowo->setText(u"lis"_s);
     w.BZapisz->click();
     QCOMPARE(sys->errors.size(), 1);
-    QVERIFY2(sys->errors.first().contains("Utwórz mój katalog obrazków"),
+    QVERIFY2(sys->errors.first().contains(u"Utwórz mój katalog obrazków"_s),
         qPrintable(sys->errors.first()));
 
     QSignalSpy switched(&w, &WorkshopWindow::folderSwitched);
     w.BMojKatalog->click();
-    const QString own = home.filePath("Obrazy/Klockomania");
+    const QString own = home.filePath(u"Obrazy/Klockomania"_s);
     QCOMPARE(switched.count(), 1);
     QCOMPARE(switched.first().first().toString(), own);
     QCOMPARE(w.folder(), own);
-    QCOMPARE(filesIn(own), (QStringList {"Pies.JPG", "kot.jpg", "kot.wav", "podzialy.txt"}));
+    QCOMPARE(
+        filesIn(own), (QStringList {u"Pies.JPG"_s, u"kot.jpg"_s, u"kot.wav"_s, u"podzialy.txt"_s}));
     QCOMPARE(sys->messages.size(), 1);
     QVERIFY(sys->messages.first().text.contains(QDir::toNativeSeparators(own)));
     QVERIFY(!w.BMojKatalog->isVisibleTo(&w));
     QCOMPARE(w.words(), (QList<QByteArray> {"kot", "Pies"}));
     // The new folder takes changes: the picture put aside is saved now.
     QVERIFY(w.addPicture(twoColours(100, 50)));
-    w.ESlowo->setText("lis");
+    w.ESlowo->setText(u"lis"_s);
     w.BZapisz->click();
     QCOMPARE(sys->errors.size(), 1);
-    QVERIFY(QFileInfo(own + "/lis.jpg").isFile());
+    QVERIFY(QFileInfo(own + u"/lis.jpg"_s).isFile());
     // At the next start the same button takes that folder again, with what was added.
     WorkshopWindow next(folder);
     next.BMojKatalog->click();
     QCOMPARE(next.folder(), own);
     QVERIFY(next.words().contains("lis"));
-    QCOMPARE(QDir(home.filePath("Obrazy")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-        QStringList {"Klockomania"});
+    QCOMPARE(QDir(home.filePath(u"Obrazy"_s)).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+        QStringList {u"Klockomania"_s});
     QCOMPARE(sys->messages.size(), 2);
-    QVERIFY(sys->messages.last().text.contains("wcześniej"));
+    QVERIFY(sys->messages.last().text.contains(u"wcześniej"_s));
 }
 
 void WorkshopTest::ownFolderIsPlayedFromNow()
@@ -1108,9 +1116,9 @@ void WorkshopTest::ownFolderIsPlayedFromNow()
     QTemporaryDir home;
     EnvGuard env;
     env.set("HOME", home.path());
-    env.set("XDG_CONFIG_HOME", home.filePath(".config"));
+    env.set("XDG_CONFIG_HOME", home.filePath(u".config"_s));
     ws->addEffects();
-    ws->addPictures(folder, {"dom.jpg", "kot.jpg", "pies.jpg"}, true);
+    ws->addPictures(folder, {u"dom.jpg"_s, u"kot.jpg"_s, u"pies.jpg"_s}, true);
     Game game;
     TFOperacje* g = game.window();
     g->Random.seed(7);
@@ -1118,23 +1126,23 @@ void WorkshopTest::ownFolderIsPlayedFromNow()
     ReadOnlyFolder readOnly(folder);
     if (!readOnly.ok())
         QSKIP("this file system cannot make a folder read-only for this user");
-    const QString own = home.filePath("Pictures/Klockomania");
+    const QString own = home.filePath(u"Pictures/Klockomania"_s);
     QTimer::singleShot(0, g, [&] {
         auto* w = qobject_cast<WorkshopWindow*>(QApplication::activeModalWidget());
         QVERIFY(w);
         w->BMojKatalog->click();
         QCOMPARE(w->folder(), own);
         QVERIFY(w->addPicture(twoColours(80, 40)));
-        w->ESlowo->setText("Ala");
+        w->ESlowo->setText(u"Ala"_s);
         w->BZapisz->click();
         w->accept();
     });
     g->form().Warsztat->trigger();
-    QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join('\n')));
+    QVERIFY2(game.sys.errors.isEmpty(), qPrintable(game.sys.errors.join(u'\n')));
     QVERIFY(game.sys.exits.isEmpty());
     QCOMPARE(FParametry->FileListBox1.directory(), own);
     QCOMPARE(FParametry->DEKatalog->text(), own);
-    QCOMPARE(Shared.PicturesDir, own + "/");
+    QCOMPARE(Shared.PicturesDir, own + u"/"_s);
     QCOMPARE(FParametry->FileListBox1.count(), 4);
     QCOMPARE(FParametry->FileListBox1.currentItem(), shown); // the puzzle stays
 }
@@ -1153,7 +1161,7 @@ void WorkshopTest::workshopFitsSmallScreens()
     // screen, buttons beyond its right edge.
     QFETCH(QSize, screen);
     ws->addEffects();
-    ws->addPictures(folder, {"dom.jpg", "kot.jpg"});
+    ws->addPictures(folder, {u"dom.jpg"_s, u"kot.jpg"_s});
     Game game(false);
     TFOperacje* g = game.window();
     g->setScreenSizeForFitting(screen);
@@ -1176,19 +1184,19 @@ void WorkshopTest::workshopFitsSmallScreens()
     QVERIFY(window.isValid());
     QVERIFY2(window.x() >= 0 && window.y() >= 0 && window.x() + window.width() <= screen.width()
             && window.y() + 30 + window.height() <= screen.height(),
-        qPrintable(QString("%1,%2 %3x%4")
+        qPrintable(QString(u"%1,%2 %3x%4"_s)
                        .arg(window.x())
                        .arg(window.y())
                        .arg(window.width())
                        .arg(window.height())));
-    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(' ')));
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u' ')));
 }
 
 void WorkshopTest::verdictAndRecordingReachTheScreenReader()
 {
     // Catches labels a screen reader reads by a fixed name ("Ocena słowa") whatever they say.
     sys = std::make_unique<RecordingPlatform>();
-    fixtures::writeJpeg(folder + "/kot.jpg");
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s);
     WorkshopWindow w(folder);
     w.show();
     const auto spoken = [](QWidget* label) {
@@ -1198,11 +1206,11 @@ void WorkshopTest::verdictAndRecordingReachTheScreenReader()
     select(w, "kot");
     QVERIFY2(spoken(w.LNagranie).contains(w.LNagranie->text()) && !w.LNagranie->text().isEmpty(),
         qPrintable(spoken(w.LNagranie)));
-    QVERIFY(spoken(w.LNagranie).contains("nie jest jeszcze nagrane"));
-    w.ESlowo->setText("kot 2");
-    QVERIFY2(spoken(w.LPowod).contains("spacji"), qPrintable(spoken(w.LPowod)));
-    w.ESlowo->setText("kotek");
-    QVERIFY2(spoken(w.LPowod).contains("dobre"), qPrintable(spoken(w.LPowod)));
+    QVERIFY(spoken(w.LNagranie).contains(u"nie jest jeszcze nagrane"_s));
+    w.ESlowo->setText(u"kot 2"_s);
+    QVERIFY2(spoken(w.LPowod).contains(u"spacji"_s), qPrintable(spoken(w.LPowod)));
+    w.ESlowo->setText(u"kotek"_s);
+    QVERIFY2(spoken(w.LPowod).contains(u"dobre"_s), qPrintable(spoken(w.LPowod)));
 }
 
 void WorkshopTest::setBuilderFiltersTicksAndSaves()
@@ -1211,7 +1219,7 @@ void WorkshopTest::setBuilderFiltersTicksAndSaves()
     // changes, a set saved elsewhere than beside the pictures or not readable back.
     sys = std::make_unique<RecordingPlatform>();
     for (const char* w : {"szafa", "szczur", "kosz", "kasza", "mama", "kot"})
-        fixtures::writeJpeg(folder + "/" + QString::fromUtf8(w) + ".jpg");
+        fixtures::writeJpeg(folder + u"/"_s + QString::fromUtf8(w) + u".jpg"_s);
     WorkshopWindow w(folder);
     bool checked = false;
     QTimer::singleShot(0, &w, [&checked] {
@@ -1224,28 +1232,28 @@ void WorkshopTest::setBuilderFiltersTicksAndSaves()
             if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c)
                 || qobject_cast<QListWidget*>(c) || qobject_cast<QLineEdit*>(c))
                 QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
-        b->filterBox()->setCurrentText("sz na początku");
+        b->filterBox()->setCurrentText(u"sz na początku"_s);
         QCOMPARE(b->shownWords(), (QList<QByteArray> {"szafa", "szczur"}));
         b->setTicked("szafa", true);
         b->setTicked("szczur", true);
-        b->filterBox()->setCurrentText("Tylko otwarte sylaby");
+        b->filterBox()->setCurrentText(u"Tylko otwarte sylaby"_s);
         // The ticked words stay in sight with the open-syllable ones.
         QCOMPARE(b->shownWords(), (QList<QByteArray> {"kasza", "mama", "szafa", "szczur"}));
         b->setTicked("mama", true);
         b->saveButton()->click(); // no name yet: told, nothing written
-        QVERIFY(b->statusLine()->text().contains("nazwę"));
-        b->nameEdit()->setText("Głoska sz");
+        QVERIFY(b->statusLine()->text().contains(u"nazwę"_s));
+        b->nameEdit()->setText(u"Głoska sz"_s);
         b->saveButton()->click();
-        QVERIFY(b->statusLine()->text().contains("Zapisano"));
-        QCOMPARE(b->setBox()->currentText(), QString("Głoska sz.zestaw"));
+        QVERIFY(b->statusLine()->text().contains(u"Zapisano"_s));
+        QCOMPARE(b->setBox()->currentText(), QString(u"Głoska sz.zestaw"_s));
         checked = true;
     });
     w.BZestawy->click();
     QVERIFY(checked);
     QCOMPARE(sys->errors.size(), 1); // the missing name
-    const sets::ParsedSet saved = sets::readWordSetFile(folder + "/Głoska sz.zestaw");
+    const sets::ParsedSet saved = sets::readWordSetFile(folder + u"/Głoska sz.zestaw"_s);
     QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
-    QCOMPARE(saved.set.name, QString("Głoska sz"));
+    QCOMPARE(saved.set.name, QString(u"Głoska sz"_s));
     QCOMPARE(saved.set.words, (QList<QByteArray> {"mama", "szafa", "szczur"}));
 }
 
@@ -1254,25 +1262,25 @@ void WorkshopTest::sharedSetIsTakenInWithOneClick()
     // Catches: the import button not reaching the chosen file, the grid not showing what
     // came in, the outcome not told.
     sys = std::make_unique<RecordingPlatform>();
-    fixtures::writeJpeg(folder + "/kot.jpg");
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s);
     QTemporaryDir other;
-    fixtures::writeJpeg(other.filePath("szafa.jpg"), QSize(80, 60), Qt::green);
-    fixtures::writeWav(other.filePath("szafa.wav"));
-    QVERIFY(
-        sets::writeWordSetFile(other.filePath("sz.zestaw"), {"Głoska sz", {"szafa"}}).isEmpty());
-    const QString package = other.filePath("sz.klockozestaw");
-    QVERIFY(sets::exportSet(other.path(), other.filePath("sz.zestaw"), package).error.isEmpty());
+    fixtures::writeJpeg(other.filePath(u"szafa.jpg"_s), QSize(80, 60), Qt::green);
+    fixtures::writeWav(other.filePath(u"szafa.wav"_s));
+    QVERIFY(sets::writeWordSetFile(other.filePath(u"sz.zestaw"_s), {u"Głoska sz"_s, {"szafa"}})
+                .isEmpty());
+    const QString package = other.filePath(u"sz.klockozestaw"_s);
+    QVERIFY(sets::exportSet(other.path(), other.filePath(u"sz.zestaw"_s), package).error.isEmpty());
     sys->fileAnswer = package;
 
     WorkshopWindow w(folder);
     w.BPrzyjmijZestaw->click();
     QCOMPARE(sys->fileFilters.size(), 1);
-    QVERIFY(sys->fileFilters.first().contains("*.klockozestaw"));
+    QVERIFY(sys->fileFilters.first().contains(u"*.klockozestaw"_s));
     QCOMPARE(w.words(), (QList<QByteArray> {"kot", "szafa"}));
-    QVERIFY(QFileInfo(folder + "/szafa.wav").isFile());
-    QVERIFY(QFileInfo(folder + "/Głoska sz.zestaw").isFile());
+    QVERIFY(QFileInfo(folder + u"/szafa.wav"_s).isFile());
+    QVERIFY(QFileInfo(folder + u"/Głoska sz.zestaw"_s).isFile());
     QCOMPARE(sys->messages.size(), 1);
-    QVERIFY(sys->messages.first().text.contains("przyjęto"));
+    QVERIFY(sys->messages.first().text.contains(u"przyjęto"_s));
 }
 
 QTEST_MAIN(WorkshopTest)

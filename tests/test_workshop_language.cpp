@@ -71,7 +71,8 @@ Texts textsOf(QWidget* top)
         const QString key = keyOf(top, w);
         const auto add = [&out, &key](const char* what, const QString& text, bool name = false) {
             if (!text.isEmpty())
-                (name ? out.names : out.readable).insert(key + QLatin1Char('/') + what, text);
+                (name ? out.names : out.readable)
+                    .insert(key + QLatin1Char('/') + QLatin1String(what), text);
         };
         add("name", w->accessibleName());
         add("description", w->accessibleDescription());

@@ -19,6 +19,8 @@
 #include <sndfile.h>
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace workshop;
 
 Q_DECLARE_METATYPE(workshop::WordVerdict)
@@ -129,7 +131,7 @@ void WorkshopRulesTest::wordCheck_data()
     QTest::newRow("20 Polish letters")
         << twenty << folder << QByteArray() << WordVerdict::Acceptable;
     QTest::newRow("21 Polish letters")
-        << twenty + "a" << folder << QByteArray() << WordVerdict::TooLong;
+        << twenty + u"a"_s << folder << QByteArray() << WordVerdict::TooLong;
     QTest::newRow("slash") << "kot/pies" << folder << QByteArray() << WordVerdict::NotAFileName;
     QTest::newRow("leading dot hides the file")
         << ".kot" << folder << QByteArray() << WordVerdict::NotAFileName;
@@ -167,9 +169,9 @@ void WorkshopRulesTest::everyVerdictHasAPolishReason()
     for (WordVerdict v : {WordVerdict::Acceptable, WordVerdict::Empty, WordVerdict::ForbiddenChar,
              WordVerdict::Invisible, WordVerdict::TooLong, WordVerdict::NotAFileName,
              WordVerdict::Refused, WordVerdict::Exists})
-        QVERIFY(!verdictText(v, "x").isEmpty());
-    QVERIFY(verdictText(WordVerdict::TooLong, QString(23, 'a')).contains("23"));
-    QVERIFY(verdictText(WordVerdict::Invisible, QString::fromUtf8("ko\u200Bt")).contains("["));
+        QVERIFY(!verdictText(v, u"x"_s).isEmpty());
+    QVERIFY(verdictText(WordVerdict::TooLong, QString(23, u'a')).contains(u"23"_s));
+    QVERIFY(verdictText(WordVerdict::Invisible, QString::fromUtf8("ko\u200Bt")).contains(u"["_s));
 }
 
 void WorkshopRulesTest::savedSize_data()
@@ -209,7 +211,7 @@ void WorkshopRulesTest::phonePhotoIsSavedUprightSmallAndWithoutMetadata()
         + QByteArray(0x30 - 2 - 28, ' ');
     jpeg = jpeg.left(2) + comment + longComment.repeated(40) + xmp + jpeg.mid(2);
     QTemporaryDir dir;
-    const QString path = dir.filePath("IMG_2034.JPG");
+    const QString path = dir.filePath(u"IMG_2034.JPG"_s);
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(jpeg) == jpeg.size());
     f.close();
@@ -242,20 +244,20 @@ void WorkshopRulesTest::hostileOrOddFilesAreRefusedWithAReason()
 {
     // Catches a FIFO blocking the reader for ever, and a cut-short JPEG shown half grey.
     QTemporaryDir dir;
-    const QString fifo = dir.filePath("rura.jpg");
+    const QString fifo = dir.filePath(u"rura.jpg"_s);
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
-    const QString cut = dir.filePath("ucięty.jpg");
+    const QString cut = dir.filePath(u"ucięty.jpg"_s);
     QImage img(300, 200, QImage::Format_RGB32);
     img.fill(Qt::green);
     const QByteArray whole = encodeJpeg(img);
     QFile f(cut);
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(whole.left(whole.size() / 2)) > 0);
     f.close();
-    const QString text = dir.filePath("list.jpg");
+    const QString text = dir.filePath(u"list.jpg"_s);
     QFile t(text);
     QVERIFY(t.open(QIODevice::WriteOnly) && t.write("to nie obrazek") > 0);
     t.close();
-    for (const QString& path : {fifo, cut, text, dir.filePath("nie-ma.png")}) {
+    for (const QString& path : {fifo, cut, text, dir.filePath(u"nie-ma.png"_s)}) {
         QString error;
         QVERIFY(readPictureFile(path, kSavedLongSide, &error).isNull());
         QVERIFY2(!error.isEmpty(), qPrintable(path));
@@ -321,7 +323,7 @@ void WorkshopRulesTest::wavBytesAre16BitMono44k()
     const std::vector<int16_t> samples {0, 1, -1, 32767, -32768, 1234};
     const QByteArray bytes = wavFileBytes(samples);
     QTemporaryDir dir;
-    const QString path = dir.filePath("słowo.wav");
+    const QString path = dir.filePath(u"słowo.wav"_s);
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
     f.close();
@@ -405,8 +407,9 @@ void WorkshopRulesTest::pictureNames()
 void WorkshopRulesTest::effectSoundsAreTheGamesOwn()
 {
     // Catches the word "oklaski" recorded over, or trashed with, the game's applause.
-    const QStringList effects {"/home/ala/gra/Zasoby/oklaski.wav", "/home/ala/gra/Zasoby/zle.wav",
-        "/usr/share/klockomania/Zasoby/plusk_curbed.wav", QString()};
+    const QStringList effects {u"/home/ala/gra/Zasoby/oklaski.wav"_s,
+        u"/home/ala/gra/Zasoby/zle.wav"_s, u"/usr/share/klockomania/Zasoby/plusk_curbed.wav"_s,
+        QString()};
     const struct {
         const char* recording;
         bool effect;
@@ -452,7 +455,7 @@ void WorkshopRulesTest::trashLanding()
     // Catches a picture "trashed" into "<working folder>/files" by a trash Qt could not find.
     QFETCH(QString, landed);
     QFETCH(bool, well);
-    QCOMPARE(landedInTrash(landed, "/home/ala/gra"), well);
+    QCOMPARE(landedInTrash(landed, u"/home/ala/gra"_s), well);
     // What removing does next: done only when the trash was there and took the file well.
     QCOMPARE(removalStep(true, true, well), well ? RemovalStep::Done : RemovalStep::PutBackThenAsk);
     QCOMPARE(removalStep(false, false, well), RemovalStep::AskToDelete);
@@ -461,12 +464,13 @@ void WorkshopRulesTest::trashLanding()
 
 void WorkshopRulesTest::ownFolderTakesAFreeName()
 {
-    const QSet<QString> taken {"/home/ala/Obrazy/Klockomania", "/home/ala/Obrazy/Klockomania 2"};
+    const QSet<QString> taken {
+        u"/home/ala/Obrazy/Klockomania"_s, u"/home/ala/Obrazy/Klockomania 2"_s};
     const auto isTaken = [&taken](const QString& p) { return taken.contains(p); };
-    QCOMPARE(
-        ownFolderPlace("/home/ala/Obrazy", isTaken), QString("/home/ala/Obrazy/Klockomania 3"));
-    QCOMPARE(ownFolderPlace("/home/ala/Obrazy", [](const QString&) { return false; }),
-        QString("/home/ala/Obrazy/Klockomania"));
+    QCOMPARE(ownFolderPlace(u"/home/ala/Obrazy"_s, isTaken),
+        QString(u"/home/ala/Obrazy/Klockomania 3"_s));
+    QCOMPARE(ownFolderPlace(u"/home/ala/Obrazy"_s, [](const QString&) { return false; }),
+        QString(u"/home/ala/Obrazy/Klockomania"_s));
 }
 
 void WorkshopRulesTest::ownFolderCopiesWhatTheGamePlays()
@@ -474,22 +478,22 @@ void WorkshopRulesTest::ownFolderCopiesWhatTheGamePlays()
     // Catches an own folder missing recordings or the word splits, or one that copies what
     // the game would not play.
     QTemporaryDir from, pictures;
-    fixtures::writeJpeg(from.filePath("kot.jpg"));
-    fixtures::writeWav(from.filePath("kot.wav"), 800, 3);
-    fixtures::writeJpeg(from.filePath("Pies.JPG"));
-    fixtures::writeWav(from.filePath("oklaski.wav"));
-    QFile splits(from.filePath("podzialy.txt"));
+    fixtures::writeJpeg(from.filePath(u"kot.jpg"_s));
+    fixtures::writeWav(from.filePath(u"kot.wav"_s), 800, 3);
+    fixtures::writeJpeg(from.filePath(u"Pies.JPG"_s));
+    fixtures::writeWav(from.filePath(u"oklaski.wav"_s));
+    QFile splits(from.filePath(u"podzialy.txt"_s));
     QVERIFY(splits.open(QIODevice::WriteOnly) && splits.write("od|zież\n") > 0);
     splits.close();
-    QVERIFY(::mkfifo(QFile::encodeName(from.filePath("Pies.wav")).constData(), 0644) == 0);
-    const QString to = pictures.filePath("Obrazy/Klockomania");
+    QVERIFY(::mkfifo(QFile::encodeName(from.filePath(u"Pies.wav"_s)).constData(), 0644) == 0);
+    const QString to = pictures.filePath(u"Obrazy/Klockomania"_s);
     int copied = -1;
     QCOMPARE(makeOwnFolder(from.path(), to, &copied), QString());
     QCOMPARE(copied, 2);
     QStringList made = QDir(to).entryList(QDir::Files);
     made.sort();
-    QCOMPARE(made, (QStringList {"Pies.JPG", "kot.jpg", "kot.wav", "podzialy.txt"}));
-    QFile wav(to + "/kot.wav");
+    QCOMPARE(made, (QStringList {u"Pies.JPG"_s, u"kot.jpg"_s, u"kot.wav"_s, u"podzialy.txt"_s}));
+    QFile wav(to + u"/kot.wav"_s);
     QVERIFY(wav.open(QIODevice::ReadOnly));
     QCOMPARE(wav.readAll(), fixtures::wavBytes(800, 3));
 }
@@ -509,10 +513,10 @@ void WorkshopRulesTest::helpAndManualTellTheParent()
              "/usr/share/klockomania/Zasoby", "Zmień nazwę", "do kosza"})
         QVERIFY2(help.contains(QString::fromUtf8(want)), want);
     QVERIFY(!help.contains(QString::fromUtf8("(PNG, GIF) są pomijane")));
-    QVERIFY(help.contains("PNG") && help.contains(QString::fromUtf8("zamienia")));
+    QVERIFY(help.contains(u"PNG"_s) && help.contains(QString::fromUtf8("zamienia")));
     for (const char* want : {"Warsztat", "Utwórz mój katalog obrazków", "PNG", "about window"})
         QVERIFY2(man.contains(QString::fromUtf8(want)), want);
-    QVERIFY(!man.contains("opens the help page for parents"));
+    QVERIFY(!man.contains(u"opens the help page for parents"_s));
 
     // The translated pages: every section and link of the Polish page, the installed folder
     // the workshop cannot change, the formats it converts, and the note that the words

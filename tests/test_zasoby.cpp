@@ -14,6 +14,8 @@
 #include <QImageReader>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 #ifndef KLOCKO_SOURCE_DIR
 #error "KLOCKO_SOURCE_DIR must name the repository"
 #endif
@@ -29,23 +31,23 @@ private slots:
 void ZasobyTest::folderMatchesTheWordList()
 {
     const QString root = QStringLiteral(KLOCKO_SOURCE_DIR);
-    const QString zasoby = root + "/Zasoby";
-    QFile list(root + "/scripts/zasoby/words.tsv");
+    const QString zasoby = root + u"/Zasoby"_s;
+    QFile list(root + u"/scripts/zasoby/words.tsv"_s);
     QVERIFY(list.open(QIODevice::ReadOnly));
     QStringList words;
     while (!list.atEnd()) {
         const QString line = QString::fromUtf8(list.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
+        if (line.isEmpty() || line.startsWith(u'#'))
             continue;
-        words << line.section('\t', 0, 0);
+        words << line.section(u'\t', 0, 0);
     }
     QCOMPARE(words.size(), 115);
 
-    QSet<QString> expected {"LICENSE", "oklaski.wav", "okrzyk_tryumfu.wav", "zle.wav",
-        "plusk_curbed.wav", "podzialy.txt", "gloski"};
+    QSet<QString> expected {u"LICENSE"_s, u"oklaski.wav"_s, u"okrzyk_tryumfu.wav"_s, u"zle.wav"_s,
+        u"plusk_curbed.wav"_s, u"podzialy.txt"_s, u"gloski"_s};
     for (const QString& w : words) {
         QCOMPARE(w, w.normalized(QString::NormalizationForm_C));
-        expected << w + ".jpg" << w + ".wav";
+        expected << w + u".jpg"_s << w + u".wav"_s;
     }
     const QStringList present = QDir(zasoby).entryList(
         QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
@@ -63,17 +65,17 @@ void ZasobyTest::folderMatchesTheWordList()
     }
 
     for (const QString& w : words) {
-        QImageReader reader(zasoby + "/" + w + ".jpg");
+        QImageReader reader(zasoby + u"/"_s + w + u".jpg"_s);
         const QImage img = reader.read();
         QVERIFY2(!img.isNull(), qPrintable(w));
         QCOMPARE(img.size(), QSize(600, 600));
-        const SoundProbe rec = probeSound(zasoby + "/" + w + ".wav");
+        const SoundProbe rec = probeSound(zasoby + u"/"_s + w + u".wav"_s);
         QVERIFY2(rec.ok, qPrintable(w));
         QVERIFY2(rec.seconds() > 0.3 && rec.seconds() < 2.5, qPrintable(w));
     }
     for (const char* effect :
         {"oklaski.wav", "okrzyk_tryumfu.wav", "zle.wav", "plusk_curbed.wav"}) {
-        const SoundProbe s = probeSound(zasoby + "/" + effect);
+        const SoundProbe s = probeSound(zasoby + u"/"_s + QLatin1String(effect));
         QVERIFY2(s.ok, effect);
         QVERIFY2(s.seconds() < 2.0, effect);
     }
@@ -84,14 +86,14 @@ void ZasobyTest::folderMatchesTheWordList()
 void ZasobyTest::rewardsAreHeardAboveTheWrongSound()
 {
     const QString zasoby = QStringLiteral(KLOCKO_SOURCE_DIR "/Zasoby/");
-    const SoundProbe wrong = probeSound(zasoby + "zle.wav");
+    const SoundProbe wrong = probeSound(zasoby + u"zle.wav"_s);
     QVERIFY(wrong.ok);
     for (const char* reward : {"oklaski.wav", "okrzyk_tryumfu.wav"}) {
-        const SoundProbe s = probeSound(zasoby + reward);
+        const SoundProbe s = probeSound(zasoby + QLatin1String(reward));
         QVERIFY2(s.ok, reward);
         QVERIFY2(s.rmsDb >= wrong.rmsDb,
-            qPrintable(QString("%1 at %2 dBFS, the wrong sound at %3")
-                           .arg(reward)
+            qPrintable(QString(u"%1 at %2 dBFS, the wrong sound at %3"_s)
+                           .arg(QLatin1String(reward))
                            .arg(s.rmsDb)
                            .arg(wrong.rmsDb)));
         QVERIFY2(s.seconds() >= wrong.seconds(), reward);
@@ -106,13 +108,13 @@ void ZasobyTest::letterSoundsAreAudibleAndShort()
     const QString folder = QStringLiteral(KLOCKO_SOURCE_DIR "/Zasoby/gloski");
     const QStringList units = QStringLiteral(
         "a ą b c ć d e ę f g h i j k l ł m n ń o ó p r s ś t u w y z ź ż ch cz dz dź dż rz sz")
-                                  .split(' ');
+                                  .split(u' ');
     // The sounds a speaker can hold: vowels, nasals, liquids and fricatives.
     const QStringList held
-        = QStringLiteral("a ą e ę i o ó u y f h j l ł m n ń r s ś w z ź ż ch rz sz").split(' ');
+        = QStringLiteral("a ą e ę i o ó u y f h j l ł m n ń r s ś w z ź ż ch rz sz").split(u' ');
     QSet<QString> expected;
     for (const QString& u : units)
-        expected << u + ".wav";
+        expected << u + u".wav"_s;
     const QStringList present = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QCOMPARE(QSet<QString>(present.begin(), present.end()), expected);
@@ -122,7 +124,7 @@ void ZasobyTest::letterSoundsAreAudibleAndShort()
     QCOMPARE(catalogue.count(), 0);
 
     for (const QString& u : units) {
-        const QByteArray path = QFile::encodeName(folder + "/" + u + ".wav");
+        const QByteArray path = QFile::encodeName(folder + u"/"_s + u + u".wav"_s);
         SF_INFO info {};
         SNDFILE* f = sf_open(path.constData(), SFM_READ, &info);
         QVERIFY2(f, path.constData());
@@ -132,7 +134,8 @@ void ZasobyTest::letterSoundsAreAudibleAndShort()
         QCOMPARE(got, info.frames);
         QCOMPARE(info.channels, 1);
         const double seconds = double(info.frames) / info.samplerate;
-        QVERIFY2(seconds >= 0.14 && seconds <= 0.8, qPrintable(u + " " + QString::number(seconds)));
+        QVERIFY2(
+            seconds >= 0.14 && seconds <= 0.8, qPrintable(u + u" "_s + QString::number(seconds)));
         double peak = 0, sum = 0;
         for (const float v : samples) {
             peak = std::max(peak, double(std::abs(v)));
@@ -140,8 +143,8 @@ void ZasobyTest::letterSoundsAreAudibleAndShort()
         }
         const double rms = std::sqrt(sum / samples.size());
         // Normalised to -1 dBFS (0.891); louder than -26 dBFS on average.
-        QVERIFY2(peak > 0.85 && peak < 0.9, qPrintable(u + " peak " + QString::number(peak)));
-        QVERIFY2(rms > 0.05, qPrintable(u + " rms " + QString::number(rms)));
+        QVERIFY2(peak > 0.85 && peak < 0.9, qPrintable(u + u" peak "_s + QString::number(peak)));
+        QVERIFY2(rms > 0.05, qPrintable(u + u" rms "_s + QString::number(rms)));
         // Trimmed: the first and last 50 ms are the padding, nothing longer is silent.
         const int pad = info.samplerate / 20;
         const auto quiet = [&](int from, int to) {
@@ -151,15 +154,16 @@ void ZasobyTest::letterSoundsAreAudibleAndShort()
             return true;
         };
         const int n = static_cast<int>(samples.size());
-        QVERIFY2(!quiet(pad, pad + pad), qPrintable(u + " starts with silence"));
-        QVERIFY2(!quiet(n - 2 * pad, n - pad), qPrintable(u + " ends with silence"));
+        QVERIFY2(!quiet(pad, pad + pad), qPrintable(u + u" starts with silence"_s));
+        QVERIFY2(!quiet(n - 2 * pad, n - pad), qPrintable(u + u" ends with silence"_s));
         // Heard from the first to the last sample over the trimming's threshold (-60 dBFS).
         const auto loud = [](float v) { return std::abs(v) > 0.001f; };
         const auto first = std::find_if(samples.begin(), samples.end(), loud);
         const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
         const double heard = double(std::distance(first, last.base())) / info.samplerate;
         const double least = held.contains(u) ? 0.3 : 0.15;
-        QVERIFY2(heard >= least, qPrintable(u + " heard for " + QString::number(heard) + " s"));
+        QVERIFY2(
+            heard >= least, qPrintable(u + u" heard for "_s + QString::number(heard) + u" s"_s));
     }
 }
 

@@ -21,6 +21,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 using audiotest::Watchdog;
 using audiotest::writeTone;
@@ -252,7 +254,7 @@ void AudioOutputTest::cutsThePreviousSound()
 
     QVERIFY(playWithin(out, first, "the first tone"));
     QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= 4; }),
-        qPrintable("the first tone never arrived: " + rec_.timeline()));
+        qPrintable(u"the first tone never arrived: "_s + rec_.timeline()));
     QVERIFY(playWithin(out, second, "the second tone"));
     const int secondAt = rec_.position();
     QVERIFY(rec_.runUntil([&] { return rec_.position() >= secondAt + 3 * kWindowsPerSecond; }));
@@ -260,7 +262,7 @@ void AudioOutputTest::cutsThePreviousSound()
     const QString timeline = rec_.timeline();
     const int b = rec_.firstHeard(1);
     QVERIFY2(b >= 0 && rec_.heard(1) >= kWindowsPerSecond * 6 / 10,
-        qPrintable("the second tone is missing or short: " + timeline));
+        qPrintable(u"the second tone is missing or short: "_s + timeline));
     for (int i = b + 1; i < int(rec_.windows().size()); ++i) {
         const Recorder::Window& w = rec_.windows()[size_t(i)];
         QVERIFY2(!Recorder::isLoud(w) || w.share[0] < 0.15,
@@ -269,8 +271,8 @@ void AudioOutputTest::cutsThePreviousSound()
                            .arg(timeline)));
     }
     // Played on uncut, the six-second tone would fill the whole recording after the switch.
-    QVERIFY2(
-        rec_.heard(0) < 2 * kWindowsPerSecond, qPrintable("the first tone went on: " + timeline));
+    QVERIFY2(rec_.heard(0) < 2 * kWindowsPerSecond,
+        qPrintable(u"the first tone went on: "_s + timeline));
 }
 
 void AudioOutputTest::stopSilences()
@@ -282,7 +284,7 @@ void AudioOutputTest::stopSilences()
     AudioOutput out;
     QVERIFY(playWithin(out, path, "a tone"));
     QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= 4; }),
-        qPrintable("the tone never arrived: " + rec_.timeline()));
+        qPrintable(u"the tone never arrived: "_s + rec_.timeline()));
 
     out.stop();
     const int stoppedAt = rec_.position();
@@ -307,22 +309,22 @@ void AudioOutputTest::rereadsTheFileAndOutlivesTheLastOne()
 
     QVERIFY(playWithin(out, path, "a short tone"));
     QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= 3; }),
-        qPrintable("the short tone never arrived: " + rec_.timeline()));
+        qPrintable(u"the short tone never arrived: "_s + rec_.timeline()));
     // Its end: a few quiet windows after it.
     QVERIFY2(rec_.runUntil([&] {
         const auto& w = rec_.windows();
         return w.size() >= 4 && std::none_of(w.end() - 4, w.end(), Recorder::isLoud);
     }),
-        qPrintable("the short tone did not end: " + rec_.timeline()));
+        qPrintable(u"the short tone did not end: "_s + rec_.timeline()));
 
     QVERIFY(writeTone(path, kWav16, 44100, 1, 1000, 1.5));
     QVERIFY(playWithin(out, path, "the rewritten file"));
     const int from = rec_.position();
     QVERIFY(rec_.runUntil([&] { return rec_.position() >= from + 3 * kWindowsPerSecond; }));
-    QVERIFY2(
-        rec_.heard(0, from) == 0, qPrintable("the old contents played again: " + rec_.timeline()));
+    QVERIFY2(rec_.heard(0, from) == 0,
+        qPrintable(u"the old contents played again: "_s + rec_.timeline()));
     QVERIFY2(rec_.heard(1, from) >= kWindowsPerSecond * 12 / 10,
-        qPrintable("the new contents are missing or cut short: " + rec_.timeline()));
+        qPrintable(u"the new contents are missing or cut short: "_s + rec_.timeline()));
 }
 
 void AudioOutputTest::playsWhatLibsndfileDecodes_data()
@@ -447,7 +449,7 @@ void AudioOutputTest::longFileIsStreamed()
     const qint64 before = residentKb();
     QVERIFY(playWithin(out, path, "a ten-minute file"));
     QVERIFY2(rec_.runUntil([&] { return rec_.heard(0) >= 10; }),
-        qPrintable("the long file is not heard: " + rec_.timeline()));
+        qPrintable(u"the long file is not heard: "_s + rec_.timeline()));
     const qint64 after = residentKb();
     QVERIFY(before > 0 && after > 0);
     QVERIFY2(after - before < 20 * 1024,

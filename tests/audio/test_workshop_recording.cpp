@@ -17,6 +17,8 @@
 #include <numbers>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kToneHz = 440;
@@ -64,16 +66,16 @@ void WorkshopRecordingTest::recordsTheToneWithoutTheSilenceAround()
     QTemporaryDir dir;
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::red);
-    QVERIFY(img.save(dir.filePath("kot.jpg")));
+    QVERIFY(img.save(dir.filePath(u"kot.jpg"_s)));
     QVERIFY2(mute(true), "pactl cannot reach the private server's sine source");
 
     WorkshopWindow w(dir.path());
     w.LWObrazki->setCurrentItem(w.itemOf("kot"));
     QCOMPARE(w.selectedWord(), QByteArray("kot"));
     w.BNagraj->click();
-    QVERIFY2(sys.errors.isEmpty(), qPrintable(sys.errors.join('\n')));
+    QVERIFY2(sys.errors.isEmpty(), qPrintable(sys.errors.join(u'\n')));
     QVERIFY(w.recorder()->isRecording());
-    QCOMPARE(w.BNagraj->text(), QString("■ Zatrzymaj"));
+    QCOMPARE(w.BNagraj->text(), QString(u"■ Zatrzymaj"_s));
 
     // Quiet, then the tone, then quiet again; the meter follows what it hears.
     QSignalSpy meter(w.PBPoziom, &QProgressBar::valueChanged);
@@ -84,17 +86,18 @@ void WorkshopRecordingTest::recordsTheToneWithoutTheSilenceAround()
     QTest::qWait(800);
     w.BNagraj->click();
     QVERIFY(!w.recorder()->isRecording());
-    QVERIFY2(sys.errors.isEmpty(), qPrintable(sys.errors.join('\n')));
+    QVERIFY2(sys.errors.isEmpty(), qPrintable(sys.errors.join(u'\n')));
     QList<int> levels;
     for (const QList<QVariant>& change : meter)
         levels << change.first().toInt();
     // It rose with the tone (a 0.5 full-scale sine) and fell back at rest.
     QVERIFY2(!levels.isEmpty() && *std::max_element(levels.begin(), levels.end()) >= 40,
-        qPrintable(QString("meter changes: %1").arg(levels.size())));
+        qPrintable(QString(u"meter changes: %1"_s).arg(levels.size())));
     QCOMPARE(w.PBPoziom->value(), 0);
 
     SF_INFO info {};
-    SNDFILE* f = sf_open(QFile::encodeName(dir.filePath("kot.wav")).constData(), SFM_READ, &info);
+    SNDFILE* f
+        = sf_open(QFile::encodeName(dir.filePath(u"kot.wav"_s)).constData(), SFM_READ, &info);
     QVERIFY2(f, "no recording saved");
     QCOMPARE(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     QCOMPARE(info.channels, 1);
@@ -113,9 +116,9 @@ void WorkshopRecordingTest::recordsTheToneWithoutTheSilenceAround()
     const size_t first = size_t(std::find_if(s.begin(), s.end(), loud) - s.begin());
     const size_t last = size_t(s.rend() - std::find_if(s.rbegin(), s.rend(), loud));
     const size_t slack = size_t(rules.marginSamples) + 441; // the margin and 10 ms
-    QVERIFY2(first <= slack, qPrintable(QString("silence before: %1 samples").arg(first)));
+    QVERIFY2(first <= slack, qPrintable(QString(u"silence before: %1 samples"_s).arg(first)));
     QVERIFY2(s.size() - last <= slack,
-        qPrintable(QString("silence after: %1 samples").arg(s.size() - last)));
+        qPrintable(QString(u"silence after: %1 samples"_s).arg(s.size() - last)));
     // The tone, at the normalised peak.
     const std::vector<short> middle(
         s.begin() + std::ptrdiff_t(first), s.begin() + std::ptrdiff_t(last));
@@ -126,12 +129,12 @@ void WorkshopRecordingTest::recordsTheToneWithoutTheSilenceAround()
         peak = std::max(peak, std::abs(int(v)));
     QVERIFY(std::abs(peak - rules.peak) <= 2);
     QVERIFY(w.BOdsluchaj->isEnabled());
-    QVERIFY(!w.itemOf("kot")->text().contains("bez nagrania"));
+    QVERIFY(!w.itemOf("kot")->text().contains(u"bez nagrania"_s));
 
     // Played back through the game's sound output.
     w.BOdsluchaj->click();
     QCOMPARE(sys.sounds.size(), 1);
-    QCOMPARE(sys.sounds.first().path, dir.filePath("kot.wav"));
+    QCOMPARE(sys.sounds.first().path, dir.filePath(u"kot.wav"_s));
 }
 
 QTEST_MAIN(WorkshopRecordingTest)

@@ -44,7 +44,8 @@ AllWindows::AllWindows(QSize screen)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("config"))));
     m_ws = std::make_unique<Workspace>();
     m_ws->addEffects();
-    m_ws->addPictures(m_ws->zasoby(), {"kot.jpg", "dom.jpg", "żaba.jpg"}, true);
+    m_ws->addPictures(m_ws->zasoby(),
+        {QStringLiteral("kot.jpg"), QStringLiteral("dom.jpg"), QStringLiteral("żaba.jpg")}, true);
     {
         // One child: the game starts on "Kto gra?", and the report has someone to show.
         auto store = record::RecordStore::open(record::RecordStore::defaultPath(), m_clock);
