@@ -8,6 +8,7 @@
 #include "report/progress_table.h"
 #include "report/progress_window.h"
 #include "tests/support/recording_platform.h"
+#include "tests/support/window_texts.h"
 
 #include <QAbstractItemModel>
 #include <QBarSet>
@@ -25,7 +26,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -181,6 +181,8 @@ private:
     {
         return RecordStore::open(m_dir->filePath(QStringLiteral("dzieci.sqlite")), clock);
     }
+    // The small class of smallClass() in the record file, closed again; whether it opened.
+    bool writeSmallClass(SettableClock& clock, qint64* zosia, qint64* jas);
     record::ReportSource readBack()
     {
         const auto source
@@ -392,6 +394,15 @@ QString pdfText(const QString& pdf)
 
 } // namespace
 
+bool ReportTest::writeSmallClass(SettableClock& clock, qint64* zosia, qint64* jas)
+{
+    auto store = newStore(clock);
+    if (!store)
+        return false;
+    smallClass(*store, clock, zosia, jas);
+    return true;
+}
+
 // Catches: the window showing the first child when another was asked for, a span choice
 // that does not reach the table, the class tab missing a child, a marked word not marked,
 // a chart that does not follow the days, a control without a Polish name.
@@ -400,11 +411,7 @@ void ReportTest::windowShowsTheChosenChildAndSpan()
     RecordingPlatform sys;
     SettableClock clock;
     qint64 zosia = 0, jas = 0;
-    {
-        auto store = newStore(clock);
-        QVERIFY(store);
-        smallClass(*store, clock, &zosia, &jas);
-    }
+    QVERIFY(writeSmallClass(clock, &zosia, &jas));
     ProgressWindow window(m_dir->filePath(QStringLiteral("dzieci.sqlite")), jas, clock);
     QSignalSpy shown(&window, &ProgressWindow::shown);
     window.show();
@@ -476,11 +483,7 @@ void ReportTest::pdfPageHoldsTheTableAndTheChart()
     RecordingPlatform sys;
     SettableClock clock;
     qint64 zosia = 0, jas = 0;
-    {
-        auto store = newStore(clock);
-        QVERIFY(store);
-        smallClass(*store, clock, &zosia, &jas);
-    }
+    QVERIFY(writeSmallClass(clock, &zosia, &jas));
     const record::ReportSource source = readBack();
     const ChildProgress p = childProgress(source.tries, zosia, firstDay(Span::Week, kToday));
     const QString pdf = m_dir->filePath(QStringLiteral("Zosia.pdf"));
@@ -622,11 +625,7 @@ void ReportTest::windowFollowsTheLanguage()
     RecordingPlatform sys;
     SettableClock clock;
     qint64 zosia = 0, jas = 0;
-    {
-        auto store = newStore(clock);
-        QVERIFY(store);
-        smallClass(*store, clock, &zosia, &jas);
-    }
+    QVERIFY(writeSmallClass(clock, &zosia, &jas));
     ProgressWindow window(m_dir->filePath(QStringLiteral("dzieci.sqlite")), zosia, clock);
     window.setExportFolder(m_dir->filePath(QStringLiteral("dokumenty")));
     QSignalSpy shown(&window, &ProgressWindow::shown);
@@ -642,16 +641,11 @@ void ReportTest::windowFollowsTheLanguage()
     const QStringList polish = textsOf(window);
     const QString polishFailure = failed->text();
 
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(KLOCKO_SWITCH_QM)));
-    QVERIFY(QCoreApplication::installTranslator(&english));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    fixtures::SwitchedLanguage english(QStringLiteral(KLOCKO_SWITCH_QM));
+    QVERIFY(english.isOn());
 
     // Each text as the catalogue has it now, and not the Polish one.
-    auto now = [](const char* context, const char* polish) {
-        const QString text = QCoreApplication::translate(context, polish);
-        return text == QString::fromUtf8(polish) ? QString() : text;
-    };
+    const auto now = &fixtures::translatedNow;
     const char* window_ = "report::ProgressWindow";
     auto* words = window.findChild<QTableView*>(QStringLiteral("PostepySlowa"));
     auto* span = window.findChild<QComboBox*>(QStringLiteral("PostepyOkres"));
@@ -690,8 +684,7 @@ void ReportTest::windowFollowsTheLanguage()
     // The same texts in the same places, only in another language.
     QCOMPARE(textsOf(window).size(), polish.size());
 
-    QVERIFY(QCoreApplication::removeTranslator(&english));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QVERIFY(english.switchBack());
     QCOMPARE(textsOf(window), polish);
     QTRY_COMPARE_WITH_TIMEOUT(failed->text(), polishFailure, 20000);
     QVERIFY(sys.errors.isEmpty());

@@ -18,6 +18,7 @@
 #include "teach/child_history.h"
 #include "teach/teaching_page.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/window_texts.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -25,7 +26,6 @@
 #include <QListWidget>
 #include <QPropertyAnimation>
 #include <QSpinBox>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -304,15 +304,10 @@ void TeachingGameTest::teachingFollowsTheLanguage()
     };
     const QStringList polish = texts();
 
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(KLOCKO_SWITCH_QM)));
-    QVERIFY(QCoreApplication::installTranslator(&english));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    fixtures::SwitchedLanguage english(QStringLiteral(KLOCKO_SWITCH_QM));
+    QVERIFY(english.isOn());
     // A text as the catalogue has it now, and not the Polish one.
-    auto now = [](const char* context, const char* polish) {
-        const QString text = QCoreApplication::translate(context, polish);
-        return text == QString::fromUtf8(polish) ? QString() : text;
-    };
+    const auto now = &fixtures::translatedNow;
     QCOMPARE(
         option("CBNaukaZlaLitera")->text(), now("TeachingPage", "Pokaż, która litera jest zła"));
     QCOMPARE(option("CBNaukaPowtorki")->accessibleDescription(),
@@ -334,8 +329,7 @@ void TeachingGameTest::teachingFollowsTheLanguage()
     };
     QCOMPARE(announced(), wrong("o") + QStringLiteral("; ") + wrong("k"));
 
-    QVERIFY(QCoreApplication::removeTranslator(&english));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QVERIFY(english.switchBack());
     QCOMPARE(texts(), polish);
 }
 

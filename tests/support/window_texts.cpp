@@ -4,6 +4,8 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -127,6 +129,33 @@ QList<ShownText> textsOf(const QWidget* w, const QWidget* root)
         add(out, actionPath, QStringLiteral("whatsThis"), a->whatsThis());
     }
     return out;
+}
+
+SwitchedLanguage::SwitchedLanguage(const QString& qmFile)
+{
+    m_on = m_translator.load(qmFile) && QCoreApplication::installTranslator(&m_translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+SwitchedLanguage::~SwitchedLanguage()
+{
+    switchBack();
+}
+
+bool SwitchedLanguage::switchBack()
+{
+    if (!m_on)
+        return false;
+    m_on = false;
+    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    return true;
+}
+
+QString translatedNow(const char* context, const char* polish)
+{
+    const QString text = QCoreApplication::translate(context, polish);
+    return text == QString::fromUtf8(polish) ? QString() : text;
 }
 
 } // namespace fixtures
