@@ -364,9 +364,7 @@ void WorkshopWindow::fillGrid(int count)
         item->setData(kNameRole, name);
         const auto ready = m_readyThumbs.constFind(path);
         if (ready != m_readyThumbs.cend()) {
-            item->setData(kFailedRole, ready->isNull());
-            item->setIcon(ready->isNull() ? placeholderIcon(QStringLiteral("?"))
-                                          : QIcon(QPixmap::fromImage(*ready)));
+            showThumbnail(item, *ready);
             m_readyThumbs.erase(ready);
         } else {
             item->setIcon(waiting);
@@ -387,12 +385,18 @@ void WorkshopWindow::thumbnailReady(quint64 generation, const QString& path, con
         m_readyThumbs.insert(path, image); // its item, not made yet, takes it
         return;
     }
+    showThumbnail(item, image);
+    if (image.isNull())
+        updateItem(item); // its caption says the picture cannot be read
+}
+
+void WorkshopWindow::showThumbnail(QListWidgetItem* item, const QImage& image)
+{
     if (image.isNull()) {
         item->setIcon(placeholderIcon(QStringLiteral("?")));
         item->setData(kFailedRole, true);
-        updateItem(item);
     } else {
-        item->setIcon(QIcon(QPixmap::fromImage(image))); // nothing else of the item changes
+        item->setIcon(QIcon(QPixmap::fromImage(image)));
     }
 }
 

@@ -96,6 +96,8 @@ private:
     void stopRecording(bool keep);
     void recordingInterrupted(const QString& reason);
     void thumbnailReady(quint64 generation, const QString& path, const QImage& image);
+    // A thumbnail on its item: a picture that could not be read gets a "?" and is marked.
+    void showThumbnail(QListWidgetItem* item, const QImage& image);
     void tell(const QString& error); // a Polish error, as a dialog and in the reason line
     // The word check's and the recording's state, shown and given to a screen reader.
     void setVerdictLine(const QString& text);
