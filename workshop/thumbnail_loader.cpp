@@ -36,7 +36,7 @@ ThumbnailLoader::~ThumbnailLoader() = default;
 
 QImage ThumbnailLoader::decode(const QString& path, int side)
 {
-    return readPictureFile(path, side, nullptr);
+    return readThumbnailFile(path, side, nullptr);
 }
 
 quint64 ThumbnailLoader::request(const QStringList& paths)
