@@ -10,6 +10,7 @@
 #include "workshop/folder_changes.h"
 #include "workshop/own_folder.h"
 #include "workshop/recording_cleanup.h"
+#include "workshop/thumbnail_loader.h"
 #include "workshop/word_check.h"
 
 #include <QBuffer>
@@ -168,6 +169,7 @@ private slots:
     void previewServes();
     void thumbnailComesFromAFittingPreviewUpright();
     void unfitPreviewFallsBackToThePhoto_data();
+    void previewPaneIsDecodedFromThePhoto();
     void unfitPreviewFallsBackToThePhoto();
     void voicedRange_data();
     void voicedRange();
@@ -793,6 +795,25 @@ void WorkshopRulesTest::unfitPreviewFallsBackToThePhoto()
     QCOMPARE(thumb.size(), savedPictureSize(photo, 128));
     QVERIFY(near(thumb.pixel(10, thumb.height() / 2), Qt::green));
     QVERIFY(near(thumb.pixel(thumb.width() - 10, thumb.height() / 2), Qt::yellow));
+}
+
+// Catches the picture beside the grid (400 px) taken from a large phone preview: only the
+// grid's thumbnails may come from it.
+void WorkshopRulesTest::previewPaneIsDecodedFromThePhoto()
+{
+    ExifLayout e;
+    e.preview = encodeJpeg(halves(QSize(512, 384), Qt::red, Qt::blue));
+    const QByteArray file = withExif(encodeJpeg(halves(QSize(800, 600), Qt::green, Qt::yellow)), e);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kot.jpg"_s);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+    f.close();
+    const QImage thumb = ThumbnailLoader::decode(path, ThumbnailLoader::kSide);
+    QVERIFY(near(thumb.pixel(10, 48), Qt::red));
+    const QImage pane = ThumbnailLoader::decode(path, 400);
+    QCOMPARE(pane.size(), QSize(400, 300));
+    QVERIFY(near(pane.pixel(10, 150), Qt::green));
 }
 
 QTEST_MAIN(WorkshopRulesTest)
