@@ -1,10 +1,14 @@
-// The workshop opened on a folder of 300 phone photos of 12 megapixels (one in four
-// progressive, one in five turned by its EXIF orientation): how soon the first screenful
-// and all thumbnails are shown, the longest the window does not answer meanwhile, and the
-// peak memory. Beside them, from the same run: the limit (every file decoded at an eighth
-// of its size by libjpeg-turbo, spread over every processor, nothing else done) and the
-// desktop's own thumbnailer on the same files, one process per file, as many at once as
-// there are processors. Prints "name: value unit" lines.
+// The workshop opened on a folder of 300 phone photos of 12 megapixels, as phones write
+// them: one in four progressive; five in six with an EXIF block holding a 160 x 120
+// preview of the same picture (stored unturned, like the photo) and the orientation, 6
+// (turn right) for one photo in five; one in six without EXIF, as a messenger app leaves a
+// photo (it turns a photo's pixels instead, so those of them that were turned are stored
+// upright, 3000 x 4000). How soon the first screenful and all thumbnails are shown, the
+// longest the window does not answer meanwhile, and the peak memory. Beside them, from the
+// same run: the limit (every file decoded at an eighth of its size by libjpeg-turbo,
+// spread over every processor, nothing else done) and the desktop's own thumbnailer on the
+// same files, one process per file, as many at once as there are processors. Prints
+// "name: value unit" lines.
 //
 // Roles of this one program:
 //   (no argument)      the driver: makes a temporary folder, has the photos made, then
@@ -35,6 +39,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTransform>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,19 +102,61 @@ QString nameOf(int i)
     return word + QStringLiteral(".jpg");
 }
 
-// An APP1 segment holding only the EXIF orientation 6 (turn right to show upright).
-QByteArray exifTurnedRight()
+// An APP1 segment as a phone writes it, reduced to what the workshop reads: IFD0 with the
+// orientation, IFD1 with the JPEG preview (Compression 6, its offset and length).
+QByteArray exifWithPreview(quint16 orientation, const QByteArray& preview)
 {
     QByteArray tiff("MM\0*\0\0\0\x08", 8);
-    tiff += QByteArray("\0\x01", 2); // one entry
-    tiff += QByteArray("\x01\x12\0\x03\0\0\0\x01\0\x06\0\0", 12); // orientation, short, 6
-    tiff += QByteArray(4, '\0'); // no next directory
+    const auto put16 = [&](int v) {
+        tiff += char((v >> 8) & 0xFF);
+        tiff += char(v & 0xFF);
+    };
+    const auto put32 = [&](qint64 v) {
+        put16(int(v >> 16));
+        put16(int(v & 0xFFFF));
+    };
+    const auto entry = [&](int tag, int type, qint64 value) {
+        put16(tag);
+        put16(type);
+        put32(1);
+        if (type == 3) { // a short sits at the start of the value field
+            put16(int(value));
+            put16(0);
+        } else {
+            put32(value);
+        }
+    };
+    constexpr int kIfd1 = 8 + 2 + 12 + 4;
+    constexpr int kPreviewAt = kIfd1 + 2 + 3 * 12 + 4;
+    put16(1);
+    entry(0x0112, 3, orientation);
+    put32(kIfd1);
+    put16(3);
+    entry(0x0103, 3, 6); // JPEG compressed
+    entry(0x0201, 4, kPreviewAt);
+    entry(0x0202, 4, preview.size());
+    put32(0); // no next directory
+    tiff += preview;
     const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
     QByteArray segment("\xFF\xE1", 2);
     const int length = int(body.size()) + 2;
+    if (length > 0xFFFF)
+        fail(QStringLiteral("the preview does not fit in an EXIF segment"));
     segment += char(length >> 8);
     segment += char(length & 0xFF);
     return segment + body;
+}
+
+QByteArray jpegOf(const QImage& img, int quality, bool progressive)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    if (!writer.write(img))
+        fail(QStringLiteral("cannot encode"));
+    return buffer.data();
 }
 
 void makePhotos(const QString& dir)
@@ -127,16 +174,18 @@ void makePhotos(const QString& dir)
                 p.fillRect(QRect((i * 37) % 3600, (i * 53) % 2600, 400, 400),
                     QColor::fromHsv((i * 47) % 360, 200, 220));
             }
-            QBuffer buffer;
-            buffer.open(QIODevice::WriteOnly);
-            QImageWriter writer(&buffer, "jpeg");
-            writer.setQuality(90);
-            writer.setProgressiveScanWrite(i % 4 == 1);
-            if (!writer.write(img))
-                fail(QStringLiteral("cannot encode"));
-            QByteArray bytes = buffer.data();
-            if (i % 5 == 2)
-                bytes.insert(2, exifTurnedRight());
+            const bool turned = i % 5 == 2;
+            const bool messenger = i % 6 == 5;
+            if (turned && messenger)
+                img = img.transformed(QTransform().rotate(90));
+            QByteArray bytes = jpegOf(img, 90, i % 4 == 1);
+            if (!messenger) {
+                // The phone's preview, of the same picture, stored as the photo is (unturned).
+                const QImage small
+                    = img.scaled(640, 480, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                          .scaled(160, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                bytes.insert(2, exifWithPreview(turned ? 6 : 1, jpegOf(small, 85, false)));
+            }
             QFile f(QDir(dir).filePath(nameOf(i)));
             if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
                 fail(QStringLiteral("cannot write %1").arg(f.fileName()));

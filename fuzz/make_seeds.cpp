@@ -72,6 +72,47 @@ QByteArray exifOrientation(quint16 orientation)
     return QByteArray("\xFF\xE1", 2) + QByteArray(len, 2) + payload;
 }
 
+// An EXIF block as phones write it: IFD0 with the orientation, IFD1 naming a JPEG preview.
+QByteArray exifWithPreview(quint16 orientation, const QByteArray& preview)
+{
+    QByteArray tiff = QByteArray("MM\0\x2A", 4);
+    const auto put16 = [&](quint16 v) {
+        char b[2];
+        qToBigEndian(v, b);
+        tiff.append(b, 2);
+    };
+    const auto put32 = [&](quint32 v) {
+        char b[4];
+        qToBigEndian(v, b);
+        tiff.append(b, 4);
+    };
+    const auto entry = [&](quint16 tag, quint16 type, quint32 value) {
+        put16(tag);
+        put16(type);
+        put32(1);
+        if (type == 3) {
+            put16(quint16(value));
+            put16(0);
+        } else {
+            put32(value);
+        }
+    };
+    put32(8);
+    put16(1);
+    entry(0x0112, 3, orientation);
+    put32(26); // IFD1, right after IFD0
+    put16(3);
+    entry(0x0103, 3, 6);
+    entry(0x0201, 4, 68); // the preview, right after IFD1
+    entry(0x0202, 4, quint32(preview.size()));
+    put32(0);
+    tiff += preview;
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    char len[2];
+    qToBigEndian<quint16>(quint16(payload.size() + 2), len);
+    return QByteArray("\xFF\xE1", 2) + QByteArray(len, 2) + payload;
+}
+
 void pictures()
 {
     const QString t = QStringLiteral("fuzz_picture");
@@ -82,6 +123,10 @@ void pictures()
     save(t, u"comment.jpg"_s, encode(drawing(24, 16), "jpeg", 20, false, QStringLiteral("aparat")));
     save(t, u"exif-rotated.jpg"_s, baseline.left(2) + exifOrientation(6) + baseline.mid(2));
     save(t, u"exif-mirrored.jpg"_s, baseline.left(2) + exifOrientation(5) + baseline.mid(2));
+    // A photo with the preview a phone stores, large enough for a workshop thumbnail.
+    const QByteArray photo = encode(drawing(256, 192), "jpeg", 20);
+    save(t, u"exif-preview.jpg"_s,
+        photo.left(2) + exifWithPreview(6, encode(drawing(160, 120), "jpeg", 20)) + photo.mid(2));
     // Segments the decoder is never shown: comments between the scans of a progressive
     // picture, XMP before the EXIF block, and a comment claiming more than the file holds.
     const QByteArray progressive = encode(drawing(48, 32), "jpeg", 50, true);

@@ -1,6 +1,7 @@
 #include "pictures/picture_export.h"
 
 #include "pictures/cut_device.h"
+#include "pictures/exif_preview.h"
 #include "pictures/jpeg_guard.h"
 #include "pictures/picture_decode.h"
 
@@ -12,9 +13,11 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QStringList>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace workshop {
 
@@ -40,7 +43,57 @@ QSize savedPictureSize(QSize upright, int maxLongSide)
         std::max(1, int(std::lround(upright.height() * f))));
 }
 
-QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
+namespace {
+
+// The photo's EXIF preview decoded upright at the size the photo's own thumbnail would
+// have, or null when there is none fit to stand in for it (the photo is then decoded).
+QImage previewThumbnail(const QByteArray& bytes, const rules::JpegFacts& facts, int side)
+{
+    const std::optional<rules::ByteRange> at = rules::findExifPreview(bytes);
+    if (!at)
+        return {};
+    const QByteArray preview = bytes.sliced(at->offset, at->length);
+    const rules::JpegFacts previewFacts = rules::scanJpeg(preview);
+    if (!rules::previewServes(previewFacts, facts.size, side))
+        return {};
+    // The orientation as the JPEG reader reads it from the photo, so that the thumbnail
+    // turns exactly as the photo decoded whole would; only the header is read.
+    QBuffer photo;
+    photo.setData(bytes);
+    photo.open(QIODevice::ReadOnly);
+    CutDevice photoDevice(&photo, facts.cuts);
+    if (!photoDevice.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader photoReader(&photoDevice, "jpeg");
+    photoReader.setAutoDetectImageFormat(false);
+    const QImageIOHandler::Transformations turn = photoReader.transformation();
+    const bool swaps = turn.testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize stored = savedPictureSize(swaps ? facts.size.transposed() : facts.size, side);
+    const QSize target = swaps ? stored.transposed() : stored;
+
+    const DecodeLane lane
+        = decodeLane(decodeParts(true, previewFacts.progressive, previewFacts.size));
+    QBuffer buffer;
+    buffer.setData(preview);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(false); // the photo's orientation, not the preview's, applies
+    reader.setScaledSize(target);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (image.size() != target)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // As Qt turns a decoded photo: mirror and flip first, then a quarter turn clockwise.
+    image = std::move(image).mirrored(turn.testFlag(QImageIOHandler::TransformationMirror),
+        turn.testFlag(QImageIOHandler::TransformationFlip));
+    if (swaps)
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
+QImage readPicture(const QString& path, int maxLongSide, bool preview, QString* error)
 {
     const auto fail = [error](const QString& why) {
         if (error)
@@ -63,6 +116,11 @@ QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
     const rules::JpegFacts facts = rules::scanJpeg(bytes);
     if (facts.isJpeg && !rules::jpegAcceptable(facts))
         return fail(PictureExport::tr("Ten obrazek JPEG jest uszkodzony albo zbyt duży."));
+    if (preview && facts.isJpeg) {
+        QImage small = previewThumbnail(bytes, facts, maxLongSide);
+        if (!small.isNull())
+            return small;
+    }
 
     // Read as the game reads it: without the comments and metadata it has no use for,
     // which Qt's reader would otherwise keep in memory several times over.
@@ -100,6 +158,18 @@ QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
     if (want != image.size())
         image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
+}
+
+} // namespace
+
+QImage readPictureFile(const QString& path, int maxLongSide, QString* error)
+{
+    return readPicture(path, maxLongSide, false, error);
+}
+
+QImage readThumbnailFile(const QString& path, int side, QString* error)
+{
+    return readPicture(path, side, true, error);
 }
 
 QByteArray savedJpeg(const QImage& picture)

@@ -21,6 +21,10 @@ QSize savedPictureSize(QSize upright, int maxLongSide = kSavedLongSide);
 // FIFOs and other non-files are refused. On failure the image is null and `error` holds
 // a Polish reason.
 QImage readPictureFile(const QString& path, int maxLongSide, QString* error);
+// The same for a small thumbnail of long side `side`: a JPEG photo whose EXIF block holds a
+// preview fit to stand in for it (rules::previewServes) is shown from that preview, turned
+// as the photo is; any other file is decoded as above.
+QImage readThumbnailFile(const QString& path, int side, QString* error);
 
 // The JPEG bytes of the saved picture: scaled to savedPictureSize, transparency on white,
 // quality 90, no text or EXIF segments.

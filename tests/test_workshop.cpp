@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QListWidget>
 #include <QMimeData>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -176,6 +177,7 @@ private slots:
     void shownThumbnailsAreDecodedFirst();
     void thumbnailsDecodeBelowTheInterfaceThread();
     void largeFolderIsShownAPartAtATime();
+    void gridCellsAreMeasuredAsThePlainDelegateWould();
     void addFromFileSavesAnUprightSmallJpeg();
     void wordIsCheckedAsItIsTyped();
     void addFromTheClipboard();
@@ -469,6 +471,43 @@ void WorkshopTest::largeFolderIsShownAPartAtATime()
     WorkshopWindow again(folder); // every thumbnail kept, none decoded
     QVERIFY(!again.thumbnails()->pending());
     everyItemHasItsThumbnail(again);
+}
+
+// Catches a cell measured once and kept when what it shows changes: its icon (the grey
+// square, then the thumbnail, of another height) or its caption (a mark added), so that
+// the grid would place or frame a cell otherwise than the plain delegate does.
+void WorkshopTest::gridCellsAreMeasuredAsThePlainDelegateWould()
+{
+    sys = std::make_unique<RecordingPlatform>();
+    fixtures::writeJpeg(folder + u"/kot.jpg"_s, QSize(400, 300));
+    fixtures::writeWav(folder + u"/kot.wav"_s);
+    fixtures::writeJpeg(folder + u"/pies.jpg"_s, QSize(300, 400));
+    fixtures::writeJpeg(folder + u"/zły kot.jpg"_s);
+    fixtures::writeJpeg(folder + u"/hipopotamiątko.jpg"_s, QSize(600, 200));
+    WorkshopWindow w(folder);
+    w.show();
+    QListWidget* list = w.LWObrazki;
+    QAbstractItemDelegate* measured = list->itemDelegate();
+    QStyledItemDelegate plain;
+    const auto rectsWith = [list](QAbstractItemDelegate* delegate) {
+        list->setItemDelegate(delegate);
+        // Laid out afresh: a thumbnail that comes resizes its cell where it stands.
+        list->doItemsLayout();
+        QList<QRect> rects;
+        for (int i = 0; i < list->count(); ++i)
+            rects << list->visualItemRect(list->item(i));
+        return rects;
+    };
+    const auto sameAsPlain = [&] {
+        const QList<QRect> kept = rectsWith(measured);
+        QCOMPARE(kept, rectsWith(&plain));
+        list->setItemDelegate(measured);
+    };
+    sameAsPlain(); // grey squares
+    waitForThumbnails(w);
+    sameAsPlain(); // thumbnails, of three shapes
+    w.itemOf("kot")->setText(u"kot\n(bez nagrania)\n(nie można odczytać)"_s);
+    sameAsPlain();
 }
 
 void WorkshopTest::addFromFileSavesAnUprightSmallJpeg()

@@ -4,16 +4,20 @@
 #include "game/catalogue_reread.h"
 #include "game/folder_rules.h"
 #include "game/word_rules.h"
+#include "pictures/exif_preview.h"
 #include "pictures/picture_export.h"
 #include "tests/support/fixtures.h"
 #include "workshop/folder_changes.h"
 #include "workshop/own_folder.h"
 #include "workshop/recording_cleanup.h"
+#include "workshop/thumbnail_loader.h"
 #include "workshop/word_check.h"
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QtEndian>
 #include <QtTest>
 
 #include <sndfile.h>
@@ -73,6 +77,79 @@ std::vector<int16_t> pattern(std::initializer_list<std::pair<int, int16_t>> runs
     return out;
 }
 
+// The parts of a phone photo's EXIF block that the preview search reads, each of which a
+// case below may spoil: IFD0 with the orientation, then IFD1 naming the JPEG preview.
+struct ExifLayout {
+    bool bigEndian = true;
+    quint16 orientation = 1;
+    int ifd0Count = 1; // entries IFD0 claims
+    qint64 ifd1At = -1; // IFD1's offset; -1: where it really lies, after IFD0
+    quint16 compression = 6;
+    qint64 previewAt = -1; // -1: where it really lies, after IFD1
+    qint64 previewLength = -1; // -1: its real length
+    QByteArray preview;
+};
+
+constexpr int kIfd1At = 8 + 2 + 12 + 4;
+constexpr int kPreviewAt = kIfd1At + 2 + 3 * 12 + 4;
+// Where the preview starts in a file of SOI + the EXIF segment + the photo.
+constexpr int kPreviewInFile = 2 + 4 + 6 + kPreviewAt;
+
+QByteArray exifSegment(const ExifLayout& e)
+{
+    QByteArray tiff = e.bigEndian ? QByteArray("MM\0\x2A", 4) : QByteArray("II\x2A\0", 4);
+    const auto put16 = [&](quint32 v) {
+        char b[2];
+        e.bigEndian ? qToBigEndian(quint16(v), b) : qToLittleEndian(quint16(v), b);
+        tiff.append(b, 2);
+    };
+    const auto put32 = [&](quint32 v) {
+        char b[4];
+        e.bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
+        tiff.append(b, 4);
+    };
+    const auto shortEntry = [&](quint16 tag, quint16 value) {
+        put16(tag), put16(3), put32(1), put16(value), put16(0);
+    };
+    put32(8);
+    put16(quint32(e.ifd0Count));
+    shortEntry(0x0112, e.orientation);
+    put32(quint32(e.ifd1At >= 0 ? e.ifd1At : kIfd1At));
+    put16(3);
+    shortEntry(0x0103, e.compression);
+    put16(0x0201), put16(4), put32(1), put32(quint32(e.previewAt >= 0 ? e.previewAt : kPreviewAt));
+    put16(0x0202), put16(4), put32(1);
+    put32(quint32(e.previewLength >= 0 ? e.previewLength : e.preview.size()));
+    put32(0);
+    tiff += e.preview;
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    char len[2];
+    qToBigEndian<quint16>(quint16(payload.size() + 2), len);
+    return segment + QByteArray(len, 2) + payload;
+}
+
+QByteArray withExif(const QByteArray& jpeg, const ExifLayout& e)
+{
+    return jpeg.left(2) + exifSegment(e) + jpeg.mid(2);
+}
+
+// A picture whose left half is one colour and right half another, so that a turn shows.
+QImage halves(QSize size, QColor left, QColor right)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(right);
+    QPainter(&img).fillRect(QRect(0, 0, size.width() / 2, size.height()), left);
+    return img;
+}
+
+bool near(QRgb pixel, QColor colour)
+{
+    return std::abs(qRed(pixel) - colour.red()) < 40
+        && std::abs(qGreen(pixel) - colour.green()) < 40
+        && std::abs(qBlue(pixel) - colour.blue()) < 40;
+}
+
 } // namespace
 
 class WorkshopRulesTest : public QObject {
@@ -86,6 +163,14 @@ private slots:
     void phonePhotoIsSavedUprightSmallAndWithoutMetadata();
     void transparencyBecomesWhite();
     void hostileOrOddFilesAreRefusedWithAReason();
+    void exifPreviewIsFound_data();
+    void exifPreviewIsFound();
+    void previewServes_data();
+    void previewServes();
+    void thumbnailComesFromAFittingPreviewUpright();
+    void unfitPreviewFallsBackToThePhoto_data();
+    void previewPaneIsDecodedFromThePhoto();
+    void unfitPreviewFallsBackToThePhoto();
     void voicedRange_data();
     void voicedRange();
     void normalisingBringsThePeakToTheTarget();
@@ -540,6 +625,195 @@ void WorkshopRulesTest::helpAndManualTellTheParent()
                     QStringLiteral("%1: %2").arg(QString::fromUtf8(rel), QString::fromUtf8(want))));
         QVERIFY2(page.contains(QString::fromUtf8(polishWords)), rel);
     }
+}
+
+void WorkshopRulesTest::exifPreviewIsFound_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qint64>("at"); // -1: no preview
+    QImage img(64, 48, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    const QByteArray photo = encodeJpeg(img);
+    const QByteArray preview = encodeJpeg(img.scaled(32, 24));
+    const auto file = [&](auto change) {
+        ExifLayout e;
+        e.preview = preview;
+        change(e);
+        return withExif(photo, e);
+    };
+    const auto none = [](ExifLayout&) {};
+    QTest::newRow("big-endian") << file(none) << qint64(kPreviewInFile);
+    QTest::newRow("little-endian")
+        << file([](ExifLayout& e) { e.bigEndian = false; }) << qint64(kPreviewInFile);
+    QTest::newRow("behind a comment and XMP") << QByteArray(photo.left(2)
+        + QByteArray("\xFF\xFE\0\x04hi", 6) + QByteArray("\xFF\xE1\0\x08XMP\0\0\0", 10)
+        + exifSegment([&] {
+              ExifLayout e;
+              e.preview = preview;
+              return e;
+          }())
+        + photo.mid(2)) << qint64(kPreviewInFile + 16);
+    QTest::newRow("no EXIF") << photo << qint64(-1);
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a" + preview) << qint64(-1);
+    QTest::newRow("no IFD1") << file([](ExifLayout& e) { e.ifd1At = 0; }) << qint64(-1);
+    QTest::newRow("IFD1 is IFD0") << file([](ExifLayout& e) { e.ifd1At = 8; }) << qint64(-1);
+    QTest::newRow("IFD1 past the block")
+        << file([](ExifLayout& e) { e.ifd1At = 0x7FFFFFF0; }) << qint64(-1);
+    QTest::newRow("absurd entry count")
+        << file([](ExifLayout& e) { e.ifd0Count = 0xFFFF; }) << qint64(-1);
+    QTest::newRow("preview offset past the block")
+        << file([](ExifLayout& e) { e.previewAt = 0xFFFFFFF0; }) << qint64(-1);
+    QTest::newRow("preview length past the block")
+        << file([&](ExifLayout& e) { e.previewLength = preview.size() + 1; }) << qint64(-1);
+    QTest::newRow("preview not a JPEG")
+        << file([](ExifLayout& e) { e.preview = QByteArray(400, 'x'); }) << qint64(-1);
+    QTest::newRow("uncompressed preview")
+        << file([](ExifLayout& e) { e.compression = 1; }) << qint64(-1);
+    QTest::newRow("cut inside the EXIF segment") << file(none).left(60) << qint64(-1);
+    QTest::newRow("EXIF after the first scan") << QByteArray(photo.chopped(2) + exifSegment([&] {
+        ExifLayout e;
+        e.preview = preview;
+        return e;
+    }()) + "\xFF\xD9") << qint64(-1);
+}
+
+void WorkshopRulesTest::exifPreviewIsFound()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qint64, at);
+    const std::optional<rules::ByteRange> found = rules::findExifPreview(file);
+    QCOMPARE(found.has_value(), at >= 0);
+    if (found) {
+        QCOMPARE(found->offset, at);
+        const QImage preview = QImage::fromData(file.mid(found->offset, found->length), "JPEG");
+        QCOMPARE(preview.size(), QSize(32, 24));
+    }
+}
+
+void WorkshopRulesTest::previewServes_data()
+{
+    QTest::addColumn<QSize>("preview");
+    QTest::addColumn<bool>("sound"); // complete and accepted by the guard
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("serves");
+    QTest::newRow("phone 160x120") << QSize(160, 120) << true << QSize(4000, 3000) << 128 << true;
+    QTest::newRow("exactly the side") << QSize(128, 96) << true << QSize(4000, 3000) << 128 << true;
+    QTest::newRow("1024 px") << QSize(1024, 768) << true << QSize(4000, 3000) << 128 << true;
+    QTest::newRow("within 2 %") << QSize(160, 122) << true << QSize(4000, 3000) << 128 << true;
+    QTest::newRow("too small") << QSize(127, 95) << true << QSize(4000, 3000) << 128 << false;
+    QTest::newRow("over 1024 px") << QSize(1025, 768) << true << QSize(4000, 3000) << 128 << false;
+    QTest::newRow("letterboxed 16:9")
+        << QSize(160, 120) << true << QSize(4000, 2250) << 128 << false;
+    QTest::newRow("stale after a crop")
+        << QSize(160, 120) << true << QSize(3000, 3000) << 128 << false;
+    QTest::newRow("over 2 %") << QSize(160, 124) << true << QSize(4000, 3000) << 128 << false;
+    QTest::newRow("cut short") << QSize(160, 120) << false << QSize(4000, 3000) << 128 << false;
+    QTest::newRow("no size") << QSize() << true << QSize(4000, 3000) << 128 << false;
+}
+
+void WorkshopRulesTest::previewServes()
+{
+    QFETCH(QSize, preview);
+    QFETCH(bool, sound);
+    QFETCH(QSize, photo);
+    QFETCH(int, side);
+    QFETCH(bool, serves);
+    rules::JpegFacts facts;
+    facts.isJpeg = true;
+    facts.size = preview;
+    facts.scans = 1;
+    facts.complete = sound;
+    facts.fileBytes = 5000;
+    QCOMPARE(rules::previewServes(facts, photo, side), serves);
+}
+
+// Catches a thumbnail decoded from the photo although its preview would do, a preview
+// shown unturned, and a preview leaking into a picture read at full size.
+void WorkshopRulesTest::thumbnailComesFromAFittingPreviewUpright()
+{
+    // The photo is green and yellow; its preview, red and blue: the thumbnail tells them
+    // apart. Orientation 6 puts the stored left half on top.
+    ExifLayout e;
+    e.orientation = 6;
+    e.preview = encodeJpeg(halves(QSize(160, 120), Qt::red, Qt::blue));
+    const QByteArray file = withExif(encodeJpeg(halves(QSize(400, 300), Qt::green, Qt::yellow)), e);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kot.jpg"_s);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+    f.close();
+
+    const QImage thumb = readThumbnailFile(path, 128, nullptr);
+    const QImage whole = readPictureFile(path, 128, nullptr);
+    QCOMPARE(thumb.size(), QSize(96, 128));
+    QCOMPARE(whole.size(), thumb.size());
+    QVERIFY(near(thumb.pixel(48, 20), Qt::red) && near(thumb.pixel(48, 108), Qt::blue));
+    QVERIFY(near(whole.pixel(48, 20), Qt::green) && near(whole.pixel(48, 108), Qt::yellow));
+    // A picture larger than the preview is always decoded from the photo.
+    const QImage large = readThumbnailFile(path, 200, nullptr);
+    QCOMPARE(large.size(), QSize(150, 200));
+    QVERIFY(near(large.pixel(75, 20), Qt::green));
+}
+
+void WorkshopRulesTest::unfitPreviewFallsBackToThePhoto_data()
+{
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<QByteArray>("preview");
+    const QByteArray phone = encodeJpeg(halves(QSize(160, 120), Qt::red, Qt::blue));
+    QTest::newRow("too small") << QSize(400, 300)
+                               << encodeJpeg(halves(QSize(100, 75), Qt::red, Qt::blue));
+    QTest::newRow("letterboxed") << QSize(400, 225) << phone;
+    QByteArray broken = phone;
+    broken.truncate(broken.size() / 2);
+    QTest::newRow("cut short") << QSize(400, 300) << broken;
+    QByteArray huge = phone;
+    const qsizetype sof = huge.indexOf("\xFF\xC0");
+    huge[sof + 5] = char(0x7F); // 32 000 px high, declared in a few bytes
+    QTest::newRow("declares a huge size") << QSize(400, 300) << huge;
+    QByteArray garbled = phone;
+    for (qsizetype i = garbled.indexOf("\xFF\xDA") + 20; i < garbled.size() - 2; i += 7)
+        garbled[i] = char(0xFF);
+    QTest::newRow("garbled scan") << QSize(400, 300) << garbled;
+}
+
+// Catches a preview shown where it does not fit: too small (enlarged), another shape, or
+// unreadable. The photo's own thumbnail comes instead.
+void WorkshopRulesTest::unfitPreviewFallsBackToThePhoto()
+{
+    QFETCH(QSize, photo);
+    QFETCH(QByteArray, preview);
+    ExifLayout e;
+    e.preview = preview;
+    const QByteArray file = withExif(encodeJpeg(halves(photo, Qt::green, Qt::yellow)), e);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kot.jpg"_s);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+    f.close();
+    const QImage thumb = readThumbnailFile(path, 128, nullptr);
+    QCOMPARE(thumb.size(), savedPictureSize(photo, 128));
+    QVERIFY(near(thumb.pixel(10, thumb.height() / 2), Qt::green));
+    QVERIFY(near(thumb.pixel(thumb.width() - 10, thumb.height() / 2), Qt::yellow));
+}
+
+// Catches the picture beside the grid (400 px) taken from a large phone preview: only the
+// grid's thumbnails may come from it.
+void WorkshopRulesTest::previewPaneIsDecodedFromThePhoto()
+{
+    ExifLayout e;
+    e.preview = encodeJpeg(halves(QSize(512, 384), Qt::red, Qt::blue));
+    const QByteArray file = withExif(encodeJpeg(halves(QSize(800, 600), Qt::green, Qt::yellow)), e);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kot.jpg"_s);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+    f.close();
+    const QImage thumb = ThumbnailLoader::decode(path, ThumbnailLoader::kSide);
+    QVERIFY(near(thumb.pixel(10, 48), Qt::red));
+    const QImage pane = ThumbnailLoader::decode(path, 400);
+    QCOMPARE(pane.size(), QSize(400, 300));
+    QVERIFY(near(pane.pixel(10, 150), Qt::green));
 }
 
 QTEST_MAIN(WorkshopRulesTest)

@@ -35,6 +35,10 @@ QString ThumbnailCache::keyOf(const QString& path, int side)
 
 std::optional<QImage> ThumbnailCache::find(const QString& path, int side) const
 {
+    // The session's first opening asks about every file of the folder: nothing to look
+    // up, so no file's figures are read.
+    if (m_images.isEmpty())
+        return std::nullopt;
     const QString key = keyOf(path, side);
     if (key.isEmpty())
         return std::nullopt;

@@ -36,7 +36,10 @@ ThumbnailLoader::~ThumbnailLoader() = default;
 
 QImage ThumbnailLoader::decode(const QString& path, int side)
 {
-    return readPictureFile(path, side, nullptr);
+    // Only the grid's small thumbnails may come from a photo's EXIF preview; the larger
+    // picture beside the grid is always the photo's own.
+    return side <= kSide ? readThumbnailFile(path, side, nullptr)
+                         : readPictureFile(path, side, nullptr);
 }
 
 quint64 ThumbnailLoader::request(const QStringList& paths)

@@ -45,7 +45,8 @@ public:
     bool pending() const { return m_remaining > 0; }
 
     // Decodes one thumbnail (on whatever thread calls it): upright, long side `side`, JPEG
-    // files through the guard against hostile files. Null when it cannot be read.
+    // files through the guard against hostile files; up to kSide, from the photo's EXIF
+    // preview where it serves (readThumbnailFile). Null when it cannot be read.
     static QImage decode(const QString& path, int side);
 
 signals:

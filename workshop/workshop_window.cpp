@@ -12,6 +12,7 @@
 #include "widgets/builtin_images.h"
 #include "widgets/dialog_fit.h"
 #include "widgets/window_scale.h"
+#include "workshop/caption_sizes.h"
 #include "workshop/folder_changes.h"
 #include "workshop/own_folder.h"
 #include "workshop/recording_cleanup.h"
@@ -104,6 +105,7 @@ WorkshopWindow::WorkshopWindow(const QString& folder, QWidget* parent)
     m_design = {font(), LWObrazki->minimumSize(), LPodglad->minimumSize(), LWObrazki->gridSize(),
         LWObrazki->iconSize()};
     setWindowIcon(programIcon());
+    LWObrazki->setItemDelegate(new CaptionSizes(LWObrazki));
     LKatalog->setText(tr("Katalog z obrazkami: ") + QDir::toNativeSeparators(m_folder));
     for (QPushButton* b : {BDodajZPliku, BWklej, BZapisz, BZmienNazwe, BNagraj, BOdsluchaj, BUsun,
              BZamknij, BMojKatalog, BZestawy, BPrzyjmijZestaw})
