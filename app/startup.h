@@ -42,9 +42,9 @@ void setProcessSwitches();
 // waits until the child sees the game.
 void afterFirstFrame(QWidget* window, std::function<void()> work);
 
-// Creates the game window, then the settings window (which writes its defaults into the
-// game window), owned by the game window; the about window is built when first opened.
-// Nothing is shown.
+// Creates the game window; the settings window (which writes its defaults into the game
+// window), owned by the game window, is built after the game's first frame or at its first
+// use, and the about window when first opened. Nothing is shown.
 TFOperacje* createWindows();
 
 // What the game window's menu and F1 open: the settings, the workshop (the game rereads
