@@ -21,6 +21,7 @@
 #include "widgets/builtin_images.h"
 #include "workshop/workshop_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QIcon>
 #include <QIconEngine>
@@ -240,6 +241,23 @@ void afterFirstFrame(QWidget* window, std::function<void()> work)
     new AfterFirstFrame(window, std::move(work));
 }
 
+void whenIdleAfterFirstFrame(QWidget* window, std::function<void()> work)
+{
+    afterFirstFrame(window, [window, work = std::move(work)] {
+        auto* waiting = new QObject(window);
+        QObject::connect(QAbstractEventDispatcher::instance(),
+            &QAbstractEventDispatcher::aboutToBlock, waiting, [waiting, work] {
+                // Once, and not inside the dispatcher's own step.
+                QObject::disconnect(
+                    QAbstractEventDispatcher::instance(), nullptr, waiting, nullptr);
+                QTimer::singleShot(0, waiting, [waiting, work] {
+                    work();
+                    waiting->deleteLater();
+                });
+            });
+    });
+}
+
 void endProcess(int code)
 {
     std::fflush(nullptr);
@@ -293,17 +311,22 @@ TFOperacje* createWindows()
     FontConfigWarmUp::finish();
     // The game window first: the settings window writes into it when it is built.
     auto* game = new TFOperacje;
-    // The settings window waits for the first frame (or its first use): the game plays
-    // from the defaults and the picture folder read here until then.
+    // The settings window waits for the first frame and the first moment the program has
+    // nothing to do (or for its first use): the game plays from the defaults and the
+    // picture folder read here until then.
     FParametry.prepare([game] { return buildSettingsWindow(game); });
+    whenIdleAfterFirstFrame(game, [] {
+        FParametry.window();
+        // What choosing the reward freed (its decoded sounds) goes back to the system.
+        malloc_trim(0);
+    });
     // The windows wear the program's icon, and the image plugins are loaded for the windows
     // opened later; both wait until the game is on the screen.
     afterFirstFrame(game, [] {
-        FParametry.window();
         QApplication::setWindowIcon(programIcon());
         PictureWorker::instance().loadImagePluginsAside();
-        // What start-up freed (the folder's sort keys, the fonts' configuration, the
-        // reward's decoded sounds) goes back to the system rather than idling in the heap.
+        // What start-up freed (the folder's sort keys, the fonts' configuration) goes back
+        // to the system rather than idling in the heap.
         malloc_trim(0);
     });
     FParametry.takeDefaults();

@@ -144,8 +144,10 @@ GameTeaching::GameTeaching(TFOperacje* game, children::ChildSession* session)
 
 const TeachingPage* GameTeaching::page() const
 {
-    const TFParametry* settings = FParametry.built();
-    return settings ? settings->moreSettings()->findChild<TeachingPage*>() : nullptr;
+    if (!m_page)
+        if (const TFParametry* settings = FParametry.built())
+            m_page = settings->moreSettings()->findChild<TeachingPage*>();
+    return m_page;
 }
 
 qint64 GameTeaching::now() const

@@ -92,6 +92,7 @@ private:
     // The "Nauka" page, or null while the settings window is not built: every option of it
     // is then off, as for the guest.
     const TeachingPage* page() const;
+    mutable QPointer<TeachingPage> m_page; // found once the window is built
     QPointer<children::ChildSession> m_session;
     LadderState m_ladder;
     bool m_solved = false;

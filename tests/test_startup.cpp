@@ -391,6 +391,18 @@ void StartupTest::commandLineOpensASharedSet()
 
 namespace {
 
+// Notes that a window was painted.
+class PaintSeen : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+};
+
 // What the child sees of the puzzle, and what the game keeps of it.
 QStringList puzzleState(TFOperacje* w)
 {
@@ -444,16 +456,34 @@ QList<std::pair<QString, QVariant>> answersOf(GameSettings& s)
 
 } // namespace
 
-// Catches the settings window built before the game is on the screen, or never.
+// Catches the settings window built before the game is on the screen, while the program
+// is still busy after it, or never once the program waits.
 void StartupTest::settingsWindowWaitsForTheFirstFrame()
 {
     Workspace ws;
     ws.addPictures(ws.zasoby(), {u"kot.jpg"_s, u"żaba.jpg"_s});
     Game g(false);
+    PaintSeen frame;
+    g.window()->installEventFilter(&frame);
     g.window()->show();
     QVERIFY(!FParametry.built());
     QVERIFY(g.window()->VisibleTiles() != 0); // the puzzle is dealt without it
-    QTRY_VERIFY(FParametry.built());
+    // Painted and the work after the frame done, the loop driven without ever waiting.
+    QTRY_VERIFY(frame.seen);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(!FParametry.built());
+    // The loop waits for events: the window is built then.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
+        if (FParametry.built())
+            loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit); // a guard, not a measure
+    loop.exec();
+    QVERIFY(FParametry.built());
     QCOMPARE(&gameSettings(), static_cast<GameSettings*>(FParametry.built()));
     QCOMPARE(FParametry->ListBox1->count(), 2);
     QVERIFY(g.sys.messages.isEmpty() && g.sys.errors.isEmpty());
