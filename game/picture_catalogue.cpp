@@ -1,5 +1,7 @@
 #include "game/picture_catalogue.h"
 
+#include "game/name_order.h"
+
 #include <QCollator>
 #include <QFile>
 #include <QLocale>
@@ -33,6 +35,49 @@ bool isRegularFile(const QByteArray& path)
 {
     struct stat st { };
     return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Sorts by the keys `keyOf` makes, once per name rather than at every comparison, so that
+// folders of tens of thousands of pictures sort in a blink; equal keys fall back to the
+// bytes, so the order never depends on the listing's.
+template <typename KeyOf> void sortByKeys(QList<QByteArray>& names, KeyOf keyOf)
+{
+    using Key = decltype(keyOf(names.front()));
+    std::vector<std::pair<Key, QByteArray>> keyed;
+    keyed.reserve(names.size());
+    for (QByteArray& name : names) {
+        Key key = keyOf(name);
+        keyed.emplace_back(std::move(key), std::move(name));
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int c = a.first.compare(b.first);
+        return c != 0 ? c < 0 : a.second < b.second;
+    });
+    names.clear();
+    for (auto& entry : keyed)
+        names.append(std::move(entry.second));
+}
+
+// Polish alphabetical order without regard to case (ł after l, ś after s, ż after z).
+void sortInPolishOrder(QList<QByteArray>& names)
+{
+    if (names.isEmpty())
+        return;
+    // A folder of plain Polish names, as the game's words are, sorts by its letters: the
+    // collation library then stays unloaded, which keeps a megabyte and a half of its
+    // tables out of the game's memory.
+    const bool plain = std::all_of(names.cbegin(), names.cend(), [](const QByteArray& name) {
+        return rules::polishNameKey(QString::fromUtf8(name)).has_value();
+    });
+    if (plain) {
+        sortByKeys(names,
+            [](const QByteArray& name) { return *rules::polishNameKey(QString::fromUtf8(name)); });
+        return;
+    }
+    QCollator collator {QLocale(QLocale::Polish, QLocale::Poland)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    sortByKeys(names,
+        [&collator](const QByteArray& name) { return collator.sortKey(QString::fromUtf8(name)); });
 }
 
 } // namespace
@@ -80,27 +125,7 @@ void PictureCatalogue::reread()
     }
     ::closedir(dir);
 
-    // Polish alphabetical order without regard to case (ł after l, ś after s, ż after z).
-    // The collation keys are made once, not at every comparison, so that folders of tens of
-    // thousands of pictures sort in a blink; equal keys fall back to the bytes, so the
-    // order never depends on the listing's.
-    QCollator collator {QLocale(QLocale::Polish, QLocale::Poland)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    struct Keyed {
-        QCollatorSortKey key;
-        QByteArray name;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(m_items.size());
-    for (QByteArray& name : m_items)
-        keyed.push_back({collator.sortKey(QString::fromUtf8(name)), std::move(name)});
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        const int c = a.key.compare(b.key);
-        return c != 0 ? c < 0 : a.name < b.name;
-    });
-    m_items.clear();
-    for (Keyed& entry : keyed)
-        m_items.append(std::move(entry.name));
+    sortInPolishOrder(m_items);
     std::sort(m_undecodable.begin(), m_undecodable.end());
     readExceptions(prefix + PictureCatalogue::exceptionsFileName());
 }

@@ -1,10 +1,14 @@
 // The picture catalogue over real folders: which files count as pictures, their order,
 // and the names it must report instead of dropping.
 
+#include "game/name_order.h"
 #include "game/picture_catalogue.h"
 #include "tests/support/fixtures.h"
 
+#include <QCollator>
 #include <QtTest>
+
+#include <random>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +21,8 @@ private slots:
     void listsOnlyRegularVisibleJpgFiles();
     void sortsWithoutRegardToCase();
     void sortsInPolishOrder();
+    void plainNamesSortAsTheCollationDoes();
+    void otherNamesAreLeftToTheCollation();
     void reportsNamesThatAreNotUtf8();
     void sameFolderStringDoesNotReread();
     void missingFolderIsEmpty();
@@ -87,6 +93,72 @@ void CatalogueTest::sortsInPolishOrder()
             u"osa.jpg"_s, u"ósemka.jpg"_s, u"pies.jpg"_s, u"słoń.jpg"_s, u"Ślimak.jpg"_s,
             u"świnia.jpg"_s, u"tęcza.jpg"_s, u"truskawka.jpg"_s, u"wąż.jpg"_s, u"zebra.jpg"_s,
             u"źrebię.jpg"_s, u"żaba.jpg"_s}));
+}
+
+void CatalogueTest::plainNamesSortAsTheCollationDoes()
+{
+    // Catches a letter out of place in the alphabet, case that counts, a dot weighed as a
+    // letter, or a longer name put before its own beginning: for names of Polish letters
+    // and dots, the keys must order every pair as the Polish collation ignoring case does
+    // (equal keys, equal for it too; the catalogue then orders by bytes either way).
+    QCollator collator {QLocale(QLocale::Polish, QLocale::Poland)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QString letters
+        = u"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźżAĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ."_s;
+    std::mt19937 random(2026);
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    const auto name = [&] {
+        QString n;
+        for (int k = 1 + pick(7); k > 0; --k)
+            n += letters[pick(int(letters.size()))];
+        return n + (pick(2) ? u".jpg"_s : u".JPG"_s);
+    };
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (int i = 0; i < 20'000; ++i) {
+        const QString a = name();
+        QString b = a;
+        switch (pick(4)) {
+        case 0: // a name near it: one letter changed, the case of another
+            b[pick(int(b.size()))] = letters[pick(int(letters.size()))];
+            b[pick(int(b.size()))] = b[pick(int(b.size()))].toUpper();
+            break;
+        case 1: // its own beginning, or more after it
+            b = pick(2) ? b.left(1 + pick(int(b.size()))) : b + name();
+            break;
+        case 2:
+            b = b.toUpper();
+            break;
+        default:
+            b = name();
+        }
+        const std::optional<QByteArray> ka = rules::polishNameKey(a);
+        const std::optional<QByteArray> kb = rules::polishNameKey(b);
+        QVERIFY2(ka && kb, qPrintable(a + u" / "_s + b));
+        QVERIFY2(
+            sign(ka->compare(*kb)) == sign(collator.compare(a, b)), qPrintable(a + u" / "_s + b));
+    }
+}
+
+void CatalogueTest::otherNamesAreLeftToTheCollation()
+{
+    // Catches a name the alphabet does not cover being sorted by guesswork: a foreign or
+    // decomposed accent, a digit, a space or a letter that only looks plain (the Kelvin
+    // sign, a dotted capital I) has no key, and a folder holding one is sorted by the
+    // collation as a whole.
+    for (const QString& other : {u"zoë.jpg"_s, u"z\u0307aba.jpg"_s, u"kot1.jpg"_s, u"ala ma.jpg"_s,
+             u"a-b.jpg"_s, u"\u212Aot.jpg"_s, u"\u0130ga.jpg"_s, u"stra\u00DFe.jpg"_s})
+        QVERIFY2(!rules::polishNameKey(other), qPrintable(other));
+    QTemporaryDir dir;
+    for (const char* n : {"żaba.jpg", "Zoë.jpg", "ewa.jpg", "zebra.jpg", "émile.jpg", "ela.jpg"})
+        fixtures::writeJpeg(dir.path() + u"/"_s + QString::fromUtf8(n));
+    PictureCatalogue c;
+    c.setDirectory(dir.path());
+    QStringList names;
+    for (const QByteArray& item : c.items())
+        names << QString::fromUtf8(item);
+    QCOMPARE(names,
+        (QStringList {u"ela.jpg"_s, u"émile.jpg"_s, u"ewa.jpg"_s, u"zebra.jpg"_s, u"Zoë.jpg"_s,
+            u"żaba.jpg"_s}));
 }
 
 void CatalogueTest::reportsNamesThatAreNotUtf8()

@@ -771,7 +771,8 @@ void GameTest::longWordsFitOnTheBand()
         for (int i = 1; i <= tiles; ++i)
             clickTile(tileOfLetter(i));
     }
-    QTRY_COMPARE(Shared.ArrangedWord, word.toUtf8());
+    fixtures::finishAnimations(w);
+    QCOMPARE(Shared.ArrangedWord, word.toUtf8());
     QVERIFY(w->form().BitBtnDalej->isEnabled());
     for (int i = 1; i <= tiles; ++i) {
         const QRect r = tileOfLetter(i)->geometry();

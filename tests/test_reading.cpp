@@ -263,18 +263,22 @@ void ReadingTest::tapSendsTilesToTheBandAndHome()
     FParametry->CBBeep->setChecked(true);
     game->sys.sounds.clear();
     click(tileOf(1), 1); // a wobble under the drag distance is still a click
-    QTRY_COMPARE(game->sys.sounds.size(), 1); // the snap sound of the drop path, on arrival
+    QVERIFY(game->sys.sounds.isEmpty()); // gliding: not there yet
+    fixtures::finishAnimations(w);
+    QCOMPARE(game->sys.sounds.size(), 1); // the snap sound of the drop path, on arrival
     QVERIFY(w->IsInBand(tileOf(1)));
     QCOMPARE(tileOf(1)->y(), w->band().middle() - w->TileMidY);
     click(tileOf(1));
-    QTRY_COMPARE(tileOf(1)->pos(), home1);
+    fixtures::finishAnimations(w);
+    QCOMPARE(tileOf(1)->pos(), home1);
     QCOMPARE(game->sys.sounds.size(), 1); // off the band: neither a snap nor a judgement
     QVERIFY(!w->IsInBand(tileOf(1)));
 
     // Three taps in a row, before the first tile has arrived.
     for (int i = 1; i <= 3; ++i)
         click(tileOf(i));
-    QTRY_COMPARE(Shared.ArrangedWord, QByteArray("kot"));
+    fixtures::finishAnimations(w);
+    QCOMPARE(Shared.ArrangedWord, QByteArray("kot"));
     for (int i = 2; i <= 3; ++i)
         QVERIFY(tileOf(i)->x() >= tileOf(i - 1)->x() + tileOf(i - 1)->width());
     QVERIFY(w->form().BitBtnDalej->isEnabled());

@@ -24,7 +24,6 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPropertyAnimation>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -102,16 +101,9 @@ QStringList heard(const RecordingPlatform& sys, const QString& zasoby)
     return names;
 }
 
-// Every glide and shake at its end at once: tests never wait for an animation.
 void finishAnimations()
 {
-    QList<QPointer<QPropertyAnimation>> running;
-    for (QPropertyAnimation* a : FOperacje->findChildren<QPropertyAnimation*>())
-        running.append(a);
-    for (const QPointer<QPropertyAnimation>& a : running)
-        if (a && a->state() == QAbstractAnimation::Running)
-            a->setCurrentTime(a->totalDuration());
-    QCoreApplication::processEvents();
+    fixtures::finishAnimations(FOperacje);
 }
 
 // A grab of the window for the adult's eye, when a folder for it is given.

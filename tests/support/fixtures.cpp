@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QtEndian>
 
 #include <fcntl.h>
@@ -103,6 +105,18 @@ void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseBut
     QMouseEvent e(
         type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+
+void finishAnimations(QObject* root)
+{
+    // Ending one animation may end or delete another: each is looked at through a guard.
+    QList<QPointer<QPropertyAnimation>> running;
+    for (QPropertyAnimation* a : root->findChildren<QPropertyAnimation*>())
+        running.append(a);
+    for (const QPointer<QPropertyAnimation>& a : running)
+        if (a && a->state() == QAbstractAnimation::Running)
+            a->setCurrentTime(a->totalDuration());
+    QCoreApplication::processEvents();
 }
 
 void drag(QLabel* tile, const QPoint& target, Qt::MouseButton button)

@@ -39,6 +39,9 @@ void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseBut
 // Drags a tile with the mouse so that its top-left ends at `target` (window client
 // coordinates), in a few steps, and lets go.
 void drag(QLabel* tile, const QPoint& target, Qt::MouseButton button = Qt::LeftButton);
+// Every glide and shake under `root` at its end at once, and what their ends set off done:
+// tests never wait for an animation.
+void finishAnimations(QObject* root);
 
 // A temporary working directory with an (initially empty) Zasoby folder in it.
 class Workspace {
