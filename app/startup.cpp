@@ -21,6 +21,7 @@
 #include "widgets/builtin_images.h"
 #include "workshop/workshop_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QIcon>
 #include <QIconEngine>
@@ -240,6 +241,23 @@ void afterFirstFrame(QWidget* window, std::function<void()> work)
     new AfterFirstFrame(window, std::move(work));
 }
 
+void whenIdleAfterFirstFrame(QWidget* window, std::function<void()> work)
+{
+    afterFirstFrame(window, [window, work = std::move(work)] {
+        auto* waiting = new QObject(window);
+        QObject::connect(QAbstractEventDispatcher::instance(),
+            &QAbstractEventDispatcher::aboutToBlock, waiting, [waiting, work] {
+                // Once, and not inside the dispatcher's own step.
+                QObject::disconnect(
+                    QAbstractEventDispatcher::instance(), nullptr, waiting, nullptr);
+                QTimer::singleShot(0, waiting, [waiting, work] {
+                    work();
+                    waiting->deleteLater();
+                });
+            });
+    });
+}
+
 void endProcess(int code)
 {
     std::fflush(nullptr);
@@ -253,8 +271,8 @@ void connectWindowRequests(TFOperacje* game)
         WorkshopWindow workshop(FParametry->FileListBox1.directory(), game);
         workshop.fitToArea(game->availableArea());
         // A folder of the parent's own, started from the installed one, is played from now.
-        QObject::connect(
-            &workshop, &WorkshopWindow::folderSwitched, FParametry, &TFParametry::usePictureFolder);
+        QObject::connect(&workshop, &WorkshopWindow::folderSwitched, &*FParametry,
+            &TFParametry::usePictureFolder);
         workshop.exec();
     });
     // The about window is built when first opened.
@@ -264,6 +282,26 @@ void connectWindowRequests(TFOperacje* game)
         game, &TFOperacje::helpRequested, game, [game] { aboutWindow(game)->Image1Click(); });
 }
 
+namespace {
+
+// The settings window with "Więcej ustawień" and its pages, the game's own among them.
+TFParametry* buildSettingsWindow(TFOperacje* game)
+{
+    auto* settings = new TFParametry(game);
+    // Touch and switches act on the game window: their page is the game's, shown among the
+    // settings' other pages.
+    auto* touch = new TouchPage(game);
+    settings->moreSettings()->addPage(touch, [] { return TouchPage::title(); });
+    QObject::connect(settings->moreSettings(), &MoreSettingsWindow::defaultsRequested, touch,
+        &TouchPage::setDefaults);
+    // On a classroom board the adults' windows open only through the gate.
+    QObject::connect(touch->boardMode(), &BoardMode::changed, touch,
+        [](bool on) { gate::setRequiredByBoard(on); });
+    return settings;
+}
+
+} // namespace
+
 TFOperacje* createWindows()
 {
     setProcessSwitches();
@@ -271,28 +309,28 @@ TFOperacje* createWindows()
     // is read beside the building of the windows.
     PictureWorker::instance().listImagePluginsAside();
     FontConfigWarmUp::finish();
-    // The game window first: the settings window writes into it while it is created.
+    // The game window first: the settings window writes into it when it is built.
     auto* game = new TFOperacje;
+    // The settings window waits for the first frame and the first moment the program has
+    // nothing to do (or for its first use): the game plays from the defaults and the
+    // picture folder read here until then.
+    FParametry.prepare([game] { return buildSettingsWindow(game); });
+    whenIdleAfterFirstFrame(game, [] {
+        FParametry.window();
+        // What choosing the reward freed (its decoded sounds) goes back to the system.
+        malloc_trim(0);
+    });
     // The windows wear the program's icon, and the image plugins are loaded for the windows
     // opened later; both wait until the game is on the screen.
     afterFirstFrame(game, [] {
         QApplication::setWindowIcon(programIcon());
         PictureWorker::instance().loadImagePluginsAside();
-        // What start-up freed (the folder's sort keys, the fonts' configuration, the
-        // reward's decoded sounds) goes back to the system rather than idling in the heap.
+        // What start-up freed (the folder's sort keys, the fonts' configuration) goes back
+        // to the system rather than idling in the heap.
         malloc_trim(0);
     });
-    FParametry = new TFParametry(game);
+    FParametry.takeDefaults();
     connectWindowRequests(game);
-    // Touch and switches act on the game window: their page is the game's, shown among the
-    // settings' other pages.
-    auto* touch = new TouchPage(game);
-    FParametry->moreSettings()->addPage(touch, [] { return TouchPage::title(); });
-    QObject::connect(FParametry->moreSettings(), &MoreSettingsWindow::defaultsRequested, touch,
-        &TouchPage::setDefaults);
-    // On a classroom board the adults' windows open only through the gate.
-    QObject::connect(touch->boardMode(), &BoardMode::changed, touch,
-        [](bool on) { gate::setRequiredByBoard(on); });
     // The first picture decodes on the worker while the rest is built.
     game->prepareFirstPicture();
     // Who plays: with no child's profile on this computer nothing is opened or read.
@@ -304,7 +342,7 @@ TFOperacje* createWindows()
     gate::applySiteSettings(game);
     if (gate::Kiosk* kiosk = gate::Kiosk::instance())
         QObject::connect(kiosk, &gate::Kiosk::idle, session, &children::ChildSession::kioskIdle);
-    new teach::GameTeaching(game, FParametry->moreSettings()->findChild<TeachingPage*>(), session);
+    new teach::GameTeaching(game, session);
     return game;
 }
 

@@ -42,8 +42,14 @@ void setProcessSwitches();
 // waits until the child sees the game.
 void afterFirstFrame(QWidget* window, std::function<void()> work);
 
-// Creates the game window, then the settings window (which writes its defaults into the
-// game window), owned by the game window; the about window is built when first opened.
+// Runs work once the program first waits for events after the first frame of window, so
+// that it delays neither that frame nor what follows at once. A loop driven step by step
+// without waiting (as tests do) never runs it.
+void whenIdleAfterFirstFrame(QWidget* window, std::function<void()> work);
+
+// Creates the game window; the settings window (which writes its defaults into the game
+// window), owned by the game window, is built once the game's first frame is on the screen
+// and the program idle, or at its first use, and the about window when first opened.
 // Nothing is shown.
 TFOperacje* createWindows();
 

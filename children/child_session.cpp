@@ -46,10 +46,12 @@ ChildSession::ChildSession(TFOperacje* game, QString storePath, const record::Cl
     m_reportCommand->setVisible(false);
     game->form().MainMenu1->insertAction(game->form().MenuItem6, m_reportCommand);
     connect(m_reportCommand, &QAction::triggered, this, &ChildSession::showReport);
-    // A child's settings are theirs once the adult presses OK.
-    connect(FParametry, &QDialog::accepted, this, &ChildSession::saveSettings);
-    // So is the own folder the workshop makes from the installed one.
-    connect(FParametry, &TFParametry::pictureFolderSwitched, this, &ChildSession::saveSettings);
+    FParametry.whenBuilt(this, [this](TFParametry& settings) {
+        // A child's settings are theirs once the adult presses OK.
+        connect(&settings, &QDialog::accepted, this, &ChildSession::saveSettings);
+        // So is the own folder the workshop makes from the installed one.
+        connect(&settings, &TFParametry::pictureFolderSwitched, this, &ChildSession::saveSettings);
+    });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { endTry(record::TryEnd::Closed); });
 }
 
@@ -352,13 +354,13 @@ void ChildSession::puzzleDealt()
     endTry(m_skipped          ? record::TryEnd::Skipped
             : m_lastBandRight ? record::TryEnd::Solved
                               : record::TryEnd::NextPicture);
-    const PictureCatalogue& list = FParametry->catalogue();
+    const PictureCatalogue& list = gameSettings().catalogue();
     const QByteArray file = list.currentItem();
     if (file.isEmpty())
         return;
     m_try = m_store->beginTry(m_child,
         {QString::fromUtf8(m_game->currentWord()), QString::fromUtf8(file), list.directory(),
-            int(FParametry->tileUnits())});
+            int(gameSettings().tileUnits())});
     write(m_try.has_value());
 }
 

@@ -108,10 +108,9 @@ protected:
 
 } // namespace
 
-GameTeaching::GameTeaching(TFOperacje* game, TeachingPage* page, children::ChildSession* session)
+GameTeaching::GameTeaching(TFOperacje* game, children::ChildSession* session)
     : QObject(game)
     , m_game(game)
-    , m_page(page)
     , m_session(session)
 {
     setObjectName(QStringLiteral("Nauka"));
@@ -141,6 +140,14 @@ GameTeaching::GameTeaching(TFOperacje* game, TeachingPage* page, children::Child
     connect(&game->tiles(), &TileField::activated, this, &GameTeaching::clearMarks);
     game->setPictureChooser([this] { return choosePicture(); });
     game->setPraise([this] { return praise(); });
+}
+
+const TeachingPage* GameTeaching::page() const
+{
+    if (!m_page)
+        if (const TFParametry* settings = FParametry.built())
+            m_page = settings->moreSettings()->findChild<TeachingPage*>();
+    return m_page;
 }
 
 qint64 GameTeaching::now() const
@@ -176,8 +183,8 @@ GameTeaching::BandOrder GameTeaching::bandOrder() const
 
 QString GameTeaching::unitName(const QString& unit) const
 {
-    return FParametry->tileUnits() == rules::TileUnits::Syllables ? tr("sylaba %1").arg(unit)
-                                                                  : tr("litera %1").arg(unit);
+    return gameSettings().tileUnits() == rules::TileUnits::Syllables ? tr("sylaba %1").arg(unit)
+                                                                     : tr("litera %1").arg(unit);
 }
 
 // ---------------------------------------------------------------- marks at the wrong tiles
@@ -191,7 +198,7 @@ void GameTeaching::bandRead(bool right)
         return;
     }
     ++m_ladder.wrongBandsSincePrompt;
-    if (m_page->markWrongTiles())
+    if (page() && page()->markWrongTiles())
         markWrongTiles();
 }
 
@@ -222,7 +229,7 @@ void GameTeaching::markWrongTiles()
     m_markedNow = !wrong.isEmpty();
     if (!said.isEmpty())
         a11y::announce(m_game->centralWidget(), said.join(QStringLiteral("; ")));
-    if (!wrong.isEmpty() && FParametry->letterSounds()) {
+    if (!wrong.isEmpty() && gameSettings().letterSounds()) {
         // After the wrong-answer sound, which itself may wait for the last tile's sound: the
         // wait is known once the band's check has started it.
         QTimer::singleShot(0, this, [this] {
@@ -313,13 +320,13 @@ void GameTeaching::puzzleDealt()
 
 void GameTeaching::startLadder(int serial)
 {
-    if (serial != m_serial || !m_page->promptLadder() || m_game->tileCount() == 0)
+    if (serial != m_serial || !page() || !page()->promptLadder() || m_game->tileCount() == 0)
         return;
     QList<PastTry> history;
     if (m_session && !m_session->isGuest() && m_session->store())
         history = ladderHistory(m_session->store()->triesOf(m_session->childId()),
             wordKey(QString::fromUtf8(m_game->currentWord())));
-    m_ladder.waitMs = teach::promptWaitMs(m_page->promptWaitSeconds(), history);
+    m_ladder.waitMs = teach::promptWaitMs(page()->promptWaitSeconds(), history);
     m_ladder.lastProgressMs = now();
     // Help that fades: the puzzle starts with the prompt one step below the last need.
     const Prompt start = startingPrompt(history);
@@ -340,7 +347,7 @@ void GameTeaching::tick()
 
 void GameTeaching::checkPrompt()
 {
-    if (!m_page->promptLadder() || m_solved || m_game->tileCount() == 0
+    if (!page() || !page()->promptLadder() || m_solved || m_game->tileCount() == 0
         || !m_game->label1Attached())
         return;
     const Prompt due = duePrompt(m_ladder, now());
@@ -449,7 +456,7 @@ void GameTeaching::layNextTile()
 QList<QByteArray> GameTeaching::folderWords() const
 {
     QList<QByteArray> words;
-    for (const QByteArray& item : FParametry->catalogue().items()) {
+    for (const QByteArray& item : gameSettings().catalogue().items()) {
         const QByteArray w = wordKey(QString::fromUtf8(m_game->NazwaUcieta(item)));
         if (!w.isEmpty() && !words.contains(w))
             words.append(w);
@@ -462,17 +469,20 @@ QList<QByteArray> GameTeaching::candidateWords() const
     QList<QByteArray> words = folderWords();
     // A chosen set narrows the folder (a set that cannot be read is ignored: its page says
     // why), then a chosen child's level.
-    if (const auto* setPage = FParametry->moreSettings()->findChild<SetChoicePage*>()) {
+    // Before the settings window is built no set or level is chosen.
+    const TFParametry* settings = FParametry.built();
+    if (const auto* setPage
+        = settings ? settings->moreSettings()->findChild<SetChoicePage*>() : nullptr) {
         const sets::NarrowedPool narrowed = sets::narrowToSet(words, setPage->chosenSetPath());
         if (narrowed.error.isEmpty())
             words = narrowed.words;
     }
-    const LevelsPage* levels = FParametry->levelsPage();
+    const LevelsPage* levels = settings ? settings->levelsPage() : nullptr;
     if (levels && levels->childLevel() != teach::kLevelsOff && m_session && !m_session->isGuest()) {
         LevelOverrides overrides;
-        overrides.read(FParametry->catalogue().directory());
+        overrides.read(gameSettings().catalogue().directory());
         words = wordsInPlay(words, levels->childLevel(), overrides.levels(),
-            FParametry->catalogue().splitExceptions());
+            gameSettings().catalogue().splitExceptions());
     }
     return words;
 }
@@ -484,8 +494,8 @@ void GameTeaching::moveUpALevel(const QList<Try>& history)
         return;
     const QList<QByteArray> words = folderWords();
     LevelOverrides overrides;
-    overrides.read(FParametry->catalogue().directory());
-    const rules::SplitExceptions exceptions = FParametry->catalogue().splitExceptions();
+    overrides.read(gameSettings().catalogue().directory());
+    const rules::SplitExceptions exceptions = gameSettings().catalogue().splitExceptions();
     const QHash<QByteArray, int> wordLevels = levelsOf(words, overrides.levels(), exceptions,
         [](const QByteArray& lower) { return Hyphenator::polish().breaks(lower); });
     const int next = nextLevel(levels->childLevel(), words, wordLevels, history);
@@ -495,8 +505,8 @@ void GameTeaching::moveUpALevel(const QList<Try>& history)
 
 int GameTeaching::choosePicture()
 {
-    const bool scheduled
-        = m_page->scheduleWords() && m_session && !m_session->isGuest() && m_session->store();
+    const bool scheduled = page() && page()->scheduleWords() && m_session && !m_session->isGuest()
+        && m_session->store();
     const QList<Try> history = scheduled
         ? scheduleHistory(m_session->store()->triesOf(m_session->childId()))
         : QList<Try>();
@@ -512,7 +522,7 @@ int GameTeaching::choosePicture()
         // Without the scheduler only a set changes the choice: a word of the set at random,
         // not the one just shown while there is another.
         const QByteArray shown = wordKey(
-            QString::fromUtf8(m_game->NazwaUcieta(FParametry->catalogue().currentItem())));
+            QString::fromUtf8(m_game->NazwaUcieta(gameSettings().catalogue().currentItem())));
         if (pool.size() == folderWords().size())
             return -1; // the whole folder: the game's own choice
         QList<QByteArray> others = pool;
@@ -523,7 +533,7 @@ int GameTeaching::choosePicture()
     }
     // The word's pictures; one of several at random.
     QList<int> pictures;
-    const QList<QByteArray>& items = FParametry->catalogue().items();
+    const QList<QByteArray>& items = gameSettings().catalogue().items();
     for (int i = 0; i < items.size(); ++i)
         if (wordKey(QString::fromUtf8(m_game->NazwaUcieta(items[i]))) == word)
             pictures.append(i);
@@ -537,7 +547,7 @@ int GameTeaching::choosePicture()
 
 bool GameTeaching::praise()
 {
-    if (!m_page->praise())
+    if (!page() || !page()->praise())
         return false;
     m_rewardShort = m_ladder.step != Prompt::None;
     const QString recording = m_game->wordRecording();

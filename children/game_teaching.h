@@ -30,7 +30,7 @@ class GameTeaching : public QObject {
     Q_OBJECT
 public:
     // `session` may be null (no record: the guest's history is always empty).
-    GameTeaching(TFOperacje* game, TeachingPage* page, children::ChildSession* session);
+    GameTeaching(TFOperacje* game, children::ChildSession* session);
 
     // The words the scheduler chooses among: one for each distinct word of the picture
     // folder, in the folder's order.
@@ -89,7 +89,10 @@ private:
     QString unitName(const QString& unit) const;
 
     TFOperacje* m_game;
-    TeachingPage* m_page;
+    // The "Nauka" page, or null while the settings window is not built: every option of it
+    // is then off, as for the guest.
+    const TeachingPage* page() const;
+    mutable QPointer<TeachingPage> m_page; // found once the window is built
     QPointer<children::ChildSession> m_session;
     LadderState m_ladder;
     bool m_solved = false;

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
 #include "sets/set_choice_page.h"
+#include "settings/default_options.h"
 #include "settings/levels_page.h"
 #include "settings/more_settings.h"
 #include "sound/sound_rules.h"
@@ -27,19 +28,9 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 
-TFParametry* FParametry = nullptr;
-
-GameSettings& gameSettings()
-{
-    return *FParametry;
-}
-
-GameSettings* gameSettingsWindow()
-{
-    return FParametry;
-}
 bool FolderChanged = false;
 
 QString zasobyFile(const char* name)
@@ -49,6 +40,8 @@ QString zasobyFile(const char* name)
 
 TFParametry::TFParametry(QWidget* parent)
     : QDialog(parent)
+    , m_catalogue(FParametry.catalogue())
+    , FileListBox1(*m_catalogue)
 {
     setupUi(this);
     m_designSize = size();
@@ -58,10 +51,7 @@ TFParametry::TFParametry(QWidget* parent)
     a11y::pressButtonsWithReturn(this);
 
     // The sample letter: the template of the tiles' font.
-    QFont litera(QStringLiteral("Arial"));
-    litera.setPixelSize(35);
-    litera.setBold(true);
-    LLitera->setFont(litera);
+    LLitera->setFont(defaultOptions().tileFont());
     // Black on the game board's colour, as the tiles are, whatever the desktop's colours.
     LLitera->setStyleSheet(QStringLiteral("color: black; background-color: %1;")
                                .arg(a11y::gamePalette().color(QPalette::Window).name()));
@@ -154,9 +144,24 @@ void TFParametry::changeEvent(QEvent* event)
 
 void TFParametry::FormCreate()
 {
-    // Same string as the edit's own text, so the folder procedure does not run yet.
-    DEKatalog->setText(FileListBox1.directory());
+    // The edit names the catalogue's folder without taking it again (a folder read before
+    // this window is the one the game plays from).
+    {
+        const QSignalBlocker quiet(DEKatalog);
+        DEKatalog->setText(FileListBox1.directory());
+    }
+    CBPodpStale->setChecked(defaultOptions().permanentHint);
+    // A default folder read before this window is not read again (the game plays from it):
+    // one to refuse is refused here, where the defaults would take it, before the rest of
+    // them; one taken only fills this window's count and list.
+    using Folder = SettingsWindowRef::DefaultFolder;
+    if (FParametry.defaultFolder() == Folder::Refused)
+        takeListedFolder();
     SetDefaults();
+    if (FParametry.defaultFolder() == Folder::Taken) {
+        showCount(QString::number(FileListBox1.count()));
+        fillListBox();
+    }
 }
 
 QString TFParametry::clappingFile() const
@@ -183,45 +188,6 @@ QString TFParametry::triumphFile() const
         break;
     }
     return {};
-}
-
-void TFParametry::SetDefaults()
-{
-    DEKatalog->setText(site::defaultPictureFolder());
-    CBNoGlos->setChecked(false);
-    CBNoObraz->setChecked(false);
-    CBPodpGlos->setChecked(true);
-    CBPodpPismo->setChecked(false);
-    CBPomin->setChecked(true);
-    EPoziom->setText(QStringLiteral("5"));
-    RBBig->setChecked(true);
-    RBArial->setChecked(true);
-    CBGrid->setChecked(true);
-    CBBeep->setChecked(true);
-    RBRed->setChecked(true);
-    QFont litera = LLitera->font();
-    litera.setPointSize(62);
-    LLitera->setFont(litera);
-    fitToText(LLitera);
-    CBNoRepeat->setChecked(true);
-    CBGloski->setChecked(false);
-    CBKlik->setChecked(false);
-    RBJakWNazwie->setChecked(true);
-    RBLitera->setChecked(true);
-    const QString tada = triumphFile();
-    if (!tada.isEmpty()) {
-        RBOkrzyk->setChecked(true);
-        gameWindow()->setRewardSound(tada);
-    } else {
-        RBOklaski->setChecked(true);
-        gameWindow()->setRewardSound(clappingFile());
-    }
-    gameWindow()->setEffectSounds(zasobyFile("zle.wav"), zasobyFile("plusk_curbed.wav"));
-    BOK->setEnabled(true);
-    m_levels->setDefaults();
-    // The pages beyond the form too (the start-up path adds the game's own pages).
-    if (m_more)
-        m_more->setDefaults();
 }
 
 void TFParametry::showEvent(QShowEvent* event)
@@ -332,47 +298,6 @@ void TFParametry::FormShow()
 bool TFParametry::maySkip(int letterCount) const
 {
     return CBPomin->isChecked() && rules::skipAllowed(letterCount, poziom());
-}
-
-std::optional<rules::DragColour> TFParametry::dragColour() const
-{
-    using rules::DragColour;
-    const std::pair<const QRadioButton*, DragColour> buttons[]
-        = {{RBBlack, DragColour::Black}, {RBGreen, DragColour::Green}, {RBBlue, DragColour::Blue},
-            {RBMaroon, DragColour::Maroon}, {RBRed, DragColour::Red}};
-    for (const auto& [button, colour] : buttons)
-        if (button->isChecked())
-            return colour;
-    return std::nullopt;
-}
-
-std::optional<rules::LetterSize> TFParametry::letterSize() const
-{
-    if (RBSmall->isChecked())
-        return rules::LetterSize::Small;
-    if (RBMedium->isChecked())
-        return rules::LetterSize::Medium;
-    if (RBBig->isChecked())
-        return rules::LetterSize::Big;
-    return std::nullopt;
-}
-
-rules::LetterCase TFParametry::letterCase() const
-{
-    if (RBMale->isChecked())
-        return rules::LetterCase::Small;
-    if (RBWielkie->isChecked())
-        return rules::LetterCase::Capitals;
-    return rules::LetterCase::AsWritten;
-}
-
-rules::TileUnits TFParametry::tileUnits() const
-{
-    if (RBDwuznaki->isChecked())
-        return rules::TileUnits::Digraphs;
-    if (RBSylaby->isChecked())
-        return rules::TileUnits::Syllables;
-    return rules::TileUnits::Letters;
 }
 
 QColor TFParametry::tileTextColour() const

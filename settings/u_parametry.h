@@ -3,6 +3,7 @@
 // moment it needs them. It also keeps the picture catalogue.
 
 #include "game/settings_seam.h"
+#include "settings/settings_window_ref.h"
 #include "ui_u_parametry.h"
 
 #include <QDialog>
@@ -11,22 +12,35 @@ class QTimer;
 class LevelsPage;
 class MoreSettingsWindow;
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 class TFParametry : public QDialog, public Ui::TFParametry, public GameSettings {
     Q_OBJECT
 public:
     explicit TFParametry(QWidget* parent = nullptr);
 
+private:
+    // Made before the window, with the game's first picture; kept while either needs it.
+    std::shared_ptr<PictureCatalogue> m_catalogue;
+
+public:
     // The hidden file list of the picture folder.
-    PictureCatalogue FileListBox1;
+    PictureCatalogue& FileListBox1;
 
     void FormCreate();
     // The window of the options beyond this form; each area adds its page to it.
     MoreSettingsWindow* moreSettings() const { return m_more; }
     LevelsPage* levelsPage() const { return m_levels; }
     void SetDefaults();
+    // The wrong and snap sounds, the same whatever the options: the game has them before
+    // this window is built.
+    static void giveEffectSounds();
     void ValidatePictureNames();
+    // What refuses the folder's first bad picture name, or empty when every name passes.
+    // Each name checked is made current in turn, as the check has always left the list.
+    static QString nameRefusal(PictureCatalogue& list);
     void UpdatePominButton();
     // Reads the same folder again, as a folder change does (see GameSettings).
     // Takes another picture folder as a folder chosen in the edit does (the parent's own
@@ -116,9 +130,13 @@ private:
     MoreSettingsWindow* m_more = nullptr; // "Więcej ustawień", opened by BWiecej
     LevelsPage* m_levels = nullptr; // its "Poziomy" page
     bool m_dressed = false; // fonts and captions fitted, at the first showing
-};
 
-extern TFParametry* FParametry;
+    // The buttons of the choices the game asks for, with the value each stands for.
+    QList<std::pair<QRadioButton*, rules::DragColour>> colourButtons() const;
+    QList<std::pair<QRadioButton*, rules::LetterSize>> sizeButtons() const;
+    QList<std::pair<QRadioButton*, rules::LetterCase>> caseButtons() const;
+    QList<std::pair<QRadioButton*, rules::TileUnits>> unitButtons() const;
+};
 // Whether the last change of the folder edit moved the catalogue to another folder.
 extern bool FolderChanged;
 

@@ -84,7 +84,7 @@ void TFParametry::DEKatalogChange()
         return;
     // The picture drawn ahead belonged to the folder before (none is drawn while this
     // window is still being built).
-    if (FParametry == this)
+    if (FParametry.built() == this)
         gameWindow()->choosePictureAhead();
 }
 
@@ -112,34 +112,37 @@ void TFParametry::usePictureFolder(const QString& folder)
     emit pictureFolderSwitched();
 }
 
-void TFParametry::ValidatePictureNames()
+QString TFParametry::nameRefusal(PictureCatalogue& list)
 {
-    const auto refuse = [this](const QString& text) {
-        platform::current().messageBox(
-            this, QStringLiteral("Klockomania"), text, platform::MessageIcon::Warning);
-        platform::current().exitProcess(0);
-    };
-    const int n = FileListBox1.count();
+    const int n = list.count();
     for (int i = 0; i < n; ++i) {
-        FileListBox1.setItemIndex(i);
-        const QByteArray word
-            = rules::composedWord(rules::wordOfFileName(FileListBox1.currentItem()));
+        list.setItemIndex(i);
+        const QByteArray word = rules::composedWord(rules::wordOfFileName(list.currentItem()));
         switch (rules::checkWord(word)) {
         case rules::NameProblem::ForbiddenChar:
-            return refuse(
-                rules::forbiddenCharMessage(rules::readableWord(QString::fromUtf8(word))));
+            return rules::forbiddenCharMessage(rules::readableWord(QString::fromUtf8(word)));
         case rules::NameProblem::TooLong:
-            return refuse(
-                rules::tooLongMessage(QString::fromUtf8(word), rules::wordCharCount(word)));
+            return rules::tooLongMessage(QString::fromUtf8(word), rules::wordCharCount(word));
         case rules::NameProblem::None:
             break;
         }
     }
     // A name that is not UTF-8 cannot be dealt as letters; the parent is told which file.
-    if (!FileListBox1.undecodableNames().isEmpty()) {
-        const QByteArray word = rules::wordOfFileName(FileListBox1.undecodableNames().first());
-        return refuse(rules::notUtf8Message(QString::fromUtf8(word)));
+    if (!list.undecodableNames().isEmpty()) {
+        const QByteArray word = rules::wordOfFileName(list.undecodableNames().first());
+        return rules::notUtf8Message(QString::fromUtf8(word));
     }
+    return {};
+}
+
+void TFParametry::ValidatePictureNames()
+{
+    const QString refusal = nameRefusal(FileListBox1);
+    if (refusal.isEmpty())
+        return;
+    platform::current().messageBox(
+        this, QStringLiteral("Klockomania"), refusal, platform::MessageIcon::Warning);
+    platform::current().exitProcess(0);
 }
 
 void TFParametry::DEKatalogBrowseClick()

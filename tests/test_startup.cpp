@@ -4,6 +4,7 @@
 #include "about/u_oprogramie.h"
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "game/game_state.h"
 #include "game/name_check.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
@@ -16,6 +17,7 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(startup::CommandLine::Action)
+Q_DECLARE_METATYPE(std::function<void()>)
 
 using fixtures::Game;
 using fixtures::Workspace;
@@ -42,6 +44,11 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineOpensASharedSet();
+    void settingsWindowWaitsForTheFirstFrame();
+    void settingsWindowIsBuiltAtItsFirstUse_data();
+    void settingsWindowIsBuiltAtItsFirstUse();
+    void answersBeforeTheWindowAreTheWindows();
+    void puzzlesAreTheSameWithTheWindowBuiltLater();
 };
 
 void StartupTest::defaultsAtFirstPuzzle()
@@ -378,6 +385,194 @@ void StartupTest::commandLineOpensASharedSet()
         QCOMPARE(line.action, startup::CommandLine::Action::Play);
         QCOMPARE(line.package, QString(u"/home/ala/Pobrane/Głoska sz.klockozestaw"_s));
     }
+}
+
+// ---------------------------------------------------------------- the settings window later
+
+namespace {
+
+// Notes that a window was painted.
+class PaintSeen : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+};
+
+// What the child sees of the puzzle, and what the game keeps of it.
+QStringList puzzleState(TFOperacje* w)
+{
+    const auto shown = [w](const QWidget* widget) { return widget->isVisibleTo(w) ? 1 : 0; };
+    QStringList state {QString::fromUtf8(w->currentWord()),
+        QString::fromUtf8(gameSettings().catalogue().currentItem()),
+        u"tiles %1, midpoint %2,%3, drag %4"_s.arg(w->VisibleTiles())
+            .arg(w->TileMidX)
+            .arg(w->TileMidY)
+            .arg(w->DragColor.name()),
+        u"hint '%1', say %2, written %3, skip %4, picture %5"_s.arg(w->form().LPodp->text())
+            .arg(shown(w->form().BGraj))
+            .arg(shown(w->form().BPodpowiedz))
+            .arg(shown(w->form().BPomin))
+            .arg(shown(w->form().Image1))};
+    for (int i = 1; i <= 20; ++i)
+        if (const QLabel* t = w->tileLabel(i); t && t->isVisibleTo(w))
+            state << u"%1 %2 at %3,%4 size %5x%6 in %7"_s.arg(i)
+                         .arg(t->text())
+                         .arg(t->x())
+                         .arg(t->y())
+                         .arg(t->width())
+                         .arg(t->height())
+                         .arg(t->font().toString());
+    QString shownPictures;
+    for (bool picture : Shared.ShownPictures)
+        shownPictures += picture ? u'1' : u'0';
+    state << shownPictures << QString::number(Shared.LastPicture);
+    return state;
+}
+
+// Every answer the game asks of its settings, by name.
+QList<std::pair<QString, QVariant>> answersOf(GameSettings& s)
+{
+    const auto optional = [](auto value) { return value ? int(*value) : -1; };
+    QVariantList skips;
+    for (int letters = 0; letters <= 21; ++letters)
+        skips << s.maySkip(letters);
+    return {{u"sayWordOnEntry"_s, s.sayWordOnEntry()}, {u"pictureHidden"_s, s.pictureHidden()},
+        {u"spokenHint"_s, s.spokenHint()}, {u"writtenHint"_s, s.writtenHint()},
+        {u"permanentHint"_s, s.permanentHint()}, {u"maySkip"_s, skips},
+        {u"snapToBand"_s, s.snapToBand()}, {u"snapSound"_s, s.snapSound()},
+        {u"noRepeat"_s, s.noRepeat()}, {u"dragColour"_s, optional(s.dragColour())},
+        {u"letterSize"_s, optional(s.letterSize())}, {u"tileFont"_s, s.tileFont()},
+        {u"tileFont as text"_s, s.tileFont().toString()}, {u"tileTextColour"_s, s.tileTextColour()},
+        {u"letterSounds"_s, s.letterSounds()}, {u"tapToPlace"_s, s.tapToPlace()},
+        {u"letterCase"_s, int(s.letterCase())}, {u"tileUnits"_s, int(s.tileUnits())},
+        {u"catalogue"_s, QVariant::fromValue(quintptr(&s.catalogue()))},
+        {u"catalogue's folder"_s, s.catalogue().directory()}};
+}
+
+} // namespace
+
+// Catches the settings window built before the game is on the screen, while the program
+// is still busy after it, or never once the program waits.
+void StartupTest::settingsWindowWaitsForTheFirstFrame()
+{
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s, u"żaba.jpg"_s});
+    Game g(false);
+    PaintSeen frame;
+    g.window()->installEventFilter(&frame);
+    g.window()->show();
+    QVERIFY(!FParametry.built());
+    QVERIFY(g.window()->VisibleTiles() != 0); // the puzzle is dealt without it
+    // Painted and the work after the frame done, the loop driven without ever waiting.
+    QTRY_VERIFY(frame.seen);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(!FParametry.built());
+    // The loop waits for events: the window is built then.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
+        if (FParametry.built())
+            loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit); // a guard, not a measure
+    loop.exec();
+    QVERIFY(FParametry.built());
+    QCOMPARE(&gameSettings(), static_cast<GameSettings*>(FParametry.built()));
+    QCOMPARE(FParametry->ListBox1->count(), 2);
+    QVERIFY(g.sys.messages.isEmpty() && g.sys.errors.isEmpty());
+}
+
+void StartupTest::settingsWindowIsBuiltAtItsFirstUse_data()
+{
+    QTest::addColumn<std::function<void()>>("use");
+    QTest::newRow("a control") << std::function<void()>([] { FParametry->CBNoRepeat->toggle(); });
+    // The reward's sound is chosen with the window.
+    QTest::newRow("the reward") << std::function<void()>([] {
+        QVERIFY(!gameSettings().rewardSilent());
+        QCOMPARE(FOperacje->RewardSound, QDir::currentPath() + u"/Zasoby/oklaski.wav"_s);
+    });
+    QTest::newRow("a reread folder")
+        << std::function<void()>([] { QVERIFY(gameSettings().rereadCatalogue()); });
+}
+
+// Catches a use of the window before it is built that finds nothing, or a second window.
+void StartupTest::settingsWindowIsBuiltAtItsFirstUse()
+{
+    QFETCH(std::function<void()>, use);
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s, u"żaba.jpg"_s});
+    Game g(false);
+    g.window()->show();
+    QVERIFY(!FParametry.built());
+    use();
+    TFParametry* built = FParametry.built();
+    QVERIFY(built);
+    QCOMPARE(g.window()->findChildren<TFParametry*>(), QList<TFParametry*> {built});
+    QCOMPARE(built->ListBox1->count(), 2);
+}
+
+// Catches an early answer that is not the one the window gives once built (two lists of
+// defaults drifting apart), or a catalogue of the window's own.
+void StartupTest::answersBeforeTheWindowAreTheWindows()
+{
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s, u"żaba.jpg"_s});
+    Game g(false);
+    const auto early = answersOf(gameSettings());
+    QVERIFY(!FParametry.built());
+    FParametry.window();
+    QCOMPARE(&gameSettings(), static_cast<GameSettings*>(FParametry.built()));
+    const auto built = answersOf(gameSettings());
+    QCOMPARE(early.size(), built.size());
+    for (qsizetype i = 0; i < early.size(); ++i)
+        QVERIFY2(early[i].second == built[i].second,
+            qPrintable(early[i].first + u": "_s + early[i].second.toString() + u" before, "_s
+                + built[i].second.toString() + u" built"_s));
+}
+
+// Catches the window's late building re-dealing, re-reading the folder, drawing another
+// picture or sounding again, and a first frame that differs from the window's.
+void StartupTest::puzzlesAreTheSameWithTheWindowBuiltLater()
+{
+    Workspace ws;
+    ws.addPictures(ws.zasoby(),
+        {u"kot.jpg"_s, u"żaba.jpg"_s, u"ciężarówka.jpg"_s, u"dom.jpg"_s, u"żabka.jpg"_s}, true);
+    const auto play = [](bool windowFirst) {
+        Game g(false);
+        if (windowFirst)
+            FParametry.window();
+        TFOperacje* w = g.window();
+        w->show();
+        w->Random.seed(7);
+        Shared.ShownPictures.clear();
+        Shared.LastPicture = -1;
+        w->choosePictureAhead();
+        w->BitBtnDalejClick();
+        QStringList states = puzzleState(w);
+        if (!windowFirst) {
+            [&] {
+                QVERIFY(!FParametry.built());
+                const qsizetype sounds = g.sys.sounds.size();
+                const int stops = g.sys.stops;
+                FParametry.window();
+                QCOMPARE(puzzleState(w), states);
+                QCOMPARE(g.sys.sounds.size(), sounds);
+                QCOMPARE(g.sys.stops, stops);
+            }();
+        }
+        w->BitBtnDalejClick();
+        return states + puzzleState(w);
+    };
+    const QStringList later = play(false);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(later, play(true));
 }
 
 #include "test_startup.moc"

@@ -1,0 +1,58 @@
+#pragma once
+// The settings window of the process, built once the game's first frame is on the screen
+// or at its first use, whichever comes first. Until then the game plays from the defaults
+// and from the picture catalogue kept here, which the window refers to once built.
+
+#include "game/picture_catalogue.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <utility>
+
+class TFParametry;
+
+class SettingsWindowRef {
+public:
+    // The window of a new game to come: a fresh catalogue, and how to build the window
+    // (not built yet).
+    void prepare(std::function<TFParametry*()> build);
+    // What the game needs of the defaults before the window: the default picture folder
+    // read and checked into the catalogue, as the window's defaults would, and the effect
+    // sounds. A folder the window must refuse builds the window at once, which says why as
+    // it always did.
+    void takeDefaults();
+
+    // The window, built now if it is not yet.
+    TFParametry& window();
+    TFParametry* operator->() { return &window(); }
+    TFParametry& operator*() { return window(); }
+    operator TFParametry*() { return &window(); }
+    // The game is gone, and its window with it.
+    SettingsWindowRef& operator=(std::nullptr_t);
+
+    // The window, or null while it is not built.
+    TFParametry* built() const;
+    // Runs work on the window once it is built (at once if it is), while receiver lives.
+    void whenBuilt(QObject* receiver, std::function<void(TFParametry&)> work);
+
+    std::shared_ptr<PictureCatalogue> catalogue() const { return m_catalogue; }
+    // The default folder as read before the window: not read, read and taken, or read and
+    // to be refused by the window.
+    enum class DefaultFolder { NotRead, Taken, Refused };
+    DefaultFolder defaultFolder() const { return m_folder; }
+
+private:
+    std::function<TFParametry*()> m_build;
+    QPointer<TFParametry> m_window;
+    bool m_building = false;
+    DefaultFolder m_folder = DefaultFolder::NotRead;
+    std::shared_ptr<PictureCatalogue> m_catalogue = std::make_shared<PictureCatalogue>();
+    QList<std::pair<QPointer<QObject>, std::function<void(TFParametry&)>>> m_waiting;
+};
+
+extern SettingsWindowRef FParametry;
