@@ -20,6 +20,7 @@
 
 #include "bench/bench_clock.h"
 #include "bench/photo_like.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/recording_platform.h"
 #include "widgets/builtin_images.h"
 #include "workshop/thumbnail_loader.h"
@@ -102,51 +103,6 @@ QString nameOf(int i)
     return word + QStringLiteral(".jpg");
 }
 
-// An APP1 segment as a phone writes it, reduced to what the workshop reads: IFD0 with the
-// orientation, IFD1 with the JPEG preview (Compression 6, its offset and length).
-QByteArray exifWithPreview(quint16 orientation, const QByteArray& preview)
-{
-    QByteArray tiff("MM\0*\0\0\0\x08", 8);
-    const auto put16 = [&](int v) {
-        tiff += char((v >> 8) & 0xFF);
-        tiff += char(v & 0xFF);
-    };
-    const auto put32 = [&](qint64 v) {
-        put16(int(v >> 16));
-        put16(int(v & 0xFFFF));
-    };
-    const auto entry = [&](int tag, int type, qint64 value) {
-        put16(tag);
-        put16(type);
-        put32(1);
-        if (type == 3) { // a short sits at the start of the value field
-            put16(int(value));
-            put16(0);
-        } else {
-            put32(value);
-        }
-    };
-    constexpr int kIfd1 = 8 + 2 + 12 + 4;
-    constexpr int kPreviewAt = kIfd1 + 2 + 3 * 12 + 4;
-    put16(1);
-    entry(0x0112, 3, orientation);
-    put32(kIfd1);
-    put16(3);
-    entry(0x0103, 3, 6); // JPEG compressed
-    entry(0x0201, 4, kPreviewAt);
-    entry(0x0202, 4, preview.size());
-    put32(0); // no next directory
-    tiff += preview;
-    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray segment("\xFF\xE1", 2);
-    const int length = int(body.size()) + 2;
-    if (length > 0xFFFF)
-        fail(QStringLiteral("the preview does not fit in an EXIF segment"));
-    segment += char(length >> 8);
-    segment += char(length & 0xFF);
-    return segment + body;
-}
-
 QByteArray jpegOf(const QImage& img, int quality, bool progressive)
 {
     QBuffer buffer;
@@ -184,7 +140,10 @@ void makePhotos(const QString& dir)
                 const QImage small
                     = img.scaled(640, 480, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                           .scaled(160, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                bytes.insert(2, exifWithPreview(turned ? 6 : 1, jpegOf(small, 85, false)));
+                fixtures::ExifLayout exif;
+                exif.orientation = turned ? 6 : 1;
+                exif.preview = jpegOf(small, 85, false);
+                bytes = fixtures::withExif(bytes, exif);
             }
             QFile f(QDir(dir).filePath(nameOf(i)));
             if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())

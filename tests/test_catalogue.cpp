@@ -15,6 +15,24 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The names the catalogue lists, in its order, for a folder of pictures with these names.
+QStringList listedNames(const QStringList& files)
+{
+    QTemporaryDir dir;
+    for (const QString& n : files)
+        fixtures::writeJpeg(dir.path() + u"/"_s + n);
+    PictureCatalogue c;
+    c.setDirectory(dir.path());
+    QStringList names;
+    for (const QByteArray& item : c.items())
+        names << QString::fromUtf8(item);
+    return names;
+}
+
+} // namespace
+
 class CatalogueTest : public QObject {
     Q_OBJECT
 private slots:
@@ -76,19 +94,11 @@ void CatalogueTest::sortsInPolishOrder()
 {
     // Catches a byte-wise or case-folded code-point order: that puts every Polish letter
     // after "z" (tęcza after truskawka, łyżka after wąż) and "Ślimak" far from "ślimak".
-    QTemporaryDir dir;
     const QStringList shuffled {u"żaba.jpg"_s, u"wąż.jpg"_s, u"truskawka.jpg"_s, u"Ślimak.jpg"_s,
         u"łyżka.jpg"_s, u"tęcza.jpg"_s, u"lew.jpg"_s, u"źrebię.jpg"_s, u"zebra.jpg"_s,
         u"słoń.jpg"_s, u"małpa.jpg"_s, u"świnia.jpg"_s, u"Ćma.jpg"_s, u"czapla.jpg"_s, u"osa.jpg"_s,
         u"ósemka.jpg"_s, u"pies.jpg"_s};
-    for (const QString& n : shuffled)
-        fixtures::writeJpeg(dir.path() + u"/"_s + n);
-    PictureCatalogue c;
-    c.setDirectory(dir.path());
-    QStringList names;
-    for (const QByteArray& item : c.items())
-        names << QString::fromUtf8(item);
-    QCOMPARE(names,
+    QCOMPARE(listedNames(shuffled),
         (QStringList {u"czapla.jpg"_s, u"Ćma.jpg"_s, u"lew.jpg"_s, u"łyżka.jpg"_s, u"małpa.jpg"_s,
             u"osa.jpg"_s, u"ósemka.jpg"_s, u"pies.jpg"_s, u"słoń.jpg"_s, u"Ślimak.jpg"_s,
             u"świnia.jpg"_s, u"tęcza.jpg"_s, u"truskawka.jpg"_s, u"wąż.jpg"_s, u"zebra.jpg"_s,
@@ -148,15 +158,8 @@ void CatalogueTest::otherNamesAreLeftToTheCollation()
     for (const QString& other : {u"zoë.jpg"_s, u"z\u0307aba.jpg"_s, u"kot1.jpg"_s, u"ala ma.jpg"_s,
              u"a-b.jpg"_s, u"\u212Aot.jpg"_s, u"\u0130ga.jpg"_s, u"stra\u00DFe.jpg"_s})
         QVERIFY2(!rules::polishNameKey(other), qPrintable(other));
-    QTemporaryDir dir;
-    for (const char* n : {"żaba.jpg", "Zoë.jpg", "ewa.jpg", "zebra.jpg", "émile.jpg", "ela.jpg"})
-        fixtures::writeJpeg(dir.path() + u"/"_s + QString::fromUtf8(n));
-    PictureCatalogue c;
-    c.setDirectory(dir.path());
-    QStringList names;
-    for (const QByteArray& item : c.items())
-        names << QString::fromUtf8(item);
-    QCOMPARE(names,
+    QCOMPARE(listedNames({u"żaba.jpg"_s, u"Zoë.jpg"_s, u"ewa.jpg"_s, u"zebra.jpg"_s, u"émile.jpg"_s,
+                 u"ela.jpg"_s}),
         (QStringList {u"ela.jpg"_s, u"émile.jpg"_s, u"ewa.jpg"_s, u"zebra.jpg"_s, u"Zoë.jpg"_s,
             u"żaba.jpg"_s}));
 }

@@ -77,62 +77,18 @@ std::vector<int16_t> pattern(std::initializer_list<std::pair<int, int16_t>> runs
     return out;
 }
 
-// The parts of a phone photo's EXIF block that the preview search reads, each of which a
-// case below may spoil: IFD0 with the orientation, then IFD1 naming the JPEG preview.
-struct ExifLayout {
-    bool bigEndian = true;
-    quint16 orientation = 1;
-    int ifd0Count = 1; // entries IFD0 claims
-    qint64 ifd1At = -1; // IFD1's offset; -1: where it really lies, after IFD0
-    quint16 compression = 6;
-    qint64 previewAt = -1; // -1: where it really lies, after IFD1
-    qint64 previewLength = -1; // -1: its real length
-    QByteArray preview;
-};
+using fixtures::ExifLayout;
+using fixtures::exifSegment;
+using fixtures::withExif;
 
-constexpr int kIfd1At = 8 + 2 + 12 + 4;
-constexpr int kPreviewAt = kIfd1At + 2 + 3 * 12 + 4;
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // Where the preview starts in a file of SOI + the EXIF segment + the photo.
-constexpr int kPreviewInFile = 2 + 4 + 6 + kPreviewAt;
-
-QByteArray exifSegment(const ExifLayout& e)
-{
-    QByteArray tiff = e.bigEndian ? QByteArray("MM\0\x2A", 4) : QByteArray("II\x2A\0", 4);
-    const auto put16 = [&](quint32 v) {
-        char b[2];
-        e.bigEndian ? qToBigEndian(quint16(v), b) : qToLittleEndian(quint16(v), b);
-        tiff.append(b, 2);
-    };
-    const auto put32 = [&](quint32 v) {
-        char b[4];
-        e.bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
-        tiff.append(b, 4);
-    };
-    const auto shortEntry = [&](quint16 tag, quint16 value) {
-        put16(tag), put16(3), put32(1), put16(value), put16(0);
-    };
-    put32(8);
-    put16(quint32(e.ifd0Count));
-    shortEntry(0x0112, e.orientation);
-    put32(quint32(e.ifd1At >= 0 ? e.ifd1At : kIfd1At));
-    put16(3);
-    shortEntry(0x0103, e.compression);
-    put16(0x0201), put16(4), put32(1), put32(quint32(e.previewAt >= 0 ? e.previewAt : kPreviewAt));
-    put16(0x0202), put16(4), put32(1);
-    put32(quint32(e.previewLength >= 0 ? e.previewLength : e.preview.size()));
-    put32(0);
-    tiff += e.preview;
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray segment("\xFF\xE1", 2);
-    char len[2];
-    qToBigEndian<quint16>(quint16(payload.size() + 2), len);
-    return segment + QByteArray(len, 2) + payload;
-}
-
-QByteArray withExif(const QByteArray& jpeg, const ExifLayout& e)
-{
-    return jpeg.left(2) + exifSegment(e) + jpeg.mid(2);
-}
+constexpr int kPreviewInFile = 2 + 4 + 6 + fixtures::kExifPreviewAt;
 
 // A picture whose left half is one colour and right half another, so that a turn shows.
 QImage halves(QSize size, QColor left, QColor right)
@@ -740,9 +696,7 @@ void WorkshopRulesTest::thumbnailComesFromAFittingPreviewUpright()
     const QByteArray file = withExif(encodeJpeg(halves(QSize(400, 300), Qt::green, Qt::yellow)), e);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"kot.jpg"_s);
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
-    f.close();
+    QVERIFY(writeBytes(path, file));
 
     const QImage thumb = readThumbnailFile(path, 128, nullptr);
     const QImage whole = readPictureFile(path, 128, nullptr);
@@ -788,9 +742,7 @@ void WorkshopRulesTest::unfitPreviewFallsBackToThePhoto()
     const QByteArray file = withExif(encodeJpeg(halves(photo, Qt::green, Qt::yellow)), e);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"kot.jpg"_s);
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
-    f.close();
+    QVERIFY(writeBytes(path, file));
     const QImage thumb = readThumbnailFile(path, 128, nullptr);
     QCOMPARE(thumb.size(), savedPictureSize(photo, 128));
     QVERIFY(near(thumb.pixel(10, thumb.height() / 2), Qt::green));
@@ -806,9 +758,7 @@ void WorkshopRulesTest::previewPaneIsDecodedFromThePhoto()
     const QByteArray file = withExif(encodeJpeg(halves(QSize(800, 600), Qt::green, Qt::yellow)), e);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"kot.jpg"_s);
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
-    f.close();
+    QVERIFY(writeBytes(path, file));
     const QImage thumb = ThumbnailLoader::decode(path, ThumbnailLoader::kSide);
     QVERIFY(near(thumb.pixel(10, 48), Qt::red));
     const QImage pane = ThumbnailLoader::decode(path, 400);

@@ -57,32 +57,56 @@ void writeWav(const QString& path, int samples, qint16 level)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-QByteArray exifOrientationSegment(quint16 orientation)
+QByteArray exifSegment(const ExifLayout& e)
 {
-    QByteArray tiff = QByteArray("MM\0\x2A", 4);
-    const auto put16 = [&](quint16 v) {
+    QByteArray tiff = e.bigEndian ? QByteArray("MM\0\x2A", 4) : QByteArray("II\x2A\0", 4);
+    const auto put16 = [&](quint32 v) {
         char b[2];
-        qToBigEndian(v, b);
+        e.bigEndian ? qToBigEndian(quint16(v), b) : qToLittleEndian(quint16(v), b);
         tiff.append(b, 2);
     };
     const auto put32 = [&](quint32 v) {
         char b[4];
-        qToBigEndian(v, b);
+        e.bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
         tiff.append(b, 4);
     };
-    put32(8); // the first directory follows the header
-    put16(1); // one entry
-    put16(0x0112); // Orientation
-    put16(3); // SHORT
-    put32(1);
-    put16(orientation);
-    put16(0); // padding of the 4-byte value field
-    put32(0); // no next directory
+    // A SHORT sits at the start of the entry's 4-byte value field.
+    const auto shortEntry = [&](quint16 tag, quint16 value) {
+        put16(tag), put16(3), put32(1), put16(value), put16(0);
+    };
+    const bool ifd1 = !e.preview.isEmpty() || e.ifd1At >= 0;
+    put32(8); // IFD0 follows the header
+    put16(quint32(e.ifd0Count));
+    shortEntry(0x0112, e.orientation);
+    put32(quint32(!ifd1 ? 0 : e.ifd1At >= 0 ? e.ifd1At : kExifIfd1At));
+    if (ifd1) {
+        put16(3);
+        shortEntry(0x0103, e.compression);
+        put16(0x0201), put16(4), put32(1);
+        put32(quint32(e.previewAt >= 0 ? e.previewAt : kExifPreviewAt));
+        put16(0x0202), put16(4), put32(1);
+        put32(quint32(e.previewLength >= 0 ? e.previewLength : e.preview.size()));
+        put32(0); // no next directory
+        tiff += e.preview;
+    }
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray segment("\xFF\xE1", 2);
+    if (payload.size() + 2 > 0xFFFF)
+        qFatal("an EXIF block of %lld bytes does not fit in a segment", qlonglong(payload.size()));
     char len[2];
     qToBigEndian<quint16>(quint16(payload.size() + 2), len);
-    return segment + QByteArray(len, 2) + payload;
+    return QByteArray("\xFF\xE1", 2) + QByteArray(len, 2) + payload;
+}
+
+QByteArray withExif(const QByteArray& jpeg, const ExifLayout& exif)
+{
+    return jpeg.left(2) + exifSegment(exif) + jpeg.mid(2);
+}
+
+QByteArray exifOrientationSegment(quint16 orientation)
+{
+    ExifLayout exif;
+    exif.orientation = orientation;
+    return exifSegment(exif);
 }
 
 QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation)

@@ -24,6 +24,24 @@ void writeJpeg(const QString& path, QSize size = QSize(40, 30), Qt::GlobalColor 
 // A short 16-bit mono WAV whose samples are all `level` (so files can be told apart).
 QByteArray wavBytes(int samples, qint16 level);
 void writeWav(const QString& path, int samples = 800, qint16 level = 1000);
+// A camera's EXIF block, as an APP1 segment: IFD0 with the orientation and, when there is
+// a preview, IFD1 naming it as a JPEG. The other fields spoil what a reader checks.
+struct ExifLayout {
+    bool bigEndian = true;
+    quint16 orientation = 1;
+    int ifd0Count = 1; // entries IFD0 claims
+    qint64 ifd1At = -1; // IFD1's offset; -1: where it really lies, after IFD0
+    quint16 compression = 6;
+    qint64 previewAt = -1; // -1: where it really lies, after IFD1
+    qint64 previewLength = -1; // -1: its real length
+    QByteArray preview; // none: no IFD1 (unless ifd1At names one)
+};
+// Where IFD1 and the preview lie in the block's TIFF data.
+constexpr int kExifIfd1At = 8 + 2 + 12 + 4;
+constexpr int kExifPreviewAt = kExifIfd1At + 2 + 3 * 12 + 4;
+QByteArray exifSegment(const ExifLayout& exif);
+// The JPEG with that segment inserted right after the start-of-image marker.
+QByteArray withExif(const QByteArray& jpeg, const ExifLayout& exif);
 // An APP1 segment holding only the EXIF orientation tag, as cameras write it; Qt's
 // writer rotates the pixels instead of writing one.
 QByteArray exifOrientationSegment(quint16 orientation);
