@@ -5,8 +5,6 @@
 #include "settings/default_options.h"
 #include "settings/u_parametry.h"
 
-#include <QDir>
-
 SettingsWindowRef FParametry;
 
 namespace {
@@ -85,11 +83,7 @@ void SettingsWindowRef::takeDefaults()
     const QString folder = site::defaultPictureFolder();
     FolderChanged = list.directory() != folder;
     list.setDirectory(folder);
-    const int n = list.count();
-    if (n >= 1)
-        Shared.PicturesDir = QDir(list.directory()).absolutePath() + QLatin1Char('/');
-    const bool empty = n < 1 && list.undecodableNames().isEmpty();
-    if (empty || !TFParametry::nameRefusal(list).isEmpty()) {
+    if (!TFParametry::adoptListedFolder(list) || !TFParametry::nameRefusal(list).isEmpty()) {
         m_folder = DefaultFolder::Refused;
         window();
         return;

@@ -41,6 +41,9 @@ public:
     // What refuses the folder's first bad picture name, or empty when every name passes.
     // Each name checked is made current in turn, as the check has always left the list.
     static QString nameRefusal(PictureCatalogue& list);
+    // Takes the listed folder as the one the pictures are read from; false when it holds no
+    // picture at all.
+    static bool adoptListedFolder(const PictureCatalogue& list);
     void UpdatePominButton();
     // Reads the same folder again, as a folder change does (see GameSettings).
     // Takes another picture folder as a folder chosen in the edit does (the parent's own

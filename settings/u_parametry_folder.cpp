@@ -54,11 +54,22 @@ void TFParametry::applyTypedFolder()
     DEKatalogChange();
 }
 
+bool TFParametry::adoptListedFolder(const PictureCatalogue& list)
+{
+    const int n = list.count();
+    if (n < 1 && list.undecodableNames().isEmpty())
+        return false;
+    // The folder the list was read from, whatever the edit's spelling of it ("" is the
+    // working folder for the list, so it must be for the pictures too).
+    if (n >= 1)
+        Shared.PicturesDir = QDir(list.directory()).absolutePath() + QLatin1Char('/');
+    return true;
+}
+
 bool TFParametry::takeListedFolder()
 {
-    const int n = FileListBox1.count();
-    showCount(QString::number(n));
-    if (n < 1 && FileListBox1.undecodableNames().isEmpty()) {
+    showCount(QString::number(FileListBox1.count()));
+    if (!adoptListedFolder(FileListBox1)) {
         ListBox1->clear();
         platform::current().errorDialog(
             this, tr("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !"));
@@ -66,10 +77,6 @@ bool TFParametry::takeListedFolder()
         return false;
     }
     BOK->setEnabled(true);
-    // The folder the list was read from, whatever the edit's spelling of it ("" is the
-    // working folder for the list, so it must be for the pictures too).
-    if (n >= 1)
-        Shared.PicturesDir = QDir(FileListBox1.directory()).absolutePath() + QLatin1Char('/');
     fillListBox();
     ValidatePictureNames();
     return true;
