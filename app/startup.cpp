@@ -311,12 +311,13 @@ TFOperacje* createWindows()
     FontConfigWarmUp::finish();
     // The game window first: the settings window writes into it when it is built.
     auto* game = new TFOperacje;
-    // The settings window waits for the first frame and the first moment the program has
-    // nothing to do (or for its first use): the game plays from the defaults and the
-    // picture folder read here until then.
+    // The settings window waits for its first use: the game plays from the defaults and
+    // the picture folder read here until then. A guest's game may never need it.
     FParametry.prepare([game] { return buildSettingsWindow(game); });
+    // The reward's sound is weighed once the program first has nothing to do after the
+    // first frame (or at the first reward, if that comes sooner).
     whenIdleAfterFirstFrame(game, [] {
-        FParametry.window();
+        FParametry.chooseReward();
         // What choosing the reward freed (its decoded sounds) goes back to the system.
         malloc_trim(0);
     });

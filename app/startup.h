@@ -48,8 +48,8 @@ void afterFirstFrame(QWidget* window, std::function<void()> work);
 void whenIdleAfterFirstFrame(QWidget* window, std::function<void()> work);
 
 // Creates the game window; the settings window (which writes its defaults into the game
-// window), owned by the game window, is built once the game's first frame is on the screen
-// and the program idle, or at its first use, and the about window when first opened.
+// window), owned by the game window, is built at its first use, and the about window when
+// first opened.
 // Nothing is shown.
 TFOperacje* createWindows();
 

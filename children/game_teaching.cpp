@@ -563,7 +563,7 @@ bool GameTeaching::praise()
 
 void GameTeaching::playReward()
 {
-    if (FParametry->rewardSilent())
+    if (gameSettings().rewardSilent())
         return;
     m_game->PlayWav(m_game->RewardSound, false);
     if (m_rewardShort)

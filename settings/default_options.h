@@ -26,6 +26,8 @@ struct DefaultOptions {
     bool snapSound = true;
     rules::DragColour dragColour = rules::DragColour::Red;
     bool noRepeat = true;
+    // A reward is given, with the sound the defaults choose ("okrzyk" or "oklaski").
+    bool rewardSilent = false;
     bool letterSounds = false;
     bool tapToPlace = false;
     rules::LetterCase letterCase = rules::LetterCase::AsWritten;

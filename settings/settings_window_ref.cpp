@@ -1,5 +1,6 @@
 #include "settings/settings_window_ref.h"
 
+#include "game/game_seam.h"
 #include "game/game_state.h"
 #include "gate/site_settings.h"
 #include "settings/default_options.h"
@@ -25,8 +26,12 @@ public:
     bool snapToBand() const override { return d().snapToBand; }
     bool snapSound() const override { return d().snapSound; }
     bool noRepeat() const override { return d().noRepeat; }
-    // The reward's sound is chosen as the window is built: a reward is its first use.
-    bool rewardSilent() const override { return FParametry->rewardSilent(); }
+    // Asked as a reward is given: its sound is chosen by then.
+    bool rewardSilent() const override
+    {
+        FParametry.chooseReward();
+        return d().rewardSilent;
+    }
     std::optional<rules::DragColour> dragColour() const override { return d().dragColour; }
     std::optional<rules::LetterSize> letterSize() const override { return d().letterSize; }
     QFont tileFont() const override { return d().tileFont(); }
@@ -71,6 +76,8 @@ void SettingsWindowRef::prepare(std::function<TFParametry*()> build)
     m_build = std::move(build);
     m_window = nullptr;
     m_folder = DefaultFolder::NotRead;
+    m_rewardGiven = false;
+    m_triumph.reset();
     m_catalogue = std::make_shared<PictureCatalogue>();
     m_waiting.clear();
 }
@@ -89,6 +96,22 @@ void SettingsWindowRef::takeDefaults()
         return;
     }
     m_folder = DefaultFolder::Taken;
+}
+
+void SettingsWindowRef::chooseReward()
+{
+    if (m_rewardGiven || m_window)
+        return;
+    m_rewardGiven = true;
+    const QString tada = rewardChoice();
+    gameWindow()->setRewardSound(tada.isEmpty() ? TFParametry::clappingFile() : tada);
+}
+
+QString SettingsWindowRef::rewardChoice()
+{
+    if (!m_triumph)
+        m_triumph = TFParametry::triumphFile();
+    return *m_triumph;
 }
 
 TFParametry* SettingsWindowRef::built() const
@@ -118,6 +141,8 @@ SettingsWindowRef& SettingsWindowRef::operator=(std::nullptr_t)
     m_build = nullptr;
     m_window = nullptr;
     m_folder = DefaultFolder::NotRead;
+    m_rewardGiven = false;
+    m_triumph.reset();
     m_waiting.clear();
     return *this;
 }

@@ -1,17 +1,20 @@
 #pragma once
-// The settings window of the process, built once the game's first frame is on the screen
-// or at its first use, whichever comes first. Until then the game plays from the defaults
-// and from the picture catalogue kept here, which the window refers to once built.
+// The settings window of the process, built at its first use: an adult opening it or the
+// workshop, or a child's profile chosen. Until then the game plays from the defaults, the
+// picture catalogue kept here (which the window refers to once built) and the reward
+// chosen here.
 
 #include "game/picture_catalogue.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class TFParametry;
@@ -26,6 +29,13 @@ public:
     // sounds. A folder the window must refuse builds the window at once, which says why as
     // it always did.
     void takeDefaults();
+    // The reward's sound as the defaults choose it, given to the game unless the window
+    // (whose defaults gave it) is built. Weighing the sounds decodes them, so it waits
+    // until the game is on the screen, or for the first reward.
+    void chooseReward();
+    // The "okrzyk 'tryumfu'" file the defaults choose (empty: none), weighed once per game.
+    QString rewardChoice();
+    void forgetRewardChoice() { m_triumph.reset(); }
 
     // The window, built now if it is not yet.
     TFParametry& window();
@@ -51,6 +61,8 @@ private:
     QPointer<TFParametry> m_window;
     bool m_building = false;
     DefaultFolder m_folder = DefaultFolder::NotRead;
+    bool m_rewardGiven = false;
+    std::optional<QString> m_triumph;
     std::shared_ptr<PictureCatalogue> m_catalogue = std::make_shared<PictureCatalogue>();
     QList<std::pair<QPointer<QObject>, std::function<void(TFParametry&)>>> m_waiting;
 };

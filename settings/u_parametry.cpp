@@ -8,12 +8,12 @@
 #include "gate/site_settings.h"
 #include "platform/data_paths.h"
 #include "platform/platform.h"
-#include "platform/sound_probe.h"
 #include "sets/set_choice_page.h"
 #include "settings/default_options.h"
 #include "settings/levels_page.h"
 #include "settings/more_settings.h"
 #include "sound/sound_rules.h"
+#include "sound/sound_weights.h"
 #include "teach/teaching_page.h"
 #include "widgets/accessibility.h"
 #include "widgets/dialog_fit.h"
@@ -164,22 +164,18 @@ void TFParametry::FormCreate()
     }
 }
 
-QString TFParametry::clappingFile() const
+QString TFParametry::clappingFile()
 {
     return zasobyFile("oklaski.wav");
 }
 
-QString TFParametry::triumphFile() const
+QString TFParametry::triumphFile()
 {
-    const auto facts = [](const QString& path) {
-        if (!QFileInfo(path).isFile())
-            return rules::SoundFacts {};
-        const SoundProbe probe = probeSound(path);
-        return rules::SoundFacts {probe.ok, probe.seconds(), probe.rmsDb};
-    };
+    using sound::weighedSound;
     const QString own = zasobyFile("okrzyk_tryumfu.wav");
     const QString desktop = platform::current().systemRewardSound();
-    switch (rules::triumphChoice(facts(own), facts(desktop), facts(zasobyFile("zle.wav")))) {
+    switch (rules::triumphChoice(
+        weighedSound(own), weighedSound(desktop), weighedSound(zasobyFile("zle.wav")))) {
     case rules::Triumph::Own:
         return own;
     case rules::Triumph::Desktop:
@@ -379,6 +375,8 @@ void TFParametry::UpdatePominButton()
 
 void TFParametry::BDomyslneClick()
 {
+    // The sounds on the computer may have changed since they were weighed.
+    FParametry.forgetRewardChoice();
     SetDefaults();
 }
 

@@ -37,6 +37,11 @@ public:
     // The wrong and snap sounds, the same whatever the options: the game has them before
     // this window is built.
     static void giveEffectSounds();
+    static QString clappingFile();
+    // The reward of "okrzyk 'tryumfu'": the game's own or the desktop's, whichever the
+    // rule picks; empty when neither is there. Each call weighs the sounds anew (it
+    // decodes them), so the defaults take it from FParametry.rewardChoice().
+    static QString triumphFile();
     void ValidatePictureNames();
     // What refuses the folder's first bad picture name, or empty when every name passes.
     // Each name checked is made current in turn, as the check has always left the list.
@@ -123,10 +128,6 @@ private:
     void applyTypedFolder();
 
     QTimer* m_folderTyping = nullptr;
-    QString clappingFile() const;
-    // The reward of "okrzyk 'tryumfu'": the game's own or the desktop's, whichever the
-    // rule picks; empty when neither is there.
-    QString triumphFile() const;
 
     bool m_scaled = false; // shrunk once, for a game window or a screen it did not fit
     QSize m_designSize; // the form's own size

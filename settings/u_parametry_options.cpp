@@ -6,6 +6,7 @@
 #include "settings/default_options.h"
 #include "settings/levels_page.h"
 #include "settings/more_settings.h"
+#include "settings/settings_window_ref.h"
 #include "settings/u_parametry.h"
 #include "widgets/form_fonts.h"
 
@@ -103,14 +104,9 @@ void TFParametry::SetDefaults()
     CBKlik->setChecked(d.tapToPlace);
     check(caseButtons(), d.letterCase);
     check(unitButtons(), d.tileUnits);
-    const QString tada = triumphFile();
-    if (!tada.isEmpty()) {
-        RBOkrzyk->setChecked(true);
-        gameWindow()->setRewardSound(tada);
-    } else {
-        RBOklaski->setChecked(true);
-        gameWindow()->setRewardSound(clappingFile());
-    }
+    const QString tada = FParametry.rewardChoice();
+    (d.rewardSilent ? RBNoAward : tada.isEmpty() ? RBOklaski : RBOkrzyk)->setChecked(true);
+    gameWindow()->setRewardSound(tada.isEmpty() ? clappingFile() : tada);
     giveEffectSounds();
     BOK->setEnabled(true);
     m_levels->setDefaults();

@@ -12,6 +12,7 @@
 #include "game/window_fit.h"
 #include "game/word_rules.h"
 #include "sound/sound_rules.h"
+#include "sound/sound_weights.h"
 #include "sound/syllable_sounds.h"
 #include "widgets/dialog_fit.h"
 
@@ -27,6 +28,9 @@ class RulesTest : public QObject {
 private slots:
     void triumphChoice_data();
     void triumphChoice();
+    void weighingsCache_data();
+    void weighingsCache();
+    void weighingsKeepTheNewestFirst();
     void wrongSoundWait_data();
     void wrongSoundWait();
     void spokenSyllableIsTrimmed_data();
@@ -1473,6 +1477,93 @@ void RulesTest::triumphChoice()
     const rules::SoundFacts theirs {desktop, desktopSeconds, desktopDb};
     const rules::SoundFacts wrong {true, 0.5, -15.0};
     QCOMPARE(int(rules::triumphChoice(ours, theirs, wrong)), expected);
+}
+
+namespace {
+const QByteArray kKeyA(64, 'a');
+const QByteArray kKeyB = QByteArray(63, '0') + '9';
+} // namespace
+
+void RulesTest::weighingsCache_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    // What is kept: "key bytes" -> "present seconds rms", in order.
+    QTest::addColumn<QStringList>("kept");
+    const QByteArray a = kKeyA, b = kKeyB;
+    QTest::newRow("two lines") << QByteArray(a + " 100 1 0.5 -12.25\n" + b + " 7 0 0 -200\n")
+                               << QStringList {QString::fromLatin1(a) + u" 100: 1 0.5 -12.25"_s,
+                                      QString::fromLatin1(b) + u" 7: 0 0 -200"_s};
+    QTest::newRow("no final newline, CR LF")
+        << QByteArray(a + " 100 1 0.5 -12\r\n" + b + " 7 1 2 -3")
+        << QStringList {QString::fromLatin1(a) + u" 100: 1 0.5 -12"_s,
+               QString::fromLatin1(b) + u" 7: 1 2 -3"_s};
+    QTest::newRow("the first of two lines for a key")
+        << QByteArray(a + " 100 1 0.5 -12\n" + a + " 100 0 9 -9\n")
+        << QStringList {QString::fromLatin1(a) + u" 100: 1 0.5 -12"_s};
+    QTest::newRow("same content digest, other size: another sound")
+        << QByteArray(a + " 100 1 0.5 -12\n" + a + " 101 0 9 -9\n")
+        << QStringList {QString::fromLatin1(a) + u" 100: 1 0.5 -12"_s,
+               QString::fromLatin1(a) + u" 101: 0 9 -9"_s};
+    const QByteArray good = b + " 7 1 2 -3\n";
+    const QStringList goodKept {QString::fromLatin1(b) + u" 7: 1 2 -3"_s};
+    for (const auto& [name, line] : std::initializer_list<std::pair<const char*, QByteArray>> {
+             {"a field short", a + " 100 1 0.5"}, {"a field more", a + " 100 1 0.5 -12 x"},
+             {"a short key", a.left(63) + " 100 1 0.5 -12"},
+             {"capital hex", a.toUpper() + " 100 1 0.5 -12"},
+             {"not hex", QByteArray(64, 'g') + " 100 1 0.5 -12"},
+             {"negative size", a + " -1 1 0.5 -12"}, {"size not a number", a + " 1e3 1 0.5 -12"},
+             {"present neither 0 nor 1", a + " 100 2 0.5 -12"},
+             {"seconds not a number", a + " 100 1 half -12"},
+             {"infinite loudness", a + " 100 1 0.5 -inf"}, {"NaN seconds", a + " 100 1 nan -12"},
+             {"two spaces", a + "  100 1 0.5 -12"}, {"binary", QByteArray("\0\xff\x01", 3)}})
+        QTest::newRow(name) << QByteArray(line + '\n' + good) << goodKept;
+    QTest::newRow("empty") << QByteArray() << QStringList {};
+}
+
+// Catches a damaged or foreign cache line taken for a sound's figures (a reward chosen
+// from them), and a good line lost beside a bad one.
+void RulesTest::weighingsCache()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, kept);
+    const QList<rules::Weighing> parsed = rules::parseWeighings(text);
+    QStringList seen;
+    for (const auto& [key, f] : parsed)
+        seen << QString::fromLatin1(key) + u": "_s + QString::number(int(f.present)) + u' '
+                + QString::number(f.seconds) + u' ' + QString::number(f.rmsDb);
+    QCOMPARE(seen, kept);
+    // What is written reads back the same, to the last bit.
+    const QList<rules::Weighing> again = rules::parseWeighings(rules::formatWeighings(parsed));
+    QCOMPARE(again.size(), parsed.size());
+    for (qsizetype i = 0; i < parsed.size(); ++i) {
+        QCOMPARE(again[i].first, parsed[i].first);
+        QCOMPARE(again[i].second.present, parsed[i].second.present);
+        QCOMPARE(again[i].second.seconds, parsed[i].second.seconds);
+        QCOMPARE(again[i].second.rmsDb, parsed[i].second.rmsDb);
+    }
+}
+
+// Catches a weighing added behind the others (the newest would fall out first), two lines
+// for one sound, and a cache that grows without end.
+void RulesTest::weighingsKeepTheNewestFirst()
+{
+    QList<rules::Weighing> list;
+    for (int i = 0; i < rules::kKeptWeighings + 5; ++i)
+        list = rules::withWeighing(std::move(list),
+            {QByteArray(64, 'a') + ' ' + QByteArray::number(i), {true, double(i), -10.0}});
+    QCOMPARE(list.size(), rules::kKeptWeighings);
+    QCOMPARE(list.first().second.seconds, double(rules::kKeptWeighings + 4));
+    QCOMPARE(list.last().second.seconds, 5.0);
+    const QByteArray again = list[10].first;
+    list = rules::withWeighing(std::move(list), {again, {false, 1.5, -20.0}});
+    QCOMPARE(list.size(), rules::kKeptWeighings);
+    QCOMPARE(list.first().first, again);
+    QCOMPARE(list.first().second.seconds, 1.5);
+    QCOMPARE(std::count_if(list.cbegin(), list.cend(),
+                 [&again](const rules::Weighing& w) { return w.first == again; }),
+        1);
+    QCOMPARE(rules::weighingOf(list, again)->rmsDb, -20.0);
+    QVERIFY(!rules::weighingOf(list, QByteArray(64, 'b') + " 1"));
 }
 
 void RulesTest::wrongSoundWait_data()

@@ -8,11 +8,14 @@
 #include "game/name_check.h"
 #include "game/u_operacje.h"
 #include "settings/u_parametry.h"
+#include "sound/sound_weights.h"
 #include "tests/support/fixtures.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +33,7 @@ private slots:
     void skipButtonFollowsTheFirstWord();
     void systemRewardSoundIsPreferredWhenPresent();
     void ownTriumphUnlessTheDesktopsIsLouder();
+    void rewardSoundsAreWeighedOncePerContent();
     void badNameStopsTheProgram_data();
     void badNameStopsTheProgram();
     void firstBadNameInPolishOrderIsReported();
@@ -44,7 +48,8 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineOpensASharedSet();
-    void settingsWindowWaitsForTheFirstFrame();
+    void settingsWindowWaitsForItsFirstUse();
+    void rewardIsChosenWithoutTheWindow();
     void settingsWindowIsBuiltAtItsFirstUse_data();
     void settingsWindowIsBuiltAtItsFirstUse();
     void answersBeforeTheWindowAreTheWindows();
@@ -140,6 +145,58 @@ void StartupTest::ownTriumphUnlessTheDesktopsIsLouder()
     fixtures::writeWav(ws.path(u"complete.oga"_s), 8000, 12000);
     FParametry->BDomyslne->click();
     QCOMPARE(game->RewardSound, ws.path(u"complete.oga"_s));
+}
+
+// Catches the reward's sounds decoded again at every start, figures kept for a sound whose
+// bytes have changed since, a FIFO behind the desktop sound's name waited on, and a cache
+// that cannot be used failing the weighing.
+void StartupTest::rewardSoundsAreWeighedOncePerContent()
+{
+    Workspace ws;
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(ws.path(u"cache"_s)));
+    const auto restore = qScopeGuard([&oldCache] { qputenv("XDG_CACHE_HOME", oldCache); });
+    const QString cache = sound::weighingsFile();
+    QVERIFY(cache.startsWith(ws.path(u"cache/"_s)));
+    const QString sound = ws.path(u"complete.oga"_s);
+    fixtures::writeWav(sound, 8000, 4000); // one second at 8 kHz
+    const rules::SoundFacts first = sound::weighedSound(sound);
+    QVERIFY(first.present);
+    QCOMPARE(first.seconds, 1.0);
+    QFile file(cache);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray line = file.readAll();
+    file.close();
+    QCOMPARE(line.count('\n'), 1);
+    // Figures changed by hand are believed: the sound is not decoded again.
+    QList<QByteArray> fields = line.trimmed().split(' ');
+    fields[4] = "-1.5";
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(fields.join(' ') + '\n');
+    file.close();
+    QCOMPARE(sound::weighedSound(sound).rmsDb, -1.5);
+    // Other bytes of the same size are weighed anew, and kept first.
+    fixtures::writeWav(sound, 8000, 8000);
+    const rules::SoundFacts louder = sound::weighedSound(sound);
+    QVERIFY(louder.present);
+    QVERIFY(louder.rmsDb > first.rmsDb + 5.0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<rules::Weighing> kept = rules::parseWeighings(file.readAll());
+    file.close();
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept.first().second.rmsDb, louder.rmsDb);
+    // Not an ordinary file: not present, and nothing read.
+    const QString fifo = ws.path(u"fifo.oga"_s);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    QVERIFY(!sound::weighedSound(fifo).present);
+    QVERIFY(!sound::weighedSound(ws.path(u"missing.oga"_s)).present);
+    // A cache that is not a file: the sound is decoded every time, with the same figures.
+    QVERIFY(QFile::remove(cache));
+    QVERIFY(QDir().mkpath(cache));
+    fixtures::writeWav(sound, 8000, 4000);
+    const rules::SoundFacts uncached = sound::weighedSound(sound);
+    QVERIFY(uncached.present);
+    QCOMPARE(uncached.rmsDb, first.rmsDb);
 }
 
 void StartupTest::badNameStopsTheProgram_data()
@@ -456,9 +513,9 @@ QList<std::pair<QString, QVariant>> answersOf(GameSettings& s)
 
 } // namespace
 
-// Catches the settings window built before the game is on the screen, while the program
-// is still busy after it, or never once the program waits.
-void StartupTest::settingsWindowWaitsForTheFirstFrame()
+// Catches the settings window built while nobody asked for it (a guest's game never needs
+// it), and the reward's sound not chosen once the program waits.
+void StartupTest::settingsWindowWaitsForItsFirstUse()
 {
     Workspace ws;
     ws.addPictures(ws.zasoby(), {u"kot.jpg"_s, u"żaba.jpg"_s});
@@ -466,38 +523,54 @@ void StartupTest::settingsWindowWaitsForTheFirstFrame()
     PaintSeen frame;
     g.window()->installEventFilter(&frame);
     g.window()->show();
-    QVERIFY(!FParametry.built());
     QVERIFY(g.window()->VisibleTiles() != 0); // the puzzle is dealt without it
-    // Painted and the work after the frame done, the loop driven without ever waiting.
+    // Painted and the work after the frame done, the loop driven without ever waiting:
+    // the sounds are not weighed yet.
     QTRY_VERIFY(frame.seen);
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    QVERIFY(!FParametry.built());
-    // The loop waits for events: the window is built then.
+    QVERIFY(g.window()->RewardSound.isEmpty());
+    // The loop waits for events: the reward's sound is chosen then, and still no window.
     QEventLoop loop;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
-        if (FParametry.built())
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &g] {
+        if (!g.window()->RewardSound.isEmpty())
             loop.quit();
     });
     poll.start(10);
     QTimer::singleShot(5000, &loop, &QEventLoop::quit); // a guard, not a measure
     loop.exec();
-    QVERIFY(FParametry.built());
-    QCOMPARE(&gameSettings(), static_cast<GameSettings*>(FParametry.built()));
-    QCOMPARE(FParametry->ListBox1->count(), 2);
+    QCOMPARE(g.window()->RewardSound, QDir::currentPath() + u"/Zasoby/oklaski.wav"_s);
+    QVERIFY(!FParametry.built());
     QVERIFY(g.sys.messages.isEmpty() && g.sys.errors.isEmpty());
+    // Opened at last, the window shows the same choice.
+    QVERIFY(FParametry->RBOklaski->isChecked());
+    QCOMPARE(FParametry->ListBox1->count(), 2);
+    QCOMPARE(g.window()->RewardSound, QDir::currentPath() + u"/Zasoby/oklaski.wav"_s);
+}
+
+// Catches a reward given before the program ever waited that finds no sound, or builds the
+// window to find one; and a window built after it that chooses otherwise.
+void StartupTest::rewardIsChosenWithoutTheWindow()
+{
+    Workspace ws;
+    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s});
+    fixtures::writeWav(ws.path(u"complete.oga"_s));
+    RecordingPlatform sys;
+    sys.rewardSound = ws.path(u"complete.oga"_s);
+    std::unique_ptr<TFOperacje> game(startup::createWindows());
+    QVERIFY(game->RewardSound.isEmpty());
+    QVERIFY(!gameSettings().rewardSilent()); // as a reward asks
+    QCOMPARE(game->RewardSound, ws.path(u"complete.oga"_s));
+    QVERIFY(!FParametry.built());
+    QVERIFY(FParametry->RBOkrzyk->isChecked());
+    QCOMPARE(game->RewardSound, ws.path(u"complete.oga"_s));
 }
 
 void StartupTest::settingsWindowIsBuiltAtItsFirstUse_data()
 {
     QTest::addColumn<std::function<void()>>("use");
     QTest::newRow("a control") << std::function<void()>([] { FParametry->CBNoRepeat->toggle(); });
-    // The reward's sound is chosen with the window.
-    QTest::newRow("the reward") << std::function<void()>([] {
-        QVERIFY(!gameSettings().rewardSilent());
-        QCOMPARE(FOperacje->RewardSound, QDir::currentPath() + u"/Zasoby/oklaski.wav"_s);
-    });
     QTest::newRow("a reread folder")
         << std::function<void()>([] { QVERIFY(gameSettings().rereadCatalogue()); });
 }
