@@ -42,4 +42,23 @@ std::optional<QByteArray> polishNameKey(QStringView name)
     return key;
 }
 
+std::optional<QString> plainPolishCase(QStringView text, bool capitals)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            // ASCII cases the same in every locale but Turkish and Azeri ones.
+            out.append(capitals ? c.toUpper() : c.toLower());
+            continue;
+        }
+        const int place = placeOf(u);
+        if (place < 0)
+            return std::nullopt;
+        out.append(QChar(capitals ? kCapital[place] : kSmall[place]));
+    }
+    return out;
+}
+
 } // namespace rules

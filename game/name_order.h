@@ -1,8 +1,10 @@
 #pragma once
-// The order of picture names in the catalogue without loading the collation library for
-// the usual folder: names of plain Polish letters and dots sort by their letters alone.
+// Plain Polish words without the locale library: the order of picture names in the
+// catalogue (names of plain Polish letters and dots sort by their letters alone), and their
+// small and capital letters.
 
 #include <QByteArray>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -14,5 +16,10 @@ namespace rules {
 // letter. Empty when the name holds anything else (a digit, a space, a foreign or
 // decomposed accent...): such a folder is sorted by the full collation.
 std::optional<QByteArray> polishNameKey(QStringView name);
+
+// The text in small letters (or in capitals), exactly as the Polish locale writes it, when
+// it holds nothing but ASCII and the Polish alphabet's own letters; empty otherwise, for
+// the locale to case.
+std::optional<QString> plainPolishCase(QStringView text, bool capitals);
 
 } // namespace rules

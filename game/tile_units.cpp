@@ -1,5 +1,6 @@
 #include "game/tile_units.h"
 
+#include "game/name_order.h"
 #include "game/word_rules.h"
 
 #include <QLocale>
@@ -67,7 +68,7 @@ QByteArray inCase(const QByteArray& word, LetterCase letterCase)
     case LetterCase::Small:
         return lowerCase(word);
     case LetterCase::Capitals:
-        return polish().toUpper(QString::fromUtf8(word)).toUtf8();
+        return upperCase(word);
     case LetterCase::AsWritten:
         break;
     }
@@ -76,7 +77,19 @@ QByteArray inCase(const QByteArray& word, LetterCase letterCase)
 
 QByteArray lowerCase(const QByteArray& word)
 {
-    return polish().toLower(QString::fromUtf8(word)).toUtf8();
+    // Plain Polish needs no locale library (whose casing tables would stay in memory).
+    const QString text = QString::fromUtf8(word);
+    if (const auto cased = plainPolishCase(text, false))
+        return cased->toUtf8();
+    return polish().toLower(text).toUtf8();
+}
+
+QByteArray upperCase(const QByteArray& word)
+{
+    const QString text = QString::fromUtf8(word);
+    if (const auto cased = plainPolishCase(text, true))
+        return cased->toUtf8();
+    return polish().toUpper(text).toUtf8();
 }
 
 SplitExceptions parseSplitExceptions(const QByteArray& text)

@@ -20,6 +20,8 @@ enum class TileUnits { Letters, Digraphs, Syllables };
 QByteArray inCase(const QByteArray& word, LetterCase letterCase);
 // Polish lower case: the key of the exceptions and of the letter recordings.
 QByteArray lowerCase(const QByteArray& word);
+// Polish capitals.
+QByteArray upperCase(const QByteArray& word);
 
 // Words a parent split by hand, one a line with the splits marked by "|" ("od|zież").
 // Key: the lower-case composed word; value: the number of letters of each part.

@@ -50,8 +50,15 @@ std::shared_ptr<threads::Task> PictureWorker::submit(
 {
     return m_decoder.run(
         receiver,
-        [path, box](
-            const std::atomic<bool>& cancelled) { return decodePicture(path, box, cancelled); },
+        [path, box](const std::atomic<bool>& cancelled) {
+            DecodedPicture picture = decodePicture(path, box, cancelled);
+            // The game holds two pictures at a time (the one shown and the next): without
+            // transparency three bytes a pixel keep the same colours as four.
+            if (picture.ok() && !picture.image.hasAlphaChannel()
+                && picture.image.format() != QImage::Format_RGB888)
+                picture.image.convertTo(QImage::Format_RGB888);
+            return picture;
+        },
         std::move(done));
 }
 

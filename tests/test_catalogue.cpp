@@ -41,6 +41,7 @@ private slots:
     void sortsInPolishOrder();
     void plainNamesSortAsTheCollationDoes();
     void otherNamesAreLeftToTheCollation();
+    void plainCaseIsThePolishLocales();
     void reportsNamesThatAreNotUtf8();
     void sameFolderStringDoesNotReread();
     void missingFolderIsEmpty();
@@ -162,6 +163,33 @@ void CatalogueTest::otherNamesAreLeftToTheCollation()
                  u"ela.jpg"_s}),
         (QStringList {u"ela.jpg"_s, u"émile.jpg"_s, u"ewa.jpg"_s, u"zebra.jpg"_s, u"Zoë.jpg"_s,
             u"żaba.jpg"_s}));
+}
+
+void CatalogueTest::plainCaseIsThePolishLocales()
+{
+    // Catches a letter cased into another or left as it was, an ASCII sign changed, or a
+    // character outside the plain set cased by guesswork: every plain text cases exactly as
+    // the Polish locale does, and anything else is left to the locale.
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    QString plain = u"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźżAĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ"_s;
+    for (char16_t c = 0; c < 0x80; ++c)
+        plain += QChar(c);
+    std::mt19937 random(2026);
+    QStringList texts {plain, QString()};
+    for (int i = 0; i < 2'000; ++i) {
+        QString t;
+        for (int k = 1 + int(random() % 12u); k > 0; --k)
+            t += plain[int(random() % unsigned(plain.size()))];
+        texts << t;
+    }
+    for (const QString& t : texts) {
+        QCOMPARE(rules::plainPolishCase(t, false), std::optional(polish.toLower(t)));
+        QCOMPARE(rules::plainPolishCase(t, true), std::optional(polish.toUpper(t)));
+    }
+    for (const QString& other : {u"zoë"_s, u"z\u0307aba"_s, u"\u212Aot"_s, u"\u0130ga"_s,
+             u"stra\u00DFe"_s, u"\u03A3\u03B1\u03C2"_s, u"kot\u00A0"_s})
+        for (const bool capitals : {false, true})
+            QVERIFY2(!rules::plainPolishCase(other, capitals), qPrintable(other));
 }
 
 void CatalogueTest::reportsNamesThatAreNotUtf8()

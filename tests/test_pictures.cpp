@@ -135,6 +135,7 @@ private slots:
     void ordinaryFilesAreDecoded();
     void phonePhotoIsShownUprightWithinTheBox();
     void preparedPictureShowsAtOnce();
+    void shownPictureKeepsItsColoursInLessMemory();
     void boxIsEmptyWhileAPictureDecodes();
     void olderRequestNeverReplacesANewerPicture();
     void boxGoneBeforeItsDecodeEnds();
@@ -437,6 +438,40 @@ void PicturesTest::preparedPictureShowsAtOnce()
     QTRY_VERIFY(!box.loading());
     QCOMPARE(box.pictureSize(), QSize(64, 48));
     QVERIFY(box.preparedPath().isEmpty());
+}
+
+// Catches the box's picture held in four bytes a pixel where three hold the same colours
+// (the game keeps two pictures at a time), a colour changed on the way, and a picture's
+// transparency lost to it (a PNG behind a .jpg name stands on black).
+void PicturesTest::shownPictureKeepsItsColoursInLessMemory()
+{
+    QTemporaryDir dir;
+    const QImage original = photo(64, 48);
+    writeFile(dir.filePath(u"a.jpg"_s), encode(original));
+    QImage clear(40, 30, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 30; ++y)
+            clear.setPixel(x, y, qRgba(200, 10, 10, 255));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QVERIFY(clear.save(&png, "PNG"));
+    writeFile(dir.filePath(u"b.jpg"_s), png.data());
+    PictureBox box;
+    box.resize(369, 361);
+    QVERIFY(loadAndWait(box, dir.filePath(u"a.jpg"_s)));
+    QImage shown = box.shownImage();
+    QCOMPARE(shown.format(), QImage::Format_RGB888);
+    QCOMPARE(shown.size(), QSize(64, 48));
+    // As the decoder gave it, colour for colour.
+    QImageReader reader(dir.filePath(u"a.jpg"_s));
+    const QImage decoded = reader.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), decoded);
+    QVERIFY(loadAndWait(box, dir.filePath(u"b.jpg"_s)));
+    shown = box.shownImage();
+    QVERIFY(shown.hasAlphaChannel());
+    QCOMPARE(qAlpha(shown.pixel(30, 10)), 0);
+    QCOMPARE(shown.pixel(5, 5), qRgba(200, 10, 10, 255));
 }
 
 void PicturesTest::boxIsEmptyWhileAPictureDecodes()
