@@ -5,6 +5,7 @@
 // medians as "name: value unit".
 //
 //   (no argument)                 the driver
+//   --memory                      the driver, idle memory only
 //   --bare SPAWNED_NS             a QApplication and an empty main window
 //   --game SPAWNED_NS FOLDER      the program's own start-up, over FOLDER/Zasoby
 //   --at-once SPAWNED_NS FOLDER   the same, but the window shown without waiting for its
@@ -16,7 +17,8 @@
 // SPAWNED_NS is the monotonic clock when the driver started the child, so the figure
 // includes loading the libraries. With KLOCKO_BENCH_RSS set in its environment a child
 // prints instead its resident memory once it has stood idle for a while after its first
-// frame (the game with its first puzzle on the screen and its deferred start-up work done).
+// frame (the game with its first puzzle on the screen and its deferred start-up work done),
+// and with KLOCKO_BENCH_SMAPS=FILE also copies its memory map, mapping by mapping, there.
 
 #include "app/startup.h"
 #include "game/first_picture.h"
@@ -85,6 +87,13 @@ public:
             const bool picture = !m_box || !m_box->shownImage().isNull();
             if (qEnvironmentVariableIsSet("KLOCKO_BENCH_RSS")) {
                 QTimer::singleShot(kIdleMs, [] {
+                    // Where the memory is, for whoever looks into a figure.
+                    const QString smaps = qEnvironmentVariable("KLOCKO_BENCH_SMAPS");
+                    QFile map(QStringLiteral("/proc/self/smaps"));
+                    QFile copy(smaps);
+                    if (!smaps.isEmpty() && map.open(QIODevice::ReadOnly)
+                        && copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                        copy.write(map.readAll());
                     std::printf("%ld picture\n", residentKb());
                     std::fflush(stdout);
                     std::_Exit(0);
@@ -199,17 +208,22 @@ double median(std::vector<double> v)
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-int drive(int argc, char** argv)
+int drive(int argc, char** argv, bool memoryOnly)
 {
     QCoreApplication app(argc, argv);
     const QString folder = QString::fromUtf8(KLOCKO_SOURCE_DIR);
     std::vector<double> bareMs, formMs, gameMs, atOnceMs;
     int withPicture = 0, atOnceWithPicture = 0;
+    // On a display (a window system, as on a child's desktop) the figures are the plain
+    // ones; without one (offscreen: the program's own work alone) they say so.
+    const QByteArray prefix
+        = qgetenv("QT_QPA_PLATFORM") == "offscreen" ? "start/offscreen/" : "start/";
+    const char* p = prefix.constData();
     // One start of each first, unmeasured: the disk cache then holds the libraries.
     runChild({QStringLiteral("--bare")});
     runChild({QStringLiteral("--form")});
     runChild({QStringLiteral("--game"), folder});
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < (memoryOnly ? 0 : kRuns); ++i) {
         bareMs.push_back(runChild({QStringLiteral("--bare")}).ms);
         formMs.push_back(runChild({QStringLiteral("--form")}).ms);
         const Start s = runChild({QStringLiteral("--game"), folder});
@@ -219,21 +233,18 @@ int drive(int argc, char** argv)
         atOnceMs.push_back(a.ms);
         atOnceWithPicture += a.picture ? 1 : 0;
     }
-    const double b = median(bareMs), f = median(formMs), g = median(gameMs);
-    // On a display (a window system, as on a child's desktop) the figures are the plain
-    // ones; without one (offscreen: the program's own work alone) they say so.
-    const QByteArray prefix
-        = qgetenv("QT_QPA_PLATFORM") == "offscreen" ? "start/offscreen/" : "start/";
-    const char* p = prefix.constData();
-    std::printf("%sbare-window: %.1f ms\n", p, b);
-    std::printf("%sfirst-paint: %.1f ms\n", p, g);
-    std::printf("%sfirst-paint-vs-bare-window: %.2f x\n", p, g / b);
-    std::printf("%sform-only: %.1f ms\n", p, f);
-    std::printf("%sform-only-vs-bare-window: %.2f x\n", p, f / b);
-    std::printf("%sgame-vs-form: %.2f x\n", p, g / f);
-    std::printf("%sfirst-paint-with-picture: %d of %d\n", p, withPicture, kRuns);
-    std::printf("%sshown-at-once-first-paint: %.1f ms\n", p, median(atOnceMs));
-    std::printf("%sshown-at-once-with-picture: %d of %d\n", p, atOnceWithPicture, kRuns);
+    if (!memoryOnly) {
+        const double b = median(bareMs), f = median(formMs), g = median(gameMs);
+        std::printf("%sbare-window: %.1f ms\n", p, b);
+        std::printf("%sfirst-paint: %.1f ms\n", p, g);
+        std::printf("%sfirst-paint-vs-bare-window: %.2f x\n", p, g / b);
+        std::printf("%sform-only: %.1f ms\n", p, f);
+        std::printf("%sform-only-vs-bare-window: %.2f x\n", p, f / b);
+        std::printf("%sgame-vs-form: %.2f x\n", p, g / f);
+        std::printf("%sfirst-paint-with-picture: %d of %d\n", p, withPicture, kRuns);
+        std::printf("%sshown-at-once-first-paint: %.1f ms\n", p, median(atOnceMs));
+        std::printf("%sshown-at-once-with-picture: %d of %d\n", p, atOnceWithPicture, kRuns);
+    }
     // Idle memory: each kind in processes of its own, alternated, medians.
     qputenv("KLOCKO_BENCH_RSS", "1");
     std::vector<double> bareKb, formKb, gameKb;
@@ -268,5 +279,5 @@ int main(int argc, char** argv)
     if ((role == "--game" || role == "--at-once") && argc == 4)
         return game(argc, argv, QByteArray(argv[2]).toLongLong(), QString::fromLocal8Bit(argv[3]),
             role == "--game");
-    return drive(argc, argv);
+    return drive(argc, argv, role == "--memory");
 }
