@@ -51,6 +51,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -215,10 +216,25 @@ void thumbs(const QString& dir)
 {
     RecordingPlatform sys;
     double blocked = 0, blockedCpu = 0;
+    // What the longest block was spent on besides the processor: waits (a lock, the disk),
+    // turns given to other threads, and pages first touched.
+    long waits = 0, preempted = 0, faults = 0;
+    int longest = -1, step = 0;
     const auto timed = [&](const std::function<void()>& work) {
+        rusage before {}, after {};
+        getrusage(RUSAGE_THREAD, &before);
         const double cpu = threadCpuMs();
-        blocked = std::max(blocked, elapsedMs(work));
+        const double wall = elapsedMs(work);
         blockedCpu = std::max(blockedCpu, threadCpuMs() - cpu);
+        getrusage(RUSAGE_THREAD, &after);
+        if (wall > blocked) {
+            blocked = wall;
+            longest = step;
+            waits = after.ru_nvcsw - before.ru_nvcsw;
+            preempted = after.ru_nivcsw - before.ru_nivcsw;
+            faults = after.ru_minflt - before.ru_minflt + after.ru_majflt - before.ru_majflt;
+        }
+        ++step;
     };
     {
         // The workshop opens from the game's menu: by then the game's window is on the
@@ -276,6 +292,12 @@ void thumbs(const QString& dir)
         ms(allMs) + QStringLiteral(" (%1 shown, %2 unreadable)").arg(shown).arg(failed));
     printLine("blocked-max", ms(blocked));
     printLine("blocked-max-cpu", ms(blockedCpu));
+    printLine("blocked-max-why",
+        QStringLiteral("step %1 (0: the opening), %2 waits, %3 preemptions, %4 page faults")
+            .arg(longest)
+            .arg(waits)
+            .arg(preempted)
+            .arg(faults));
     printLine("peak-rss", QString::number(peakMb(), 'f', 1) + QStringLiteral(" MB"));
 }
 

@@ -24,6 +24,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -416,20 +417,21 @@ void WorkshopTest::shownThumbnailsAreDecodedFirst()
 }
 
 // Catches the decodes of a folder of photos taking the processors from the interface
-// thread, so that the workshop stops answering while its thumbnails come.
+// thread, or from the threads a large paint of the interface is handed to, so that the
+// workshop stops answering while its thumbnails come.
 void WorkshopTest::thumbnailsDecodeBelowTheInterfaceThread()
 {
-    std::atomic<int> workerNice = -100;
+    std::atomic<int> workerPolicy = -100;
     const auto probing = [&](const QString&, int side) {
-        workerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        workerPolicy = sched_getscheduler(0);
         return QImage(side, side, QImage::Format_RGB32);
     };
     workshop::ThumbnailLoader loader(workshop::ThumbnailLoader::kSide, nullptr, probing, 1);
     QSignalSpy done(&loader, &workshop::ThumbnailLoader::requestFinished);
     loader.request({QStringLiteral("/nie/ma/kot.jpg")});
     QVERIFY(done.wait(10'000));
-    const int interfaceNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-    QCOMPARE(int(workerNice), std::min(interfaceNice + 10, 19));
+    QCOMPARE(int(workerPolicy), SCHED_IDLE);
+    QCOMPARE(sched_getscheduler(0), SCHED_OTHER); // the interface thread stays as it was
 }
 
 // Catches a large folder's items lost or misplaced between the parts the grid is made in,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #if defined(Q_OS_LINUX)
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,9 +17,15 @@ namespace {
 void lowerThisThread()
 {
 #if defined(Q_OS_LINUX)
-    // A thread's nice value is its own on Linux, and starts as its maker's. Ten more weighs
-    // a tenth as much, so that the interface thread takes a processor back as soon as it
-    // has work.
+    // The thread runs only when the program's other threads have nothing to run: the
+    // interface thread, and the threads it hands a large paint to, take a processor back
+    // the moment they wake, where a lower nice value could still keep them waiting for
+    // the running thread's turn to end (a few milliseconds each time). Between programs
+    // the system shares the processors by session first (Linux's autogroup), so other
+    // programs are not favoured by it. Without the policy, ten more nice steps.
+    const sched_param idle {};
+    if (sched_setscheduler(0, SCHED_IDLE, &idle) == 0)
+        return;
     const auto self = static_cast<id_t>(gettid());
     errno = 0;
     const int now = getpriority(PRIO_PROCESS, self);
