@@ -49,7 +49,6 @@ private slots:
     void commandLine();
     void commandLineOpensASharedSet();
     void settingsWindowWaitsForItsFirstUse();
-    void rewardIsChosenWithoutTheWindow();
     void settingsWindowIsBuiltAtItsFirstUse_data();
     void settingsWindowIsBuiltAtItsFirstUse();
     void answersBeforeTheWindowAreTheWindows();
@@ -114,6 +113,8 @@ void StartupTest::skipButtonFollowsTheFirstWord()
     QCOMPARE(g.window()->form().BPomin->isVisible(), skipShown);
 }
 
+// Also catches a reward given before the program ever waited that finds no sound, or
+// builds the settings window to find one; and the window built after it choosing otherwise.
 void StartupTest::systemRewardSoundIsPreferredWhenPresent()
 {
     Workspace ws;
@@ -122,6 +123,10 @@ void StartupTest::systemRewardSoundIsPreferredWhenPresent()
     RecordingPlatform sys;
     sys.rewardSound = ws.path(u"complete.oga"_s);
     std::unique_ptr<TFOperacje> game(startup::createWindows());
+    QVERIFY(game->RewardSound.isEmpty());
+    QVERIFY(!gameSettings().rewardSilent()); // as a reward asks
+    QCOMPARE(game->RewardSound, ws.path(u"complete.oga"_s));
+    QVERIFY(!FParametry.built());
     QVERIFY(FParametry->RBOkrzyk->isChecked());
     QCOMPARE(game->RewardSound, ws.path(u"complete.oga"_s));
 }
@@ -547,24 +552,6 @@ void StartupTest::settingsWindowWaitsForItsFirstUse()
     QVERIFY(FParametry->RBOklaski->isChecked());
     QCOMPARE(FParametry->ListBox1->count(), 2);
     QCOMPARE(g.window()->RewardSound, QDir::currentPath() + u"/Zasoby/oklaski.wav"_s);
-}
-
-// Catches a reward given before the program ever waited that finds no sound, or builds the
-// window to find one; and a window built after it that chooses otherwise.
-void StartupTest::rewardIsChosenWithoutTheWindow()
-{
-    Workspace ws;
-    ws.addPictures(ws.zasoby(), {u"kot.jpg"_s});
-    fixtures::writeWav(ws.path(u"complete.oga"_s));
-    RecordingPlatform sys;
-    sys.rewardSound = ws.path(u"complete.oga"_s);
-    std::unique_ptr<TFOperacje> game(startup::createWindows());
-    QVERIFY(game->RewardSound.isEmpty());
-    QVERIFY(!gameSettings().rewardSilent()); // as a reward asks
-    QCOMPARE(game->RewardSound, ws.path(u"complete.oga"_s));
-    QVERIFY(!FParametry.built());
-    QVERIFY(FParametry->RBOkrzyk->isChecked());
-    QCOMPARE(game->RewardSound, ws.path(u"complete.oga"_s));
 }
 
 void StartupTest::settingsWindowIsBuiltAtItsFirstUse_data()
