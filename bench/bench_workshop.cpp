@@ -52,6 +52,7 @@
 
 #include <jpeglib.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -359,6 +360,9 @@ int drive()
     QDir().mkpath(dir);
     QDir().mkpath(peerOut);
     runChild({QStringLiteral("--make"), dir});
+    // The 1.5 GB just written go to the disk now, not while the workshop is measured: a
+    // family's folder is not being written as the workshop opens it.
+    ::sync();
     std::printf("workshop/load-average: %.2f\n", loadAverage());
     const QByteArray limitOut = runChild({QStringLiteral("--limit"), dir});
     const QByteArray thumbsOut = runChild({QStringLiteral("--thumbs"), dir});
