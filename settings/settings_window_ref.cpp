@@ -76,7 +76,6 @@ void SettingsWindowRef::prepare(std::function<TFParametry*()> build)
     m_build = std::move(build);
     m_window = nullptr;
     m_folder = DefaultFolder::NotRead;
-    m_rewardGiven = false;
     m_triumph.reset();
     m_catalogue = std::make_shared<PictureCatalogue>();
     m_waiting.clear();
@@ -100,11 +99,8 @@ void SettingsWindowRef::takeDefaults()
 
 void SettingsWindowRef::chooseReward()
 {
-    if (m_rewardGiven || m_window)
-        return;
-    m_rewardGiven = true;
-    const QString tada = rewardChoice();
-    gameWindow()->setRewardSound(tada.isEmpty() ? TFParametry::clappingFile() : tada);
+    if (!m_window)
+        gameWindow()->setRewardSound(rewardSound());
 }
 
 QString SettingsWindowRef::rewardChoice()
@@ -112,6 +108,12 @@ QString SettingsWindowRef::rewardChoice()
     if (!m_triumph)
         m_triumph = TFParametry::triumphFile();
     return *m_triumph;
+}
+
+QString SettingsWindowRef::rewardSound()
+{
+    const QString tada = rewardChoice();
+    return tada.isEmpty() ? TFParametry::clappingFile() : tada;
 }
 
 TFParametry* SettingsWindowRef::built() const
@@ -141,7 +143,6 @@ SettingsWindowRef& SettingsWindowRef::operator=(std::nullptr_t)
     m_build = nullptr;
     m_window = nullptr;
     m_folder = DefaultFolder::NotRead;
-    m_rewardGiven = false;
     m_triumph.reset();
     m_waiting.clear();
     return *this;

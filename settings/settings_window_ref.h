@@ -30,11 +30,13 @@ public:
     // it always did.
     void takeDefaults();
     // The reward's sound as the defaults choose it, given to the game unless the window
-    // (whose defaults gave it) is built. Weighing the sounds decodes them, so it waits
+    // (whose defaults gave it) is built. Weighing the sounds may decode them, so it waits
     // until the game is on the screen, or for the first reward.
     void chooseReward();
     // The "okrzyk 'tryumfu'" file the defaults choose (empty: none), weighed once per game.
     QString rewardChoice();
+    // The sound the defaults reward with: that file, else the clapping.
+    QString rewardSound();
     void forgetRewardChoice() { m_triumph.reset(); }
 
     // The window, built now if it is not yet.
@@ -61,7 +63,6 @@ private:
     QPointer<TFParametry> m_window;
     bool m_building = false;
     DefaultFolder m_folder = DefaultFolder::NotRead;
-    bool m_rewardGiven = false;
     std::optional<QString> m_triumph;
     std::shared_ptr<PictureCatalogue> m_catalogue = std::make_shared<PictureCatalogue>();
     QList<std::pair<QPointer<QObject>, std::function<void(TFParametry&)>>> m_waiting;

@@ -39,8 +39,8 @@ public:
     static void giveEffectSounds();
     static QString clappingFile();
     // The reward of "okrzyk 'tryumfu'": the game's own or the desktop's, whichever the
-    // rule picks; empty when neither is there. Each call weighs the sounds anew (it
-    // decodes them), so the defaults take it from FParametry.rewardChoice().
+    // rule picks; empty when neither is there. Each call weighs the sounds anew (from their
+    // cache, or by decoding them), so the defaults take it from FParametry.rewardChoice().
     static QString triumphFile();
     void ValidatePictureNames();
     // What refuses the folder's first bad picture name, or empty when every name passes.

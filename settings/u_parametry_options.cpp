@@ -104,9 +104,9 @@ void TFParametry::SetDefaults()
     CBKlik->setChecked(d.tapToPlace);
     check(caseButtons(), d.letterCase);
     check(unitButtons(), d.tileUnits);
-    const QString tada = FParametry.rewardChoice();
-    (d.rewardSilent ? RBNoAward : tada.isEmpty() ? RBOklaski : RBOkrzyk)->setChecked(true);
-    gameWindow()->setRewardSound(tada.isEmpty() ? clappingFile() : tada);
+    const bool cheer = !FParametry.rewardChoice().isEmpty();
+    (d.rewardSilent ? RBNoAward : cheer ? RBOkrzyk : RBOklaski)->setChecked(true);
+    gameWindow()->setRewardSound(FParametry.rewardSound());
     giveEffectSounds();
     BOK->setEnabled(true);
     m_levels->setDefaults();
